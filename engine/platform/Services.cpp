@@ -1,0 +1,10 @@
+#include "engine/platform/Services.h"
+
+namespace eng {
+
+Services& services() {
+    static Services s;
+    return s;
+}
+
+}  // namespace eng
