@@ -1,0 +1,301 @@
+#include "engine/core/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+
+namespace eng {
+
+Affine2 Affine2::operator*(const Affine2& o) const {
+    Affine2 r;
+    r.a = a * o.a + c * o.b;
+    r.b = b * o.a + d * o.b;
+    r.c = a * o.c + c * o.d;
+    r.d = b * o.c + d * o.d;
+    r.tx = a * o.tx + c * o.ty + tx;
+    r.ty = b * o.tx + d * o.ty + ty;
+    return r;
+}
+
+Affine2 Affine2::inverse() const {
+    const float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) return Affine2{1, 0, 0, 1, -tx, -ty};
+    const float inv = 1.0f / det;
+    Affine2 r;
+    r.a = d * inv;
+    r.b = -b * inv;
+    r.c = -c * inv;
+    r.d = a * inv;
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    return r;
+}
+
+Affine2 Affine2::trs(Vec2 t, float degrees, Vec2 s) {
+    const float rad = degrees * kDegToRad;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    return Affine2{cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+}
+
+Node::Node(std::string name) : name_(std::move(name)) {}
+Node::~Node() = default;
+
+bool Node::activeInHierarchy() const {
+    if (!scene_) return false;
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->activeSelf_) return false;
+    return true;
+}
+
+void Node::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool was = activeInHierarchy();
+    activeSelf_ = active;
+    const bool now = activeInHierarchy();
+    if (was != now) propagateActive(now);
+}
+
+void Node::propagateActive(bool active) {
+    // Snapshots: a callback may add or remove components and children.
+    std::vector<Ref<Component>> comps;
+    comps.reserve(components_.size());
+    for (auto& c : components_) comps.emplace_back(c.get());
+    for (auto& ref : comps) {
+        auto* b = dynamic_cast<Behaviour*>(ref.get());
+        if (!b || b->node() != this) continue;
+        if (active) {
+            if (activeInHierarchy()) b->handleNodeActive();
+        } else {
+            if (!activeInHierarchy()) b->handleNodeInactive();
+        }
+    }
+    std::vector<Ref<Node>> kids;
+    kids.reserve(children_.size());
+    for (auto& ch : children_) kids.emplace_back(ch.get());
+    for (auto& ref : kids) {
+        Node* ch = ref.get();
+        if (!ch || ch->parent_ != this || !ch->activeSelf_) continue;
+        if (active == ch->activeInHierarchy()) ch->propagateActive(active);
+    }
+}
+
+void Node::propagateDestroy() {
+    for (auto& ch : children_) ch->propagateDestroy();
+    for (auto& c : components_) {
+        c->destroying_ = true;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->handleDestroy();
+    }
+    destroying_ = true;
+}
+
+void Node::attach(Scene* scene) {
+    scene_ = scene;
+    for (auto& ch : children_) ch->attach(scene);
+}
+
+std::unique_ptr<Node> Node::detach() {
+    if (parent_) {
+        auto& v = parent_->children_;
+        auto it = std::find_if(v.begin(), v.end(), [this](auto& p) { return p.get() == this; });
+        std::unique_ptr<Node> self = std::move(*it);
+        v.erase(it);
+        parent_ = nullptr;
+        return self;
+    }
+    if (scene_) return scene_->takeRoot(this);
+    return nullptr;
+}
+
+bool Node::isChildOf(const Node* other) const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (n == other) return true;
+    return false;
+}
+
+void Node::setParent(Node* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    if (parent && parent->isChildOf(this)) {
+        logError("Node::setParent: '" + name_ + "' cannot become a child of its own descendant");
+        return;
+    }
+    Scene* targetScene = parent ? parent->scene_ : scene_;
+    if (!targetScene) {
+        logError("Node::setParent: '" + name_ + "' is not part of a scene");
+        return;
+    }
+    const bool was = activeInHierarchy();
+    const Affine2 world = localToWorld();
+    const float worldRot = rotation();
+    const float worldZ = position().z;
+
+    std::unique_ptr<Node> self = detach();
+    if (!self) return;
+    if (parent) {
+        parent_ = parent;
+        parent->children_.push_back(std::move(self));
+    } else {
+        targetScene->roots_.push_back(std::move(self));
+    }
+    attach(targetScene);
+
+    if (keepWorld) {
+        const Affine2 parentWorld = parent ? parent->localToWorld() : Affine2{};
+        const Affine2 local = parentWorld.inverse() * world;
+        const float parentZ = parent ? parent->position().z : 0.0f;
+        const float parentRot = parent ? parent->rotation() : 0.0f;
+        localRotation_ = worldRot - parentRot;
+        // Scale along the local axes once the rotation is taken out.
+        const Vec2 ax = rotate({local.a, local.b}, -localRotation_);
+        const Vec2 ay = rotate({local.c, local.d}, -localRotation_);
+        localScale_ = Vec3{ax.x, ay.y, localScale_.z};
+        localPosition_ = Vec3{local.tx, local.ty, worldZ - parentZ};
+    }
+    const bool now = activeInHierarchy();
+    if (was != now) propagateActive(now);
+}
+
+Node* Node::findChild(std::string_view name) const {
+    for (auto& ch : children_)
+        if (ch->name_ == name) return ch.get();
+    return nullptr;
+}
+
+Node* Node::find(std::string_view path) const {
+    const Node* cur = this;
+    std::size_t pos = 0;
+    while (cur && pos <= path.size()) {
+        std::size_t slash = path.find('/', pos);
+        if (slash == std::string_view::npos) slash = path.size();
+        const std::string_view part = path.substr(pos, slash - pos);
+        if (part == "..") {
+            cur = cur->parent_;
+        } else if (!part.empty() && part != ".") {
+            cur = cur->findChild(part);
+        }
+        pos = slash + 1;
+        if (slash == path.size()) break;
+    }
+    return const_cast<Node*>(cur);  // the tree is ours; constness is about the query
+}
+
+std::string Node::path() const {
+    std::string p = name_;
+    for (const Node* n = parent_; n; n = n->parent_) p = n->name_ + "/" + p;
+    return p;
+}
+
+int Node::siblingIndex() const {
+    const auto& v = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : children_);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (v[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+void Node::setSiblingIndex(int index) {
+    auto* v = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+    if (!v) return;
+    auto it = std::find_if(v->begin(), v->end(), [this](auto& p) { return p.get() == this; });
+    if (it == v->end()) return;
+    std::unique_ptr<Node> self = std::move(*it);
+    v->erase(it);
+    const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(v->size())));
+    v->insert(v->begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+}
+
+Node* Node::createChild(std::string name) {
+    auto node = std::make_unique<Node>(std::move(name));
+    Node* raw = node.get();
+    if (scene_) {
+        scene_->adopt(std::move(node), this);
+    } else {
+        raw->parent_ = this;
+        children_.push_back(std::move(node));
+    }
+    return raw;
+}
+
+Node* Node::addChild(std::unique_ptr<Node> child) {
+    Node* raw = child.get();
+    if (scene_) {
+        scene_->adopt(std::move(child), this);
+    } else {
+        raw->parent_ = this;
+        children_.push_back(std::move(child));
+    }
+    return raw;
+}
+
+Affine2 Node::localToWorld() const {
+    const Affine2 local = Affine2::trs(localPosition_.xy(), localRotation_, localScale_.xy());
+    return parent_ ? parent_->localToWorld() * local : local;
+}
+
+Vec3 Node::position() const {
+    const Vec2 p = localToWorld().apply({0, 0});
+    float z = 0;
+    for (const Node* n = this; n; n = n->parent_) z += n->localPosition_.z;
+    return {p.x, p.y, z};
+}
+
+void Node::setPosition(Vec3 world) {
+    if (!parent_) {
+        localPosition_ = world;
+        return;
+    }
+    const Vec2 local = parent_->localToWorld().inverse().apply(world.xy());
+    localPosition_ = Vec3{local.x, local.y, world.z - parent_->position().z};
+}
+
+float Node::rotation() const {
+    float r = 0;
+    for (const Node* n = this; n; n = n->parent_) r += n->localRotation_;
+    return r;
+}
+
+void Node::setRotation(float degrees) {
+    localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.0f);
+}
+
+Vec2 Node::lossyScale() const {
+    Vec2 s{1, 1};
+    for (const Node* n = this; n; n = n->parent_) {
+        s.x *= n->localScale_.x;
+        s.y *= n->localScale_.y;
+    }
+    return s;
+}
+
+Vec2 Node::up() const { return rotate({0, 1}, rotation()); }
+Vec2 Node::right() const { return rotate({1, 0}, rotation()); }
+
+void Node::setUp(Vec2 direction) {
+    if (direction.lengthSquared() < 1e-12f) return;
+    setRotation(std::atan2(-direction.x, direction.y) * kRadToDeg);
+}
+
+Component* Node::addComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->node_ = this;
+    components_.push_back(std::move(component));
+    if (auto* b = dynamic_cast<Behaviour*>(raw); b && activeInHierarchy()) b->handleNodeActive();
+    return raw;
+}
+
+void Node::removeComponentNow(Component* c) {
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [c](auto& p) { return p.get() == c; });
+    if (it != components_.end()) components_.erase(it);
+}
+
+void Node::sendContactBegin(const Contact& contact) {
+    std::vector<Ref<Component>> comps;
+    comps.reserve(components_.size());
+    for (auto& c : components_) comps.emplace_back(c.get());
+    for (auto& ref : comps)
+        if (auto* b = dynamic_cast<Behaviour*>(ref.get()); b && b->isActiveAndEnabled())
+            b->onContactBegin(contact);
+}
+
+}  // namespace eng

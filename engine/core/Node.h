@@ -1,0 +1,170 @@
+#pragma once
+// A scene node: name, tag, layer, active flag, a 2D transform (position with a depth z,
+// rotation in degrees, scale), a parent, children and components. Nodes and their
+// components are owned by the scene; everybody else keeps a Ref.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+
+class Scene;
+
+// 2D affine map: world = M * local.
+struct Affine2 {
+    float a = 1, b = 0, c = 0, d = 1;  // columns (a,b) and (c,d)
+    float tx = 0, ty = 0;
+    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    Affine2 operator*(const Affine2& o) const;
+    Affine2 inverse() const;
+    static Affine2 trs(Vec2 t, float degrees, Vec2 s);
+};
+
+class Node final : public Object {
+public:
+    explicit Node(std::string name = "Node");
+    ~Node() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    // --- activation -------------------------------------------------------------
+    bool activeSelf() const { return activeSelf_; }
+    // Active itself and every parent active, and part of a scene.
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+    // Sets the flag without activation calls; only for trees not yet in a scene.
+    void setActiveSelfUnchecked(bool active) { activeSelf_ = active; }
+
+    // --- hierarchy --------------------------------------------------------------
+    Scene* scene() const { return scene_; }
+    Node* parent() const { return parent_; }
+    // Moves this node under parent (nullptr: a root of its scene). keepWorld keeps the world
+    // position, rotation and scale; otherwise the local values stay.
+    void setParent(Node* parent, bool keepWorld = true);
+    std::size_t childCount() const { return children_.size(); }
+    Node* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    Node* findChild(std::string_view name) const;
+    // Relative path: "a/b" below this node, ".." the parent, "." or "" this node.
+    Node* find(std::string_view path) const;
+    // Path from the scene root, for messages.
+    std::string path() const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsLastSibling() { setSiblingIndex(1 << 30); }
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    bool isChildOf(const Node* other) const;  // true for other itself too
+
+    // Creates a child node (active, at the parent's origin).
+    Node* createChild(std::string name);
+    // Appends a node tree built outside any scene as the last child.
+    Node* addChild(std::unique_ptr<Node> child);
+
+    // --- transform (game units, degrees) ----------------------------------------
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    float rotation() const;
+    void setRotation(float degrees);
+    Vec2 lossyScale() const;
+    // The node's local y axis in world space (unit length).
+    Vec2 up() const;
+    void setUp(Vec2 direction);
+    Vec2 right() const;
+    Affine2 localToWorld() const;
+    Vec2 transformPoint(Vec2 local) const { return localToWorld().apply(local); }
+    Vec2 inverseTransformPoint(Vec2 world) const { return localToWorld().inverse().apply(world); }
+
+    // --- components -------------------------------------------------------------
+    template <class T, class... Args>
+    T* add(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        addComponent(std::move(c));
+        return raw;
+    }
+    Component* addComponent(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    template <class T>
+    T* get() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* t = get<T>()) return t;
+        for (const auto& ch : children_)
+            if (T* t = ch->getInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) out.push_back(t);
+        for (const auto& ch : children_) ch->collectInChildren(out, includeInactive);
+    }
+    template <class T>
+    std::vector<T*> getAllInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collectInChildren(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* getInParent() const {
+        for (const Node* n = this; n; n = n->parent_)
+            if (T* t = n->get<T>()) return t;
+        return nullptr;
+    }
+
+    // Delivers a contact to every active behaviour of this node.
+    void sendContactBegin(const Contact& contact);
+
+private:
+    friend class Scene;
+    friend class Behaviour;
+    void attach(Scene* scene);
+    void propagateActive(bool active);
+    void propagateDestroy();
+    std::unique_ptr<Node> detach();
+    void removeComponentNow(Component* c);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    Scene* scene_ = nullptr;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec3 localPosition_;
+    float localRotation_ = 0;
+    Vec3 localScale_ = Vec3::one();
+};
+
+template <class T>
+T* Component::get() const {
+    return node_ ? node_->get<T>() : nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#include "engine/testing/TestDriver.h"
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/platform/Services.h"
+
+namespace eng {
+
+TestDriver::TestDriver(std::string assetRoot) {
+    std::random_device rd;
+    const auto base = std::filesystem::temp_directory_path() /
+                      ("ringside-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(base / "data");
+    std::filesystem::create_directories(base / "install" / "Resources");
+    dataDir_ = base.string();
+    Services& s = services();
+    s.paths.persistentDataDir = (base / "data").string();
+    s.paths.installDataDir = (base / "install").string();
+    s.paths.assetDir = assetRoot;
+    s.random.seed(12345);
+    s.clock.setSource({});
+    assets().setRoot(std::move(assetRoot));
+    engine_ = std::make_unique<Engine>(std::make_unique<HeadlessBackend>());
+}
+
+TestDriver::~TestDriver() {
+    engine_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+}
+
+void TestDriver::frames(int n) {
+    for (int i = 0; i < n; ++i) engine_->runFrame();
+}
+
+void TestDriver::seconds(float s) {
+    const int n = static_cast<int>(std::ceil(s * 60.0f - 1e-3f));
+    frames(n);
+}
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+#pragma once
+// Drives the engine headless for tests: a fixed 1/60 s step, the bundled content, a fresh
+// data directory per driver, and helpers to run frames and look into the scene.
+#include <memory>
+#include <string>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+class TestDriver {
+public:
+    explicit TestDriver(std::string assetRoot = RINGSIDE_DEFAULT_ASSETS);
+    ~TestDriver();
+
+    Engine& engine() { return *engine_; }
+    Scene& scene() { return engine_->scene(); }
+    const std::string& dataDir() const { return dataDir_; }
+
+    void frames(int n);
+    // Runs whole frames until at least `s` game-independent (real) seconds have passed.
+    void seconds(float s);
+    Node* find(const std::string& path) const { return engine_->scene().find(path); }
+    template <class T>
+    T* findActive() const {
+        return engine_->scene().findActive<T>();
+    }
+
+private:
+    std::string dataDir_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace eng
