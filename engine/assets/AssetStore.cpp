@@ -271,3 +271,27 @@ void AssetStore::buildScene(const std::string& name, Scene& scene) {
 }
 
 }  // namespace eng
+
+namespace eng {
+
+std::vector<std::string> AssetStore::listTemplates(const std::string& folder) const {
+    std::vector<std::string> out;
+    if (folder.find("..") != std::string::npos) return out;
+    std::string dir = folder;
+    while (!dir.empty() && dir.back() == '/') dir.pop_back();
+    const fs::path base = fs::path(root_) / dir;
+    std::error_code ec;
+    if (!fs::is_directory(base, ec)) return out;
+    for (auto it = fs::recursive_directory_iterator(base, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (ec) break;
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        fs::path rel = fs::relative(it->path(), fs::path(root_), ec);
+        rel.replace_extension();
+        out.push_back(rel.generic_string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace eng
