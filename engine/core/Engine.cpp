@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 
 namespace eng {
@@ -17,6 +18,7 @@ Engine::Engine(std::unique_ptr<Backend> backend)
     : backend_(std::move(backend)), scene_(std::make_unique<Scene>("Empty")), previous_(gEngine) {
     gEngine = this;
     time() = Time{};
+    input() = Input{};
     Scene::setCurrent(scene_.get());
     backend_->attach(*this);
 }
