@@ -1,1 +1,70 @@
-int main() { return 0; }
+// ringside: picks a backend, loads the start-up scene and runs the frame loop.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "app/Options.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Services.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "ringside").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local" / "share" / "ringside").string();
+    return (fs::current_path() / "ringside-data").string();
+}
+
+std::string findAssets(const char* argv0) {
+    std::error_code ec;
+    const fs::path exe = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
+    for (const fs::path& candidate : {exe / "assets", exe / ".." / "share" / "ringside" / "assets"})
+        if (fs::is_directory(candidate / "Scene", ec)) return candidate.string();
+    return RINGSIDE_DEFAULT_ASSETS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (auto code = app::parseOptions(argc, argv, options)) return *code;
+    if (options.verbose) eng::setMinLogLevel(eng::LogLevel::Debug);
+
+    const std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+        std::cerr << "ringside: cannot create the data folder " << dataDir << ": " << ec.message()
+                  << "\n";
+        return 1;
+    }
+    const std::string assetDir = options.assetDir.empty() ? findAssets(argv[0]) : options.assetDir;
+
+    eng::Services& services = eng::services();
+    // Saves are named by joining this path and the record's key directly, so the platform
+    // reports the folder with its separator: the files land inside the data folder.
+    services.paths.persistentDataDir = (fs::path(dataDir) / "").string();
+    services.paths.installDataDir = assetDir;
+    services.paths.assetDir = assetDir;
+    services.random.seed(options.seed.value_or(std::random_device{}()));
+    eng::assets().setRoot(assetDir);
+
+    eng::logInfo("data folder: " + dataDir);
+    std::unique_ptr<eng::Backend> backend = std::make_unique<eng::HeadlessBackend>();
+    eng::Engine engine(std::move(backend));
+    eng::logInfo(std::string("backend: ") + engine.backend().name());
+
+    const std::string scene = options.scene.empty() ? "Start" : options.scene;
+    if (!engine.loadSceneNow(scene)) return 1;
+    const long long frames = engine.run(options.frames > 0 ? options.frames : (options.headless ? 600 : 0));
+    eng::logInfo("ran " + std::to_string(frames) + " frames; last scene '" + engine.sceneName() + "'");
+    return 0;
+}

@@ -1,0 +1,34 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace app {
+
+std::optional<int> parseOptions(int argc, char** argv, Options& out) {
+    CLI::App cli{"Ringside - a casual 2D boxing game", "ringside"};
+    bool version = false;
+    cli.set_version_flag();  // ours below prints a whole line
+    cli.add_flag("--version", version, "Print the version and exit");
+    cli.add_option("--data-dir", out.dataDir, "Folder for saves and preferences");
+    cli.add_option("--assets", out.assetDir, "Folder of the bundled content");
+    std::uint64_t seed = 0;
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator (repeatable runs)");
+    cli.add_flag("--headless", out.headless, "Run without a window");
+    cli.add_option("--frames", out.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--scene", out.scene, "Start in this scene (for example: demo, fight)");
+    cli.add_flag("-v,--verbose", out.verbose, "Log more");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (version) {
+        std::cout << "ringside " << RINGSIDE_VERSION << "\n";
+        return 0;
+    }
+    if (*seedOpt) out.seed = seed;
+    return std::nullopt;
+}
+
+}  // namespace app

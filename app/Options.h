@@ -1,0 +1,23 @@
+#pragma once
+// Command-line options of the ringside binary.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    std::string dataDir;    // saves and preferences; empty: the user's data directory
+    std::string assetDir;   // bundled content; empty: next to the binary or the source tree
+    std::optional<std::uint64_t> seed;
+    bool headless = false;
+    long long frames = 0;   // stop after this many frames; 0: run until quit
+    std::string scene;      // start in this scene instead of the start-up scene
+    bool verbose = false;
+};
+
+// Parses argv. Returns the exit code to stop with (0 after --help/--version), or nothing
+// to go on.
+std::optional<int> parseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app
