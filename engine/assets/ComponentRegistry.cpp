@@ -12,6 +12,12 @@ const ComponentType* ComponentRegistry::find(const std::string& name) const {
     return it == types_.end() ? nullptr : &it->second;
 }
 
+const ComponentType* ComponentRegistry::findByType(std::type_index type) const {
+    for (auto& [n, t] : types_)
+        if (t.cppType == type) return &t;
+    return nullptr;
+}
+
 std::vector<std::string> ComponentRegistry::names() const {
     std::vector<std::string> out;
     for (auto& [n, t] : types_) out.push_back(n);

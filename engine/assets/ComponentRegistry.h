@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -183,6 +184,7 @@ private:
 
 struct ComponentType {
     std::string name;
+    std::type_index cppType = typeid(void);  // the C++ class registered under name
     std::function<Component*(Node&)> create;  // adds a fresh component to the node
     std::function<void(Component&, const std::string& field, const Json&, BuildContext&)> set;
     std::function<bool(const std::string& field)> hasField;
@@ -198,6 +200,7 @@ public:
         if (describe) describe(*f);
         ComponentType type;
         type.name = name;
+        type.cppType = std::type_index(typeid(T));
         type.create = [](Node& n) -> Component* { return n.add<T>(); };
         type.set = [f](Component& c, const std::string& field, const Json& j, BuildContext& ctx) {
             auto it = f->setters().find(field);
@@ -209,6 +212,8 @@ public:
     }
 
     const ComponentType* find(const std::string& name) const;
+    // The entry of a C++ class, or nullptr when it was never registered.
+    const ComponentType* findByType(std::type_index type) const;
     std::vector<std::string> names() const;
 
 private:

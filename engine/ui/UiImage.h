@@ -1,0 +1,45 @@
+#pragma once
+// A picture or a plain coloured panel on a screen.
+//
+//   sprite       asset path of the picture ("Sprite/UI/panel"); empty, or a picture that
+//                does not exist, draws a plain panel in the colour
+//   imageType    Simple stretches the picture over the rect; Sliced keeps the picture's
+//                border (its sidecar's "border", in pixels = canvas units) unstretched and
+//                stretches the middle (9-slice)
+//   fillMethod   None draws all of it; Horizontal draws fillAmount of the width from
+//                horizontalOrigin; Radial360 draws a pie of fillAmount of a full turn from
+//                radialOrigin, clockwise or not, as a triangle fan from the rect's centre
+//   fillAmount   0..1 (values outside are clamped when drawn)
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/UiGraphic.h"
+
+namespace eng {
+
+enum class ImageType { Simple, Sliced };
+enum class FillMethod { None, Horizontal, Radial360 };
+enum class HorizontalOrigin { Left, Right };
+enum class RadialOrigin { Bottom, Right, Top, Left };
+
+class UiImage : public UiGraphic {
+  public:
+    std::string sprite;
+    ImageType imageType = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::None;
+    float fillAmount = 1;
+    HorizontalOrigin horizontalOrigin = HorizontalOrigin::Left;
+    RadialOrigin radialOrigin = RadialOrigin::Top;
+    bool fillClockwise = true;
+
+    static void describe(Fields<UiImage>& f);
+
+    void draw(DrawList& out, const Affine2& toScreen, float alpha) const override;
+
+    // The triangles of the image in the node's own units (y up), with texture coordinates
+    // (v down); info is the picture's facts, or nullptr for a plain panel.
+    std::vector<DrawVertex> localMesh(const SpriteInfo* info, Color color) const;
+};
+
+}  // namespace eng

@@ -1,0 +1,144 @@
+#include "engine/ui/UiRect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+namespace {
+
+struct Frame {
+    Vec2 size;
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+// The rect an element is laid out in. A parent without a rect counts as an empty one at its
+// origin, so a screen element under a plain node stays where its anchored position puts it.
+Frame parentFrame(const Node* n) {
+    const Node* parent = n ? n->parent() : nullptr;
+    if (!parent) return {};
+    if (const Canvas* c = parent->get<Canvas>()) return {c->size(), c->pivot()};
+    if (const UiRect* r = parent->get<UiRect>()) return {r->size(), r->pivot};
+    return {};
+}
+
+Vec2 mul(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+
+Affine2 localOf(const Node* n) {
+    return Affine2::trs(n->localPosition().xy(), n->localRotation(), n->localScale().xy());
+}
+
+}  // namespace
+
+void UiRect::describe(Fields<UiRect>& f) {
+    f.add("anchorMin", &UiRect::anchorMin);
+    f.add("anchorMax", &UiRect::anchorMax);
+    f.add("pivot", &UiRect::pivot);
+    f.add("anchoredPosition", &UiRect::anchoredPosition);
+    f.add("sizeDelta", &UiRect::sizeDelta);
+}
+ENG_REGISTER_COMPONENT(UiRect);
+
+Vec2 UiRect::size() const {
+    if (const Canvas* c = get<Canvas>()) return c->size();
+    const Frame parent = parentFrame(node());
+    const Vec2 s = mul(anchorMax - anchorMin, parent.size) + sizeDelta;
+    return {std::max(0.0f, s.x), std::max(0.0f, s.y)};
+}
+
+Rect UiRect::localRect() const {
+    const Vec2 s = size();
+    const Vec2 p = get<Canvas>() ? get<Canvas>()->pivot() : pivot;
+    return {-p.x * s.x, -p.y * s.y, s.x, s.y};
+}
+
+Canvas* UiRect::canvas() const {
+    for (const Node* n = node(); n; n = n->parent())
+        if (Canvas* c = n->get<Canvas>()) return c;
+    return nullptr;
+}
+
+Vec2 UiRect::anchorReference() const {
+    const Frame parent = parentFrame(node());
+    const Vec2 parentMin = -mul(parent.pivot, parent.size);
+    const Vec2 boxMin = parentMin + mul(anchorMin, parent.size);
+    const Vec2 boxMax = parentMin + mul(anchorMax, parent.size);
+    return boxMin + mul(boxMax - boxMin, pivot);
+}
+
+void UiRect::applyLayout() {
+    Node* n = node();
+    if (!n || get<Canvas>()) return;
+    const Vec2 ref = anchorReference();
+    const Vec3 local = n->localPosition();
+    const ObjectId parentId = n->parent() ? n->parent()->id() : ObjectId{};
+    if (hasWritten_) {
+        if (!(parentId == writtenParent_))
+            anchoredPosition = local.xy() - ref;  // reparented: stay where the move put it
+        else if (!(local.xy() == written_))
+            anchoredPosition += local.xy() - written_;  // moved by hand since the last layout
+    }
+    const Vec2 target = ref + anchoredPosition;
+    n->setLocalPosition({target.x, target.y, local.z});
+    written_ = target;
+    writtenParent_ = parentId;
+    hasWritten_ = true;
+}
+
+Affine2 UiRect::localToScreen() {
+    Node* self = node();
+    Canvas* c = canvas();
+    if (!c) {
+        const float h = static_cast<float>(screen().height);
+        return Affine2{1, 0, 0, -1, 0, h} * self->localToWorld();
+    }
+    std::vector<Node*> chain;  // from this node up to, not including, the canvas's node
+    for (Node* n = self; n && n != c->node(); n = n->parent()) chain.push_back(n);
+    Affine2 m = c->nodeToScreen();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (UiRect* r = (*it)->get<UiRect>()) r->applyLayout();
+        m = m * localOf(*it);
+    }
+    return m;
+}
+
+std::array<Vec2, 4> UiRect::screenCorners() {
+    const Affine2 m = localToScreen();
+    const Rect r = localRect();
+    return {m.apply({r.x, r.y}), m.apply({r.x, r.y + r.height}),
+            m.apply({r.x + r.width, r.y + r.height}), m.apply({r.x + r.width, r.y})};
+}
+
+Rect UiRect::screenRect() {
+    const auto c = screenCorners();
+    Vec2 lo = c[0], hi = c[0];
+    for (const Vec2& p : c) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return Rect::fromMinMax(lo, hi);
+}
+
+Vec2 UiRect::screenToLocal(Vec2 px) {
+    return localToScreen().inverse().apply(px);
+}
+
+bool UiRect::containsScreenPoint(Vec2 px) {
+    const Affine2 m = localToScreen();
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // scaled to nothing
+    return localRect().contains(m.inverse().apply(px));
+}
+
+void UiRect::stretchToParent() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    anchoredPosition = {};
+    sizeDelta = {};
+}
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#pragma once
+// Where a screen element sits inside its parent's rect, in canvas units (reference pixels,
+// y up). The anchors are fractions (0..1) of the parent rect; apart, they stretch the element
+// with the parent. The pivot (0..1 of the element's own rect) is the node's origin: its scale
+// and rotation turn around it, and anchoredPosition is the pivot's offset from the anchors'
+// reference point (the anchors' box at the pivot's fractions).
+//
+//   size = (anchorMax - anchorMin) * parent size + sizeDelta
+//
+// The layout writes the node's local position (x, y; z is left alone), so world queries on
+// screen nodes work. Moving the node directly (setLocalPosition, setPosition, a reparent that
+// keeps the world position) is taken over into anchoredPosition at the next layout.
+#include <array>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Rect.h"
+
+namespace eng {
+
+class Canvas;
+
+class UiRect : public Component {
+  public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;     // canvas units
+    Vec2 sizeDelta{100, 100};  // canvas units
+
+    static void describe(Fields<UiRect>& f);
+
+    // The rect's size in canvas units, before the node's scale. The canvas's own rect when
+    // the node carries the canvas.
+    Vec2 size() const;
+    // The rect in the node's own units: the pivot at the origin.
+    Rect localRect() const;
+    // The canvas this element is drawn on: the nearest one at or above its node.
+    Canvas* canvas() const;
+
+    // Puts the node at its anchored place. The UI system runs it every frame from the canvas
+    // down; the geometry queries below run it along their chain.
+    void applyLayout();
+
+    // Own units -> window pixels, with the layout of the chain brought up to date.
+    Affine2 localToScreen();
+    // Corners in window pixels: bottom left, top left, top right, bottom right of the rect.
+    std::array<Vec2, 4> screenCorners();
+    // The smallest window-pixel rect around the corners.
+    Rect screenRect();
+    bool containsScreenPoint(Vec2 screenPx);
+    Vec2 screenToLocal(Vec2 screenPx);
+
+    void setAnchors(Vec2 min, Vec2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
+    // Fill the parent: anchors 0..1, no offsets.
+    void stretchToParent();
+
+  private:
+    Vec2 anchorReference() const;  // in the parent's units
+
+    Vec2 written_;            // the local position the last layout wrote
+    ObjectId writtenParent_;  // the parent at that time
+    bool hasWritten_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,274 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
+
+namespace eng {
+namespace {
+
+Affine2 localOf(const Node* n) {
+    return Affine2::trs(n->localPosition().xy(), n->localRotation(), n->localScale().xy());
+}
+
+bool invertible(const Affine2& m) {
+    return std::fabs(m.a * m.d - m.b * m.c) > 1e-12f;
+}
+
+// The first node at or above `from` with a running behaviour that implements H.
+template <class H>
+Node* handlerNode(Node* from) {
+    for (Node* n = from; n; n = n->parent())
+        for (const auto& c : n->components()) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (b && b->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return n;
+        }
+    return nullptr;
+}
+
+// Calls every running behaviour of the node that implements H. A handler may change the
+// node's components, so the list is taken first; one that throws is logged.
+template <class H, class F>
+void sendTo(Node* n, F call) {
+    if (!n) return;
+    std::vector<Ref<Component>> comps;
+    for (const auto& c : n->components()) comps.emplace_back(c.get());
+    for (const Ref<Component>& ref : comps) {
+        Component* c = ref.get();
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (!b || !b->isActiveAndEnabled()) continue;
+        if (H* h = dynamic_cast<H*>(c)) {
+            try {
+                call(*h);
+            } catch (const std::exception& e) {
+                logError("pointer handler on '" + n->path() + "' failed: " + e.what());
+            }
+        }
+    }
+}
+
+template <class H>
+bool allUseThreshold(Node* n) {
+    for (const auto& c : n->components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b || !b->isActiveAndEnabled()) continue;
+        if (const H* h = dynamic_cast<const H*>(c.get()); h && !h->usesDragThreshold())
+            return false;
+    }
+    return true;
+}
+
+// Position of each node on the way from the scene's roots: later in the scene is higher.
+std::vector<int> treeKey(const Node* n) {
+    std::vector<int> key;
+    for (; n; n = n->parent()) key.push_back(n->siblingIndex());
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+}  // namespace
+
+UiSystem* UiSystem::current() {
+    Engine* e = Engine::current();
+    return e ? e->system<UiSystem>() : nullptr;
+}
+
+void UiSystem::addCanvas(Canvas* canvas) {
+    if (!canvas) return;
+    for (const Ref<Canvas>& c : canvases_)
+        if (c.get() == canvas) return;
+    canvases_.emplace_back(canvas);
+}
+
+void UiSystem::removeCanvas(Canvas* canvas) {
+    std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
+}
+
+std::vector<Canvas*> UiSystem::canvasesInDrawOrder() {
+    if (needsScan_) {
+        if (Scene* s = Scene::current()) {
+            for (Canvas* c : s->findAllActive<Canvas>())
+                if (c->isActiveAndEnabled()) addCanvas(c);
+            needsScan_ = false;
+        }
+    }
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) {
+        return !c || c->isDestroying() || !c->isActiveAndEnabled();
+    });
+    struct Entry {
+        Canvas* canvas;
+        std::vector<int> key;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(canvases_.size());
+    for (const Ref<Canvas>& c : canvases_) entries.push_back({c.get(), treeKey(c->node())});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.key < b.key;
+    });
+    std::vector<Canvas*> out;
+    out.reserve(entries.size());
+    for (const Entry& e : entries) out.push_back(e.canvas);
+    return out;
+}
+
+void UiSystem::collect(Node* node, const Affine2& parentToScreen, float alpha, bool blocks,
+                       const Node* canvasNode, const Affine2& canvasToScreen) {
+    Affine2 m = canvasToScreen;
+    if (node != canvasNode) {
+        if (node->get<Canvas>()) return;  // a canvas of its own, drawn in its own turn
+        if (UiRect* r = node->get<UiRect>()) r->applyLayout();
+        m = parentToScreen * localOf(node);
+    }
+    if (const UiGroup* g = node->get<UiGroup>()) {
+        alpha *= g->alpha;
+        blocks = blocks && g->blocksRaycasts;
+    }
+    for (const auto& c : node->components())
+        if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->isActiveAndEnabled())
+            items_.push_back({Ref<UiGraphic>(g), m, alpha, blocks && g->raycastTarget});
+    for (const auto& child : node->children())
+        if (child->activeSelf()) collect(child.get(), m, alpha, blocks, canvasNode, canvasToScreen);
+}
+
+void UiSystem::buildFrame() {
+    items_.clear();
+    for (Canvas* c : canvasesInDrawOrder()) {
+        c->applyPlacement();
+        const Affine2 toScreen = c->nodeToScreen();
+        collect(c->node(), toScreen, 1.0f, true, c->node(), toScreen);
+    }
+}
+
+Node* UiSystem::raycast(Vec2 px) {
+    buildFrame();
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        UiGraphic* g = it->graphic.get();
+        if (!it->raycast || !g || !g->isActiveAndEnabled() || !invertible(it->toScreen)) continue;
+        const UiRect* r = g->rect();
+        if (r && r->localRect().contains(it->toScreen.inverse().apply(px))) return g->node();
+    }
+    return nullptr;
+}
+
+PointerEvent UiSystem::eventFor(const Node* receiver, Vec2 at) const {
+    PointerEvent e;
+    e.position = at;
+    e.pressPosition = pressAt_;
+    e.delta = at - lastAt_;
+    for (const Node* n = receiver; n; n = n->parent())
+        if (Canvas* c = n->get<Canvas>()) {
+            e.canvas = c;
+            break;
+        }
+    e.canvasPosition = e.canvas ? e.canvas->screenToCanvas(at) : at;
+    return e;
+}
+
+void UiSystem::beginPress(Vec2 at) {
+    pressing_ = true;
+    dragging_ = false;
+    clickSpoiled_ = false;
+    pressAt_ = lastAt_ = at;
+    Node* hit = raycast(at);
+    upNode_ = handlerNode<PointerUpHandler>(hit);
+    clickNode_ = handlerNode<PointerClickHandler>(hit);
+    dragNode_ = handlerNode<DragHandler>(hit);
+    if (Node* down = handlerNode<PointerDownHandler>(hit)) {
+        const PointerEvent e = eventFor(down, at);
+        sendTo<PointerDownHandler>(down, [&](PointerDownHandler& h) { h.onPointerDown(e); });
+    }
+}
+
+void UiSystem::movePress(Vec2 at) {
+    Node* d = dragNode_.get();
+    if (d && !dragging_) {
+        const float moved = Vec2::distance(at, pressAt_);
+        const float needed = allUseThreshold<DragHandler>(d) ? dragThreshold : 0.0f;
+        if (moved > 0 && moved >= needed) {
+            dragging_ = true;
+            if (d != clickNode_.get()) clickSpoiled_ = true;
+            const PointerEvent e = eventFor(d, at);
+            sendTo<DragHandler>(d, [&](DragHandler& h) { h.onBeginDrag(e); });
+            sendTo<DragHandler>(d, [&](DragHandler& h) { h.onDrag(e); });
+        }
+    } else if (d && dragging_ && !(at == lastAt_)) {
+        const PointerEvent e = eventFor(d, at);
+        sendTo<DragHandler>(d, [&](DragHandler& h) { h.onDrag(e); });
+    }
+    lastAt_ = at;
+}
+
+void UiSystem::endPress(Vec2 at) {
+    if (Node* up = upNode_.get()) {
+        const PointerEvent e = eventFor(up, at);
+        sendTo<PointerUpHandler>(up, [&](PointerUpHandler& h) { h.onPointerUp(e); });
+    }
+    Node* click = clickNode_.get();
+    if (click && !clickSpoiled_ && handlerNode<PointerClickHandler>(raycast(at)) == click) {
+        const PointerEvent e = eventFor(click, at);
+        sendTo<PointerClickHandler>(click, [&](PointerClickHandler& h) { h.onPointerClick(e); });
+    }
+    if (Node* d = dragNode_.get(); d && dragging_) {
+        const PointerEvent e = eventFor(d, at);
+        if (!(at == lastAt_)) sendTo<DragHandler>(d, [&](DragHandler& h) { h.onDrag(e); });
+        sendTo<DragHandler>(d, [&](DragHandler& h) { h.onEndDrag(e); });
+    }
+    pressing_ = false;
+    dragging_ = false;
+    clickSpoiled_ = false;
+    upNode_.reset();
+    clickNode_.reset();
+    dragNode_.reset();
+}
+
+void UiSystem::dispatchPointer() {
+    const Input& in = input();
+    const Vec2 at = in.pointerPosition();
+    if (in.pointerDown()) {
+        if (pressing_) endPress(lastAt_);  // a release we never saw
+        beginPress(at);
+    } else if (pressing_ && in.pointerHeld()) {
+        movePress(at);
+    }
+    if (in.pointerUp() && pressing_) endPress(at);
+}
+
+void UiSystem::frameBegin(Engine&) {
+    // Behaviours read screen nodes' positions: lay out first, then deliver the pointer.
+    buildFrame();
+    dispatchPointer();
+}
+
+void UiSystem::draw(DrawList& out) {
+    buildFrame();
+    for (const Item& item : items_)
+        if (const UiGraphic* g = item.graphic.get()) g->draw(out, item.toScreen, item.alpha);
+}
+
+void UiSystem::render(Engine&) {
+    if (drawnByPass_) return;
+    own_.clear();
+    draw(own_);
+}
+
+void UiSystem::sceneUnloading(Engine&, Scene&) {
+    canvases_.clear();
+    items_.clear();
+    pressing_ = dragging_ = clickSpoiled_ = false;
+    upNode_.reset();
+    clickNode_.reset();
+    dragNode_.reset();
+    needsScan_ = true;
+}
+
+}  // namespace eng

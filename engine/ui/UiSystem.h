@@ -1,0 +1,83 @@
+#pragma once
+// The screen toolkit's part of the frame loop.
+//
+// frameBegin (before any behaviour runs): lays the canvases out and delivers the pointer of
+// this frame (eng::input()) to the topmost element under it. Canvases stack by sortingOrder,
+// then by their order in the scene; inside a canvas later siblings lie above earlier ones and
+// children above their parent.
+//
+// render: appends the screens' draw commands, in that same order, to a DrawList. Until a
+// renderer draws the UI in a pass of its own (call draw(list) from the pass and
+// setDrawnByPass(true)), render() fills the system's own list, which tests read.
+//
+// The back key is not routed here: the game's screen manager reads input().backPressed().
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/System.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiGraphic.h"
+
+namespace eng {
+
+class UiSystem : public System {
+  public:
+    // The system of the running engine, or nullptr.
+    static UiSystem* current();
+
+    void frameBegin(Engine& engine) override;
+    void render(Engine& engine) override;
+    void sceneUnloading(Engine& engine, Scene& scene) override;
+
+    // Lays out and appends every visible screen element of the current scene to out.
+    void draw(DrawList& out);
+    const DrawList& drawList() const { return own_; }
+    void setDrawnByPass(bool drawnByPass) { drawnByPass_ = drawnByPass; }
+
+    // The topmost graphic that takes the pointer at a window point, or nullptr.
+    Node* raycast(Vec2 screenPx);
+    bool isOverUi(Vec2 screenPx) { return raycast(screenPx) != nullptr; }
+    // Canvases in the order they are drawn (bottom first).
+    std::vector<Canvas*> canvasesInDrawOrder();
+
+    // Window pixels the pointer must move while held before a drag begins.
+    float dragThreshold = 10;
+
+    // Canvases announce themselves when they become active and leave when they stop.
+    void addCanvas(Canvas* canvas);
+    void removeCanvas(Canvas* canvas);
+
+  private:
+    struct Item {
+        Ref<UiGraphic> graphic;
+        Affine2 toScreen;  // the graphic's own units -> window pixels
+        float alpha = 1;
+        bool raycast = false;
+    };
+    void buildFrame();
+    void collect(Node* node, const Affine2& parentToScreen, float alpha, bool blocks,
+                 const Node* canvasNode, const Affine2& canvasToScreen);
+    void dispatchPointer();
+    void beginPress(Vec2 at);
+    void movePress(Vec2 at);
+    void endPress(Vec2 at);
+    PointerEvent eventFor(const Node* receiver, Vec2 at) const;
+
+    std::vector<Ref<Canvas>> canvases_;
+    bool needsScan_ = true;  // canvases active before the system existed are found once
+    std::vector<Item> items_;
+    DrawList own_;
+    bool drawnByPass_ = false;
+
+    // The press in progress.
+    bool pressing_ = false;
+    bool dragging_ = false;
+    bool clickSpoiled_ = false;  // a drag of another element took this press
+    Vec2 pressAt_, lastAt_;
+    Ref<Node> upNode_, clickNode_, dragNode_;
+};
+
+}  // namespace eng

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/TestDriver.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiTestScene.h"
+
+using namespace eng;
+using uitest::makeCanvas;
+using uitest::makeElement;
+using uitest::WindowSize;
+
+namespace {
+
+void expectNear(Vec2 actual, Vec2 expected, float eps = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, eps) << "x";
+    EXPECT_NEAR(actual.y, expected.y, eps) << "y";
+}
+
+TEST(UiLayoutTest, LetterboxMapsTheReferenceIntoTheWindowAndBack) {
+    struct Case {
+        int w, h;
+        Vec2 canvasPoint, screenPoint;
+    };
+    const Case cases[] = {
+        // 16:9 fills the window exactly: 2/3 px per reference px, no bars.
+        {1280, 720, {0, 0}, {0, 720}},
+        {1280, 720, {1920, 1080}, {1280, 0}},
+        {1280, 720, {960, 540}, {640, 360}},
+        // Square window: 1000/1920 px per reference px, bars of 218.75 px above and below.
+        {1000, 1000, {0, 0}, {0, 781.25f}},
+        {1000, 1000, {1920, 1080}, {1000, 218.75f}},
+        {1000, 1000, {960, 540}, {500, 500}},
+        // Tall window: 0.5625 px per reference px, bars of 656.25 px above and below.
+        {1080, 1920, {0, 1080}, {0, 656.25f}},
+    };
+    TestDriver driver;
+    Canvas* canvas = makeCanvas(driver.scene(), "ui");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        WindowSize size(c.w, c.h);
+        if (c.w == 1080) {
+            const Letterbox box = CanvasScaler::current();
+            expectNear(box.offset, {0, (1920 - 1080 * 0.5625f) * 0.5f});
+        }
+        expectNear(canvas->canvasToScreen(c.canvasPoint), c.screenPoint);
+        expectNear(CanvasScaler::referenceToScreen(c.canvasPoint), c.screenPoint);
+        expectNear(canvas->screenToCanvas(c.screenPoint), c.canvasPoint, 2e-3f);
+        // Round trip of arbitrary points, inside and outside the reference area.
+        for (Vec2 p : {Vec2{13.5f, 977.25f}, Vec2{-40, 1200}, Vec2{1919, 1}}) {
+            expectNear(canvas->screenToCanvas(canvas->canvasToScreen(p)), p, 2e-3f);
+            expectNear(CanvasScaler::screenToReference(CanvasScaler::referenceToScreen(p)), p,
+                       2e-3f);
+        }
+    }
+}
+
+TEST(UiLayoutTest, ElementsAnchoredToCornersStayInsideTheLetterbox) {
+    WindowSize size(1000, 1000);
+    TestDriver driver;
+    Canvas* canvas = makeCanvas(driver.scene(), "ui");
+    Node* corner = makeElement(canvas->node(), "corner", {0, 0}, {192, 108});
+    auto* r = corner->get<UiRect>();
+    r->setAnchors({1, 1}, {1, 1});
+    r->pivot = {1, 1};
+    const Rect px = r->screenRect();
+    const float s = 1000.0f / 1920.0f;
+    EXPECT_NEAR(px.max().x, 1000, 1e-3);
+    EXPECT_NEAR(px.y, 218.75f, 1e-3) << "the top edge of the reference area, not of the window";
+    EXPECT_NEAR(px.width, 192 * s, 1e-3);
+    EXPECT_NEAR(px.height, 108 * s, 1e-3);
+}
+
+TEST(UiLayoutTest, AnchorsPivotAndSizeDeltaPlaceChildrenInTheParentRect) {
+    WindowSize size(1920, 1080);  // one window pixel per canvas unit
+    TestDriver driver;
+    Canvas* canvas = makeCanvas(driver.scene(), "ui");
+    Node* panel = makeElement(canvas->node(), "panel", {100, 50}, {400, 200});
+    Node* fill = makeElement(panel, "fill", {}, {-20, -20});
+    fill->get<UiRect>()->setAnchors({0, 0}, {1, 1});
+    Node* badge = makeElement(panel, "badge", {10, -10}, {50, 40});
+    badge->get<UiRect>()->setAnchors({0, 1}, {0, 1});
+    badge->get<UiRect>()->pivot = {0, 1};
+
+    // The panel's centre is 100 right of and 50 above the screen centre (960, 540).
+    EXPECT_EQ(panel->get<UiRect>()->screenRect(), (Rect{860, 390, 400, 200}));
+    EXPECT_EQ(fill->get<UiRect>()->size(), (Vec2{380, 180}));
+    EXPECT_EQ(fill->get<UiRect>()->screenRect(), (Rect{870, 400, 380, 180}));
+    EXPECT_EQ(badge->get<UiRect>()->screenRect(), (Rect{870, 400, 50, 40}))
+        << "top-left anchored, 10 in and 10 down";
+
+    // A resized parent carries stretched and anchored children with it.
+    panel->get<UiRect>()->sizeDelta = {600, 300};
+    EXPECT_EQ(fill->get<UiRect>()->size(), (Vec2{580, 280}));
+    EXPECT_EQ(badge->get<UiRect>()->screenRect(), (Rect{770, 350, 50, 40}));
+
+    // The node's scale turns around the pivot (the badge's top-left corner).
+    badge->setLocalScale({2, 2, 1});
+    EXPECT_EQ(badge->get<UiRect>()->screenRect(), (Rect{770, 350, 100, 80}));
+}
+
+TEST(UiLayoutTest, MovingTheNodeDirectlyIsKeptByTheLayout) {
+    WindowSize size(1920, 1080);
+    TestDriver driver;
+    Canvas* canvas = makeCanvas(driver.scene(), "ui");
+    Node* a = makeElement(canvas->node(), "a", {-300, 0}, {100, 100});
+    Node* b = makeElement(canvas->node(), "b", {300, 0}, {100, 100});
+    Node* item = makeElement(a, "item", {0, 0}, {20, 20});
+    UiRect* r = item->get<UiRect>();
+    UiDriver ui(driver);
+    driver.frames(1);  // the frame lays every screen node out
+    EXPECT_EQ(r->screenRect().center(), (Vec2{660, 540}));
+
+    item->setLocalPosition({5, 7, 0});  // as a list that scrolls its items would
+    EXPECT_EQ(r->screenRect().center(), (Vec2{665, 533}));
+    EXPECT_EQ(r->anchoredPosition, (Vec2{5, 7}));
+
+    item->setParent(b, true);  // keeps where it is on screen
+    EXPECT_EQ(r->screenRect().center(), (Vec2{665, 533}));
+    EXPECT_EQ(r->anchoredPosition, (Vec2{-595, 7}));
+    driver.frames(2);
+    EXPECT_EQ(r->screenRect().center(), (Vec2{665, 533}));
+}
+
+TEST(UiLayoutTest, CameraCanvasesStandInTheWorldWhereTheyAreSeen) {
+    WindowSize size(1920, 1080);
+    TestDriver driver;
+    Node* camNode = driver.scene().createNode("camera");
+    camNode->setPosition({10, 0, -10});
+    auto* cam = camNode->add<Camera>();
+    cam->orthographicSize = 5;  // 108 px per unit on a 1080 px window
+
+    Canvas* canvas = makeCanvas(driver.scene(), "hud");
+    canvas->renderMode = CanvasMode::Camera;
+    Node* knob = makeElement(canvas->node(), "knob", {108, 0}, {10, 10});
+    knob->get<UiRect>()->screenRect();
+
+    expectNear(canvas->canvasToWorld({960, 540}), {10, 0});
+    expectNear(canvas->canvasToWorld({1920, 1080}), {10 + 960.0f / 108, 5});
+    expectNear(knob->position().xy(), {11, 0});  // 108 canvas units are one world unit
+    expectNear(canvas->canvasToScreen({960 + 108, 540}), cam->worldToScreen({11, 0}));
+
+    // Moving a screen node to a world point (as the stick does) puts it there on screen.
+    knob->setPosition({12, -1, 0});
+    expectNear(knob->get<UiRect>()->screenRect().center(), cam->worldToScreen({12, -1}));
+    expectNear(knob->position().xy(), {12, -1});
+
+    // A world canvas is placed by its own node: canvas units times its scale.
+    Canvas* sign = makeCanvas(driver.scene(), "sign");
+    sign->renderMode = CanvasMode::World;
+    sign->node()->setPosition({2, 3, 0});
+    sign->node()->setLocalScale({0.01f, 0.01f, 1});
+    sign->node()->get<UiRect>()->sizeDelta = {400, 200};
+    expectNear(sign->canvasToWorld({200, 100}), {2, 3});
+    expectNear(sign->canvasToWorld({400, 200}), {4, 4});
+    expectNear(sign->worldToCanvas({4, 4}), {400, 200});
+    expectNear(sign->canvasToScreen({400, 200}), cam->worldToScreen({4, 4}));
+}
+
+}  // namespace
