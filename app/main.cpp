@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
+#include "engine/ui/UiSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     eng::logInfo("data folder: " + dataDir);
     std::unique_ptr<eng::Backend> backend = std::make_unique<eng::HeadlessBackend>();
     eng::Engine engine(std::move(backend));
+    engine.addSystem(std::make_unique<eng::UiSystem>());
     eng::logInfo(std::string("backend: ") + engine.backend().name());
 
     const std::string scene = options.scene.empty() ? "Start" : options.scene;

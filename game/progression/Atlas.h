@@ -1,0 +1,17 @@
+#pragma once
+// The equipment categories: what a shop tab shows, what an unlock or a worn item belongs to.
+#include <cstdint>
+
+namespace ringside {
+
+enum class Atlas : std::int32_t {
+    skin = 0,
+    face = 1,
+    hair = 2,
+    shirt = 3,
+    gloves = 4,
+    pant = 5,
+    shoes = 6
+};
+
+}  // namespace ringside

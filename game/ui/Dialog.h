@@ -1,0 +1,41 @@
+#pragma once
+// Base of every screen of the game (league table, pause, result, shop, ...). A dialog is the
+// behaviour on a screen's root object, which also carries the screen's canvas; the screen
+// manager keeps the open ones in a list, gives each newly opened one a sorting order above
+// the others and tells them when they become visible again. Screens derive from DialogOf<T>.
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Canvas.h"
+
+namespace ringside {
+
+class Dialog : public eng::Behaviour {
+  public:
+    bool DestroyWhenClosed = true;  // closing destroys the screen object (else deactivates it)
+    bool Cancelable = true;         // the back key may close it
+
+    // The screen is on top again (opened, or uncovered by a closing screen).
+    virtual void OnDialogBecameVisible() = 0;
+    // The back key was released while this screen was the one on top.
+    virtual void OnBackPressed() = 0;
+
+    // The canvas on the screen's root object, or nullptr.
+    eng::Canvas* GetCanvas() const { return get<eng::Canvas>(); }
+    // The screen's class name, as templates name it ("UIPause").
+    const std::string& ClassName() const;
+
+    // The template fields of every dialog, for a screen's describe().
+    template <class T>
+    static void DescribeDialog(eng::Fields<T>& f) {
+        f.template add<bool>("DestroyWhenClosed",
+                             static_cast<bool T::*>(&Dialog::DestroyWhenClosed));
+        f.template add<bool>("Cancelable", static_cast<bool T::*>(&Dialog::Cancelable));
+    }
+
+  private:
+    mutable std::string className_;
+};
+
+}  // namespace ringside

@@ -1,0 +1,14 @@
+#include "game/ui/Menu.h"
+
+#include <typeinfo>
+
+#include "game/ui/UIManager.h"
+
+namespace ringside {
+
+const std::string& Menu::ClassName() const {
+    if (className_.empty()) className_ = UIManager::ClassNameOf(typeid(*this));
+    return className_;
+}
+
+}  // namespace ringside

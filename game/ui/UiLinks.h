@@ -1,0 +1,22 @@
+#pragma once
+// The few calls the screen framework makes into other parts of the game: events on the bus,
+// the shop's tab switch and the click sound. Each part is used when it is in the build; until
+// then the call does nothing, so the framework builds and runs on its own.
+#include "game/progression/Atlas.h"
+
+namespace ringside {
+
+class Dialog;
+
+// The Dialog payload: this screen has just been closed by its static Close().
+void RaiseDialogClosed(Dialog* dialog);
+// CloseDialogEvent: the screen manager is about to close this screen.
+void RaiseCloseDialogEvent(Dialog* dialog);
+// The Atlas payload: a shop tab of this category was pressed.
+void RaiseShopTab(Atlas atlas);
+// Switches the open shop (if any) to the category.
+void SelectShopTab(Atlas atlas);
+// The button press sound, on the effects channel, not looping.
+void PlayClickSound();
+
+}  // namespace ringside

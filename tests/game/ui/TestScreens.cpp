@@ -1,0 +1,17 @@
+#include "game/ui/TestScreens.h"
+
+namespace uitest {
+
+ENG_REGISTER_COMPONENT(TestDialogA);
+ENG_REGISTER_COMPONENT(TestDialogB);
+ENG_REGISTER_COMPONENT(TestDialogC);
+ENG_REGISTER_COMPONENT(TestDialogKept);
+ENG_REGISTER_COMPONENT(TestDialogStuck);
+ENG_REGISTER_COMPONENT(TestDialogBare);
+ENG_REGISTER_COMPONENT(TestDialogMute);
+ENG_REGISTER_COMPONENT(TestDialogMissing);
+ENG_REGISTER_COMPONENT(TestMenuA);
+ENG_REGISTER_COMPONENT(TestMenuB);
+ENG_REGISTER_COMPONENT(TestMenuOverlay);
+
+}  // namespace uitest
