@@ -279,6 +279,7 @@ Component* Node::addComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
+    ++componentVersion_;
     if (auto* b = dynamic_cast<Behaviour*>(raw); b && activeInHierarchy()) b->handleNodeActive();
     return raw;
 }
@@ -286,7 +287,10 @@ Component* Node::addComponent(std::unique_ptr<Component> component) {
 void Node::removeComponentNow(Component* c) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [c](auto& p) { return p.get() == c; });
-    if (it != components_.end()) components_.erase(it);
+    if (it != components_.end()) {
+        components_.erase(it);
+        ++componentVersion_;
+    }
 }
 
 void Node::sendContactBegin(const Contact& contact) {

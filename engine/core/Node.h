@@ -2,6 +2,7 @@
 // A scene node: name, tag, layer, active flag, a 2D transform (position with a depth z,
 // rotation in degrees, scale), a parent, children and components. Nodes and their
 // components are owned by the scene; everybody else keeps a Ref.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,6 +103,8 @@ public:
     }
     Component* addComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or removed, so callers can cache lookups.
+    std::uint32_t componentVersion() const { return componentVersion_; }
 
     template <class T>
     T* get() const {
@@ -157,6 +160,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentVersion_ = 0;
     Vec3 localPosition_;
     float localRotation_ = 0;
     Vec3 localScale_ = Vec3::one();

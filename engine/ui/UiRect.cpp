@@ -6,6 +6,8 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiGroup.h"
 
 namespace eng {
 namespace {
@@ -20,8 +22,11 @@ struct Frame {
 Frame parentFrame(const Node* n) {
     const Node* parent = n ? n->parent() : nullptr;
     if (!parent) return {};
+    if (const UiRect* r = parent->get<UiRect>()) {
+        if (const Canvas* c = r->parts().canvas) return {c->size(), c->pivot()};
+        return {r->size(), r->pivot};
+    }
     if (const Canvas* c = parent->get<Canvas>()) return {c->size(), c->pivot()};
-    if (const UiRect* r = parent->get<UiRect>()) return {r->size(), r->pivot};
     return {};
 }
 
@@ -44,8 +49,26 @@ void UiRect::describe(Fields<UiRect>& f) {
 }
 ENG_REGISTER_COMPONENT(UiRect);
 
+const UiParts& UiRect::parts() const {
+    const Node* n = node();
+    if (n && n->componentVersion() != partsVersion_) {
+        partsVersion_ = n->componentVersion();
+        parts_ = {};
+        for (const auto& c : n->components()) {
+            Component* raw = c.get();
+            if (auto* g = dynamic_cast<UiGraphic*>(raw))
+                parts_.graphics.push_back(g);
+            else if (auto* canvas = dynamic_cast<Canvas*>(raw); canvas && !parts_.canvas)
+                parts_.canvas = canvas;
+            else if (auto* group = dynamic_cast<UiGroup*>(raw); group && !parts_.group)
+                parts_.group = group;
+        }
+    }
+    return parts_;
+}
+
 Vec2 UiRect::size() const {
-    if (const Canvas* c = get<Canvas>()) return c->size();
+    if (const Canvas* c = parts().canvas) return c->size();
     const Frame parent = parentFrame(node());
     const Vec2 s = mul(anchorMax - anchorMin, parent.size) + sizeDelta;
     return {std::max(0.0f, s.x), std::max(0.0f, s.y)};
@@ -53,7 +76,8 @@ Vec2 UiRect::size() const {
 
 Rect UiRect::localRect() const {
     const Vec2 s = size();
-    const Vec2 p = get<Canvas>() ? get<Canvas>()->pivot() : pivot;
+    const Canvas* c = parts().canvas;
+    const Vec2 p = c ? c->pivot() : pivot;
     return {-p.x * s.x, -p.y * s.y, s.x, s.y};
 }
 
@@ -73,7 +97,7 @@ Vec2 UiRect::anchorReference() const {
 
 void UiRect::applyLayout() {
     Node* n = node();
-    if (!n || get<Canvas>()) return;
+    if (!n || parts().canvas) return;
     const Vec2 ref = anchorReference();
     const Vec3 local = n->localPosition();
     const ObjectId parentId = n->parent() ? n->parent()->id() : ObjectId{};

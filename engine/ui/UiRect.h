@@ -11,6 +11,8 @@
 // screen nodes work. Moving the node directly (setLocalPosition, setPosition, a reparent that
 // keeps the world position) is taken over into anchoredPosition at the next layout.
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
@@ -21,6 +23,16 @@
 namespace eng {
 
 class Canvas;
+class UiGroup;
+class UiGraphic;
+
+// What else a screen node carries, looked up once per change of its components (the UI
+// walks every screen node twice a frame).
+struct UiParts {
+    Canvas* canvas = nullptr;
+    UiGroup* group = nullptr;
+    std::vector<UiGraphic*> graphics;
+};
 
 class UiRect : public Component {
   public:
@@ -39,6 +51,7 @@ class UiRect : public Component {
     Rect localRect() const;
     // The canvas this element is drawn on: the nearest one at or above its node.
     Canvas* canvas() const;
+    const UiParts& parts() const;
 
     // Puts the node at its anchored place. The UI system runs it every frame from the canvas
     // down; the geometry queries below run it along their chain.
@@ -62,6 +75,9 @@ class UiRect : public Component {
 
   private:
     Vec2 anchorReference() const;  // in the parent's units
+
+    mutable UiParts parts_;
+    mutable std::uint32_t partsVersion_ = UINT32_MAX;
 
     Vec2 written_;            // the local position the last layout wrote
     ObjectId writtenParent_;  // the parent at that time

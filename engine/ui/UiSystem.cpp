@@ -123,18 +123,27 @@ std::vector<Canvas*> UiSystem::canvasesInDrawOrder() {
 
 void UiSystem::collect(Node* node, const Affine2& parentToScreen, float alpha, bool blocks,
                        const Node* canvasNode, const Affine2& canvasToScreen) {
+    UiRect* rect = node->get<UiRect>();
+    UiParts scanned;
+    if (!rect) {  // a plain node in a screen: look its components up the slow way
+        scanned.canvas = node->get<Canvas>();
+        scanned.group = node->get<UiGroup>();
+        for (const auto& c : node->components())
+            if (auto* g = dynamic_cast<UiGraphic*>(c.get())) scanned.graphics.push_back(g);
+    }
+    const UiParts& parts = rect ? rect->parts() : scanned;
     Affine2 m = canvasToScreen;
     if (node != canvasNode) {
-        if (node->get<Canvas>()) return;  // a canvas of its own, drawn in its own turn
-        if (UiRect* r = node->get<UiRect>()) r->applyLayout();
+        if (parts.canvas) return;  // a canvas of its own, drawn in its own turn
+        if (rect) rect->applyLayout();
         m = parentToScreen * localOf(node);
     }
-    if (const UiGroup* g = node->get<UiGroup>()) {
+    if (const UiGroup* g = parts.group) {
         alpha *= g->alpha;
         blocks = blocks && g->blocksRaycasts;
     }
-    for (const auto& c : node->components())
-        if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->isActiveAndEnabled())
+    for (UiGraphic* g : parts.graphics)
+        if (!g->isDestroying() && g->isActiveAndEnabled())
             items_.push_back({Ref<UiGraphic>(g), m, alpha, blocks && g->raycastTarget});
     for (const auto& child : node->children())
         if (child->activeSelf()) collect(child.get(), m, alpha, blocks, canvasNode, canvasToScreen);

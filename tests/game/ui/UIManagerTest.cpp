@@ -79,8 +79,9 @@ TEST_F(UIManagerTest, ScreensComeFromTheirTemplatesUnderTheManager) {
     EXPECT_EQ(ui.text("UIManager/TestDialogA/txtTitle"), "TestDialogA");
 
     // Its close button closes it; the object is gone at the end of that frame.
+    const eng::Ref<TestDialogA> ref(a);
     ASSERT_TRUE(ui.tap("UIManager/TestDialogA/btnClose"));
-    EXPECT_EQ(a->closes, 1);
+    EXPECT_FALSE(ref.alive());
     EXPECT_EQ(TestDialogA::Instance(), nullptr);
     EXPECT_TRUE(manager->dialogList.empty());
     EXPECT_EQ(manager->node()->childCount(), 0u);
