@@ -1,0 +1,10 @@
+#include "engine/core/Time.h"
+
+namespace eng {
+
+Time& time() {
+    static Time t;
+    return t;
+}
+
+}  // namespace eng
