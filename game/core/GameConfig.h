@@ -11,7 +11,8 @@ class GameConfig {
 
     // Address of the game's store listing, opened by the rating panel. A deployment setting:
     // whoever loads the deployment config at start-up (before the first screen opens) assigns
-    // it; it is not written afterwards. The default opens the listing of this build.
+    // it; it is not written afterwards. The built-in value keeps the rating panel working when
+    // no config sets one.
     static inline std::string storeLink =
         "https://play.google.com/store/apps/details?id=studio.ringside.game";
 

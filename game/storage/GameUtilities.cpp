@@ -29,10 +29,16 @@ std::string NumberText(double value, std::chars_format fmt) {
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string NumberText(double value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+// The general form: full digits while the value is below 10^15, scientific beyond that
+// ("1E+20"), shortest text that reads back as the same double either way.
+std::string GeneralText(double value) {
+    if (std::isfinite(value) && std::fabs(value) < 1e15)
+        return NumberText(value, std::chars_format::fixed);
+    std::string text = NumberText(value, std::chars_format::scientific);
+    for (char& c : text) {
+        if (c == 'e') c = 'E';
+    }
+    return text;
 }
 
 // Rounding a small negative amount can give -0, which would show as "-0".
@@ -160,7 +166,7 @@ std::string GameUtilities::Currencies::Convert(double input) {
             return NumberText(rounded, std::chars_format::fixed) + std::string(format[i - 1]);
         }
     }
-    return NumberText(input / std::pow(1000.0, static_cast<double>(format.size())));
+    return GeneralText(input / std::pow(1000.0, static_cast<double>(format.size())));
 }
 
 std::string GameUtilities::DateTime::Convert(std::int32_t second) {
