@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/SqlitePreferences.h"
 
 namespace fs = std::filesystem;
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     services.paths.persistentDataDir = (fs::path(dataDir) / "").string();
     services.paths.installDataDir = assetDir;
     services.paths.assetDir = assetDir;
+    services.prefs = eng::SqlitePreferences::openOrMemory((fs::path(dataDir) / "prefs.db").string());
     services.random.seed(options.seed.value_or(std::random_device{}()));
     eng::assets().setRoot(assetDir);
 

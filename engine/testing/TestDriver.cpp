@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Services.h"
 
 namespace eng {
@@ -20,6 +21,7 @@ TestDriver::TestDriver(std::string assetRoot) {
     s.paths.persistentDataDir = (base / "data").string();
     s.paths.installDataDir = (base / "install").string();
     s.paths.assetDir = assetRoot;
+    s.prefs = std::make_unique<MemoryPreferences>();
     s.random.seed(12345);
     s.clock.setSource({});
     assets().setRoot(std::move(assetRoot));
