@@ -7,6 +7,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Services.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 
 namespace eng {
 
@@ -25,7 +27,16 @@ TestDriver::TestDriver(std::string assetRoot) {
     s.random.seed(12345);
     s.clock.setSource({});
     assets().setRoot(std::move(assetRoot));
+    screen() = Screen{};
     engine_ = std::make_unique<Engine>(std::make_unique<HeadlessBackend>());
+    engine_->addSystem(std::make_unique<RenderSystem>());
+    engine_->addSystem(std::make_unique<AudioSystem>());
+}
+
+const std::vector<PlayedSound>& TestDriver::sounds() const {
+    static const std::vector<PlayedSound> none;
+    const AudioSystem* audio = engine_->system<AudioSystem>();
+    return audio ? audio->played() : none;
 }
 
 TestDriver::~TestDriver() {
