@@ -2,4 +2,6 @@
 // 2.26 opens D-Bus (screen saver, input methods) and, by design, never shuts it down, which
 // leaves D-Bus's own buffers allocated at exit. Nothing of ours is listed here.
 extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
