@@ -94,7 +94,36 @@ class Canvas:
                 if a > 0:
                     self.blend(x, y, color, a)
 
+    def bleed(self, passes=4):
+        """Gives fully clear pixels the colour of their visible neighbours, so a picture scaled
+        with linear filtering gets no dark fringe from the black of its clear surround."""
+        w, h = self.w, self.h
+        known = [p[3] > 0 for p in self.px]
+        for _ in range(passes):
+            grown = list(known)
+            for y in range(h):
+                for x in range(w):
+                    i = y * w + x
+                    if known[i]:
+                        continue
+                    acc = [0.0, 0.0, 0.0]
+                    n = 0
+                    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                        nx, ny = x + dx, y + dy
+                        if 0 <= nx < w and 0 <= ny < h and known[ny * w + nx]:
+                            q = self.px[ny * w + nx]
+                            acc[0] += q[0]
+                            acc[1] += q[1]
+                            acc[2] += q[2]
+                            n += 1
+                    if n:
+                        p = self.px[i]
+                        p[0], p[1], p[2] = acc[0] / n, acc[1] / n, acc[2] / n
+                        grown[i] = True
+            known = grown
+
     def to_bytes(self):
+        self.bleed()
         out = bytearray()
         for r, g, b, a in self.px:
             out += bytes((round(r * 255), round(g * 255), round(b * 255), round(a * 255)))

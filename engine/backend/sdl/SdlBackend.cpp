@@ -64,7 +64,8 @@ SdlBackend::SdlBackend(sdl::WindowPtr window, sdl::RendererPtr renderer, const S
 SdlBackend::~SdlBackend() {
     renderer_.reset();
     window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The video subsystem stays initialised until the process ends: shutting it down unloads
+    // the X11 and GL libraries SDL opened, and opening a later window would load them again.
 }
 
 void SdlBackend::updateScreenSize() {

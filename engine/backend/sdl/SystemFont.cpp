@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -18,16 +17,21 @@ void fontconfigDirs(const std::string& file, std::vector<std::string>& out) {
     std::ostringstream ss;
     ss << in.rdbuf();
     const std::string text = ss.str();
-    static const std::regex dir(R"(<dir[^>]*>\s*([^<]+?)\s*</dir>)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), dir);
-         it != std::sregex_iterator(); ++it) {
-        std::string d = (*it)[1].str();
+    for (std::size_t at = text.find("<dir"); at != std::string::npos; at = text.find("<dir", at + 4)) {
+        const std::size_t open = text.find('>', at);
+        const std::size_t close = text.find("</dir>", at);
+        if (open == std::string::npos || close == std::string::npos || close < open) break;
+        std::string d = text.substr(open + 1, close - open - 1);
+        const auto first = d.find_first_not_of(" \t\r\n");
+        const auto last = d.find_last_not_of(" \t\r\n");
+        if (first == std::string::npos) continue;
+        d = d.substr(first, last - first + 1);
         if (d.rfind("~/", 0) == 0) {
             const char* home = std::getenv("HOME");
             if (!home) continue;
             d = std::string(home) + d.substr(1);
         }
-        if (!d.empty() && d[0] == '/') out.push_back(d);  // relative entries depend on XDG folders
+        if (d[0] == '/') out.push_back(d);  // relative entries depend on XDG folders
     }
 }
 
