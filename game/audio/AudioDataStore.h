@@ -35,8 +35,5 @@ AudioDataStore fileAudioDataStore();
 
 // The file of the default store.
 std::string audioDataFile();
-// The record as XML text, and back (nothing when the text is not an AudioData record).
-std::string AudioDataToXml(const AudioData& data);
-std::optional<AudioData> AudioDataFromXml(const std::string& text);
 
 }  // namespace ringside

@@ -1,5 +1,7 @@
 #include "game/audio/SoundManager.h"
 
+#include "game/core/Singleton.h"
+
 #include "engine/core/Scene.h"
 #include "game/audio/AudioManager.h"
 
@@ -32,8 +34,7 @@ void SoundManager::describe(eng::Fields<SoundManager>& f) {
 ENG_REGISTER_COMPONENT(SoundManager);
 
 AudioManager* SoundManager::AudioMng() {
-    if (!mAudioMng)
-        if (eng::Scene* s = eng::Scene::current()) mAudioMng = s->findActive<AudioManager>();
+    if (!mAudioMng) mAudioMng = Singleton<AudioManager>::Instance();
     return mAudioMng.get();
 }
 

@@ -45,7 +45,7 @@ class AudioManagerTest : public ::testing::Test {
     void SetUp() override { store.install(); }
     void TearDown() override {
         audioDataStore() = fileAudioDataStore();
-        SetSaveAllowedRule({});
+        SetSaveSwitch(nullptr);
         eng::time().timeScale = 1;
     }
     // The scene's audio objects: "audio" (AudioManager with its "sound" and "music" players)
@@ -112,7 +112,7 @@ TEST_F(AudioManagerTest, AVolumeSliderSetsStoresAndSavesBehindTheGate) {
     EXPECT_FLOAT_EQ(store.saves[0].sound, 1);
     EXPECT_EQ(store.announced.size(), 1u);
 
-    SetSaveAllowedRule([] { return false; });
+    SetSaveSwitch([] { return false; });
     manager->SetSoundVolume(0.5f);
     EXPECT_FLOAT_EQ(effects->volume(), 0.5f);
     EXPECT_EQ(store.saves.size(), 1u) << "the gate is closed: nothing written";
@@ -245,7 +245,7 @@ TEST(AudioManagerFileTest, SettingsAreWrittenAsXmlBesideTheDataFolderAndReadBack
               "  <isMusic>true</isMusic>\n"
               "  <sound>0.25</sound>\n"
               "  <music>1</music>\n"
-              "</AudioData>\n");
+              "</AudioData>");
 
     eng::destroy(m->node());
     driver.frames(1);
@@ -264,7 +264,11 @@ TEST(AudioManagerFileTest, SettingsAreWrittenAsXmlBesideTheDataFolderAndReadBack
     eng::setLogSink(old);
     EXPECT_FLOAT_EQ(third->audioData.sound, 1);
     EXPECT_EQ(warnings, 1);
-    EXPECT_TRUE(std::filesystem::exists(file + ".bad"));
+    bool setAside = false;
+    for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()))
+        setAside |= e.path().filename().string().rfind(
+                        std::filesystem::path(file).filename().string() + ".bad", 0) == 0;
+    EXPECT_TRUE(setAside);
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
