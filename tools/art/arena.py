@@ -220,22 +220,26 @@ def crowd_figure(i):
     line = INK
     cx = w / 2
     out = ""
-    arms = []
     if pose in ("both_up", "scarf", "sign"):
-        arms = [("M%s,120 Q%s,80 %s,38" % (cx - 40, cx - 60, cx - 58)), ("M%s,120 Q%s,80 %s,38" % (cx + 40, cx + 60, cx + 58))]
+        arms = ["M%s,120 Q%s,80 %s,38" % (cx - 40, cx - 60, cx - 58),
+                "M%s,120 Q%s,80 %s,38" % (cx + 40, cx + 60, cx + 58)]
     elif pose == "one_up":
-        arms = [("M%s,120 Q%s,80 %s,36" % (cx + 40, cx + 58, cx + 50)), ("M%s,122 Q%s,160 %s,190" % (cx - 40, cx - 56, cx - 50))]
-    else:  # clap: hands together in front of the chin
-        arms = [("M%s,124 Q%s,110 %s,84" % (cx - 42, cx - 40, cx - 6)), ("M%s,124 Q%s,110 %s,84" % (cx + 42, cx + 40, cx + 6))]
-    for a in arms:
-        out += K.stroke(a, line, 30) + K.stroke(a, body_c, 22)
-    ends = []
-    for a in arms:
-        tail = a.split()[-1]
-        x, y = (float(v) for v in tail.split(","))
-        ends.append((x, y))
-    for x, y in ends:
-        out += K.flat(K.circle_path(x, y, 14), skin, line, 4)
+        # One fist in the air, the other pumping at shoulder height.
+        arms = ["M%s,120 Q%s,80 %s,36" % (cx + 40, cx + 58, cx + 50),
+                "M%s,124 Q%s,128 %s,92" % (cx - 40, cx - 76, cx - 66)]
+    else:
+        arms = []
+
+    def draw_arms(paths):
+        res = ""
+        for a in paths:
+            res += K.stroke(a, line, 30) + K.stroke(a, body_c, 22)
+        for a in paths:
+            x, y = (float(v) for v in a.split()[-1].split(","))
+            res += K.flat(K.circle_path(x, y, 14), skin, line, 4)
+        return res
+
+    out += draw_arms(arms)
     torso = ("M%s,212 L%s,140 C%s,108 %s,100 %s,100 C%s,100 %s,108 %s,140 L%s,212 "
              "Q%s,224 %s,224 L%s,224 Q%s,224 %s,212 Z" % (
                  cx - 62, cx - 56, cx - 54, cx - 30, cx, cx + 30, cx + 54, cx + 56, cx + 62,
@@ -244,6 +248,10 @@ def crowd_figure(i):
                   extra='<rect x="0" y="100" width="%d" height="14" fill="#ffffff" opacity="0.12"/>' % w)
     out += K.toon(ids, K.circle_path(cx, 74, 34), skin, line=line, sw=4, shade_dy=-6, shade=K.mix(skin, "#ffffff", 0.25),
                   hi=False)
+    if pose == "clap":
+        # Hands together in front of the chest, drawn over the body.
+        out += draw_arms(["M%s,122 Q%s,150 %s,136" % (cx - 46, cx - 30, cx - 8),
+                          "M%s,122 Q%s,150 %s,136" % (cx + 46, cx + 30, cx + 8)])
     # Rim light from the spots above.
     out += K.stroke("M%s,52 Q%s,36 %s,50" % (cx - 24, cx, cx + 24), "#fff3c4", 4, 0.5)
     if pose == "scarf":
