@@ -347,12 +347,5 @@ def layout():
                 "nearHalfWidth": MAT_NEAR_HALF},
         "fighterRoot": [[-15.5, 3.5], [15.5, 3.5]],
         "fighterOrder": 0,
-        "view": [60, 33.75],
-        "viewCentre": [0, 1.5],
         "pieces": pieces,
-        "previewEffects": [
-            {"sprite": "Sprite/Vfx/hit_spark", "position": [0.5, 5.6], "scale": 1.0},
-            {"sprite": "Sprite/Vfx/water_splash", "position": [-1.0, 6.4], "scale": 1.0},
-            {"sprite": "Sprite/Vfx/stun_stars", "position": [15.5, 8.3], "scale": 1.0},
-        ],
     }

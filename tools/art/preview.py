@@ -262,10 +262,10 @@ def arena_sheet(path):
     rig = json.loads((ASSETS / "Sprite/Fighter/rig.json").read_text())
     ids = K.Ids()
     defs = []
-    view_w, view_h = layout.get("view", [56, 31.5])
+    view_w, view_h = 60, 33.75
     ppu = 30
     W, H = int(view_w * ppu), int(view_h * ppu)
-    centre = layout.get("viewCentre", [0, 0])
+    centre = [0, 1.5]
     view = mul(translate(W / 2 - centre[0] * ppu, H / 2 + centre[1] * ppu), scale(ppu, -ppu))
     items = []
     for piece in layout["pieces"]:
@@ -277,8 +277,10 @@ def arena_sheet(path):
     for k, (x, y) in enumerate(spawn):
         fview = mul(view, translate(x, y))
         items.append((layout.get("fighterOrder", 0) + k * 0.1,
-                      fighter(ids, defs, rig, DRESSES[k * 3 + 1], "guard", fview)))
-    for k, v in enumerate(layout.get("previewEffects", [])):
+                      fighter(ids, defs, rig, dict(DRESSES[k * 3 + 1], stun=(k == 1)), "guard", fview)))
+    effects = [{"sprite": "Sprite/Vfx/hit_spark", "position": [0.5, 5.6]},
+               {"sprite": "Sprite/Vfx/water_splash", "position": [-1.0, 6.4]}]
+    for k, v in enumerate(effects):
         m = mul(translate(*v["position"]), scale(v.get("scale", 1), v.get("scale", 1)))
         items.append((900 + k, image(ids, v["sprite"], mul(view, m), defs=defs)))
     items.sort(key=lambda t: t[0])
