@@ -291,14 +291,9 @@ def limb():
 
 SPRITES = {
     "Ring/floor": floor,
-    "UI/panel": panel,
     "Shape/circle": circle_sprite,
     "Shape/square": square,
     "Shape/shadow": shadow,
-    "Fighter/glove": glove,
-    "Fighter/head": head,
-    "Fighter/torso": torso,
-    "Fighter/limb": limb,
 }
 
 

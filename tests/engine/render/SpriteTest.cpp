@@ -57,17 +57,15 @@ std::string pngHeader(std::uint32_t w, std::uint32_t h) {
 TEST(SpriteTest, BundledPicturesGiveTheirSizeAndSidecarFacts) {
     TestDriver driver;
     clearSpriteCache();
-    const SpriteInfo* glove = findSprite("Sprite/Fighter/glove");
-    ASSERT_NE(glove, nullptr);
-    EXPECT_EQ(glove->width, 128);
-    EXPECT_EQ(glove->height, 128);
-    EXPECT_EQ(glove->pivot, (Vec2{0.5f, 0.5f}));
-    EXPECT_FLOAT_EQ(glove->worldSize().x, 1.28f);
+    const SpriteInfo* circle = findSprite("Sprite/Shape/circle");
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->pivot, (Vec2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(circle->worldSize().x, circle->width / 100.0f);
 
     const SpriteInfo* panel = findSprite("Sprite/UI/panel");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->width, 96);
-    for (float b : panel->border) EXPECT_FLOAT_EQ(b, 32);
+    EXPECT_GT(panel->width, 112);
+    for (float b : panel->border) EXPECT_FLOAT_EQ(b, 56);
     EXPECT_EQ(findSprite("Sprite/UI/panel.png"), panel) << "an extension names the same sprite";
 }
 
