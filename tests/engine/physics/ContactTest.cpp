@@ -12,10 +12,10 @@ namespace {
 
 class ContactTest : public PhysicsTest {
   protected:
-    // A 2x2 box at the origin sliding right at 30 units/s into a 2x2 wall centred at x 5: the faces
-    // meet at x 4.
+    // A 2x2 box sliding right at 30 units/s into a 2x2 wall centred at x 5: the faces meet at x 4,
+    // in the middle of a step.
     void collide() {
-        mover = box("mover", {0, 0}, {2, 2});
+        mover = box("mover", {0.25f, 0}, {2, 2});
         target = wall("target", {5, 0}, {2, 2});
         moverLog = mover->add<ContactLog>();
         targetLog = target->add<ContactLog>();

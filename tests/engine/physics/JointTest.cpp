@@ -14,9 +14,11 @@ enum class Kind { Hinge, Fixed };
 
 class JointTest : public PhysicsTest, public ::testing::WithParamInterface<Kind> {
   protected:
-    // A limb 1x3 hanging from a fixed shoulder at (0, 10), jointed at its top end.
+    // A limb 1x3 (3 kg) hanging from a weightless-floating shoulder (1 kg) at (0, 10), jointed
+    // at its top end. The shoulder is free, so a limb pulled back onto it would drag it along.
     void hang(Kind kind) {
-        shoulder = box("shoulder", {0, 10}, {1, 1}, BodyType::Static);
+        shoulder = box("shoulder", {0, 10}, {1, 1}, BodyType::Dynamic, 0);
+        shoulder->get<RigidBody>()->setFixedRotation(true);
         limb = box("limb", {0, 8.5f}, {1, 3}, BodyType::Dynamic, 1);
         if (kind == Kind::Hinge)
             joint = limb->add<HingeJoint>();
@@ -48,9 +50,15 @@ TEST_P(JointTest, ALimbSwitchedOffAndOnComesBackOntoItsAnchor) {
     EXPECT_GT(gap(), 3);
 
     joint->setEnabled(true);
+    const RigidBody* s = shoulder->get<RigidBody>();
+    const Vec2 coasting = s->position() + s->velocity() / 60.0f;
     driver.frames(1);
     EXPECT_TRUE(joint->isConnected());
-    EXPECT_LT(gap(), 0.05f) << "put back on the anchor, not yanked across";
+    EXPECT_LT(gap(), 0.05f) << "put back on the anchor";
+    // The limb's fall is shared with the shoulder (3:1 by weight), a small pull; dragging the
+    // shoulder to where the limb fell would be units.
+    EXPECT_LT(Vec2::distance(s->position(), coasting), 0.3f)
+        << "the shoulder was not dragged to it";
     if (GetParam() == Kind::Fixed) {
         EXPECT_NEAR(limb->rotation(), 0, 0.5f);
     }
@@ -99,6 +107,33 @@ TEST_F(HingeTest, AJointWithoutABodyHoldsToTheWorld) {
     EXPECT_LT(Vec2::distance(joint->worldAnchor(), {3, 6.5f}), 0.05f);
 }
 
+TEST_F(HingeTest, AChainRejoinsFromItsRootOutward) {
+    // Links side by side in the node tree, so putting one link back does not carry the next one.
+    Node* base = box("base", {0, 10}, {1, 1}, BodyType::Static);
+    Node* link1 = box("link1", {0, 8.5f}, {1, 3}, BodyType::Dynamic, 1);
+    Node* link2 = box("link2", {0, 5.5f}, {1, 3}, BodyType::Dynamic, 1);
+    auto* j1 = link1->add<HingeJoint>();
+    j1->connectedBody = base->get<RigidBody>();
+    j1->anchor = {0, 1.5f};
+    auto* j2 = link2->add<HingeJoint>();
+    j2->connectedBody = link1->get<RigidBody>();
+    j2->anchor = {0, 1.5f};
+    driver.frames(1);
+    j1->setEnabled(false);
+    j2->setEnabled(false);
+    link1->setPosition({6, 0, 0});
+    link2->setPosition({-6, -4, 0});
+    driver.frames(1);
+    j2->setEnabled(true);  // the outer link first
+    j1->setEnabled(true);
+    driver.frames(1);
+    for (Joint* j : {static_cast<Joint*>(j1), static_cast<Joint*>(j2)}) {
+        SCOPED_TRACE(j->node()->name());
+        EXPECT_LT(Vec2::distance(j->worldAnchor(), j->connectedWorldAnchor()), 0.05f);
+        EXPECT_LT(j->node()->get<RigidBody>()->velocity().length(), 5);
+    }
+}
+
 TEST_F(HingeTest, AWholeFigureFallenApartComesBackTogether) {
     Node* fighter = RagdollRecipe::fighter().build(scene(), {0, 0}, "fighter");
     driver.frames(1);
@@ -122,6 +157,7 @@ TEST_F(HingeTest, AWholeFigureFallenApartComesBackTogether) {
         SCOPED_TRACE(j->node()->name());
         EXPECT_TRUE(j->isConnected());
         EXPECT_LT(Vec2::distance(j->worldAnchor(), j->connectedWorldAnchor()), 0.05f);
+        EXPECT_LT(j->node()->get<RigidBody>()->velocity().length(), 60) << "no limb yanked across";
     }
 }
 
