@@ -14,6 +14,8 @@ struct Options {
     long long frames = 0;   // stop after this many frames; 0: run until quit
     std::string scene;      // start in this scene instead of the start-up scene
     bool verbose = false;
+    bool fullscreen = false;
+    std::string screenshot;  // write the last frame here as PNG
 };
 
 // Parses argv. Returns the exit code to stop with (0 after --help/--version), or nothing

@@ -6,10 +6,17 @@
 
 #include "app/Options.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlSnapshot.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/SqlitePreferences.h"
 #include "engine/ui/UiSystem.h"
 
 namespace fs = std::filesystem;
@@ -55,12 +62,21 @@ int main(int argc, char** argv) {
     services.paths.persistentDataDir = (fs::path(dataDir) / "").string();
     services.paths.installDataDir = assetDir;
     services.paths.assetDir = assetDir;
+    services.prefs = eng::SqlitePreferences::openOrMemory((fs::path(dataDir) / "prefs.db").string());
     services.random.seed(options.seed.value_or(std::random_device{}()));
     eng::assets().setRoot(assetDir);
 
     eng::logInfo("data folder: " + dataDir);
-    std::unique_ptr<eng::Backend> backend = std::make_unique<eng::HeadlessBackend>();
+    std::unique_ptr<eng::Backend> backend;
+    if (!options.headless) {
+        backend = eng::makeSdlBackend({.fullscreen = options.fullscreen});
+        if (!backend) eng::logInfo("no display: running headless");
+    }
+    const bool headless = !backend;
+    if (!backend) backend = std::make_unique<eng::HeadlessBackend>();
     eng::Engine engine(std::move(backend));
+    engine.addSystem(std::make_unique<eng::RenderSystem>());
+    engine.addSystem(std::make_unique<eng::AudioSystem>(headless ? nullptr : eng::makeSdlAudioDevice()));
     engine.addSystem(std::make_unique<eng::UiSystem>());
     eng::logInfo(std::string("backend: ") + engine.backend().name());
 
@@ -68,5 +84,16 @@ int main(int argc, char** argv) {
     if (!engine.loadSceneNow(scene)) return 1;
     const long long frames = engine.run(options.frames > 0 ? options.frames : (options.headless ? 600 : 0));
     eng::logInfo("ran " + std::to_string(frames) + " frames; last scene '" + engine.sceneName() + "'");
+    if (!options.screenshot.empty()) {
+        bool ok = engine.backend().screenshot(options.screenshot);
+        if (!ok && headless)
+            if (auto* render = engine.system<eng::RenderSystem>())
+                ok = eng::renderDrawListToPng(render->drawList(), eng::screen().width,
+                                              eng::screen().height, options.screenshot);
+        if (!ok) {
+            std::cerr << "ringside: could not write the screenshot " << options.screenshot << "\n";
+            return 1;
+        }
+    }
     return 0;
 }

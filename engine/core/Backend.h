@@ -8,7 +8,7 @@ namespace eng {
 class Engine;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual const char* name() const = 0;
     // Called once when the engine takes the backend.
@@ -19,6 +19,8 @@ public:
     virtual void endFrame(Engine& engine) = 0;
     virtual bool quitRequested() const { return false; }
     virtual bool headless() const { return true; }
+    // Writes the last shown frame as a PNG file; false when this backend cannot.
+    virtual bool screenshot(const std::string& /*path*/) { return false; }
 };
 
 }  // namespace eng

@@ -5,7 +5,11 @@
 #include <random>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Services.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -20,10 +24,21 @@ TestDriver::TestDriver(std::string assetRoot) {
     s.paths.persistentDataDir = (base / "data").string();
     s.paths.installDataDir = (base / "install").string();
     s.paths.assetDir = assetRoot;
+    s.prefs = std::make_unique<MemoryPreferences>();
     s.random.seed(12345);
     s.clock.setSource({});
     assets().setRoot(std::move(assetRoot));
+    screen() = Screen{};
     engine_ = std::make_unique<Engine>(std::make_unique<HeadlessBackend>());
+    engine_->addSystem(std::make_unique<RenderSystem>());
+    engine_->addSystem(std::make_unique<AudioSystem>());
+    engine_->addSystem(std::make_unique<UiSystem>());
+}
+
+const std::vector<PlayedSound>& TestDriver::sounds() const {
+    static const std::vector<PlayedSound> none;
+    const AudioSystem* audio = engine_->system<AudioSystem>();
+    return audio ? audio->played() : none;
 }
 
 TestDriver::~TestDriver() {

@@ -1,20 +1,29 @@
 #pragma once
 // Drives the engine headless for tests: a fixed 1/60 s step, the bundled content, a fresh
-// data directory per driver, and helpers to run frames and look into the scene.
+// data directory per driver, and helpers to run frames and look into the scene. It has a
+// RenderSystem (what was drawn: drawList()), an AudioSystem on the silent device (what
+// was played: sounds()) and a UiSystem (screens; eng::UiDriver taps and drags them).
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
 
 namespace eng {
 
 class TestDriver {
-public:
+  public:
     explicit TestDriver(std::string assetRoot = RINGSIDE_DEFAULT_ASSETS);
     ~TestDriver();
 
     Engine& engine() { return *engine_; }
+    HeadlessBackend& backend() { return static_cast<HeadlessBackend&>(engine_->backend()); }
+    // What the last frame drew.
+    const DrawList& drawList() { return backend().lastFrame(); }
+    // Every clip started since the driver was made (or the log was cleared).
+    const std::vector<PlayedSound>& sounds() const;
     Scene& scene() { return engine_->scene(); }
     const std::string& dataDir() const { return dataDir_; }
 
@@ -27,7 +36,7 @@ public:
         return engine_->scene().findActive<T>();
     }
 
-private:
+  private:
     std::string dataDir_;
     std::unique_ptr<Engine> engine_;
 };

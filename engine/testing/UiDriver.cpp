@@ -11,6 +11,10 @@ UiDriver::UiDriver(TestDriver& driver) : driver_(driver) {
     if (!system_) system_ = driver.engine().addSystem(std::make_unique<UiSystem>());
 }
 
+const DrawList& UiDriver::drawn() const {
+    return system_->drawnByPass() ? driver_.drawList() : system_->drawList();
+}
+
 void UiDriver::step() {
     driver_.engine().runFrame();
     input().beginFrame();

@@ -22,8 +22,8 @@ class UiDriver {
     explicit UiDriver(TestDriver& driver);
 
     UiSystem& system() { return *system_; }
-    // What the screens drew in the last frame.
-    const DrawList& drawn() const { return system_->drawList(); }
+    // What the last frame drew (the world and the screens).
+    const DrawList& drawn() const;
 
     // Presses and releases at the centre of the node's window rect, over two frames. False,
     // and no frame run, when the path names no active node with a UiRect.

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
@@ -252,7 +253,19 @@ void UiSystem::dispatchPointer() {
     if (in.pointerUp() && pressing_) endPress(at);
 }
 
-void UiSystem::frameBegin(Engine&) {
+void UiSystem::connect(Engine& engine) {
+    if (passId_ != 0) return;
+    RenderSystem* rs = engine.system<RenderSystem>();
+    if (!rs) return;
+    std::weak_ptr<UiSystem*> self = self_;
+    passId_ = rs->addDrawPass(kUiPass, [self](DrawList& list) {
+        if (auto s = self.lock()) (*s)->draw(list);
+    });
+    own_.clear();
+}
+
+void UiSystem::frameBegin(Engine& engine) {
+    connect(engine);
     // Behaviours read screen nodes' positions: lay out first, then deliver the pointer.
     buildFrame();
     dispatchPointer();
@@ -264,8 +277,9 @@ void UiSystem::draw(DrawList& out) {
         if (const UiGraphic* g = item.graphic.get()) g->draw(out, item.toScreen, item.alpha);
 }
 
-void UiSystem::render(Engine&) {
-    if (drawnByPass_) return;
+void UiSystem::render(Engine& engine) {
+    connect(engine);
+    if (passId_ != 0) return;
     own_.clear();
     draw(own_);
 }

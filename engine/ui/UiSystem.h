@@ -6,11 +6,13 @@
 // then by their order in the scene; inside a canvas later siblings lie above earlier ones and
 // children above their parent.
 //
-// render: appends the screens' draw commands, in that same order, to a DrawList. Until a
-// renderer draws the UI in a pass of its own (call draw(list) from the pass and
-// setDrawnByPass(true)), render() fills the system's own list, which tests read.
+// Drawing: the screens' draw commands, in that same order, go into the frame's DrawList as
+// one pass of the RenderSystem (order kUiPass, above the world's sprites), added the first
+// time the system meets an engine that has one. Without a RenderSystem, render() fills the
+// system's own list instead.
 //
 // The back key is not routed here: the game's screen manager reads input().backPressed().
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,6 +27,7 @@ namespace eng {
 
 class UiSystem : public System {
   public:
+    static constexpr int kUiPass = 100;  // RenderSystem pass order; the world is 0
     // The system of the running engine, or nullptr.
     static UiSystem* current();
 
@@ -34,8 +37,9 @@ class UiSystem : public System {
 
     // Lays out and appends every visible screen element of the current scene to out.
     void draw(DrawList& out);
+    // What render() drew when there is no RenderSystem.
     const DrawList& drawList() const { return own_; }
-    void setDrawnByPass(bool drawnByPass) { drawnByPass_ = drawnByPass; }
+    bool drawnByPass() const { return passId_ != 0; }
 
     // The topmost graphic that takes the pointer at a window point, or nullptr.
     Node* raycast(Vec2 screenPx);
@@ -69,8 +73,12 @@ class UiSystem : public System {
     std::vector<Ref<Canvas>> canvases_;
     bool needsScan_ = true;  // canvases active before the system existed are found once
     std::vector<Item> items_;
+    void connect(Engine& engine);
+
     DrawList own_;
-    bool drawnByPass_ = false;
+    int passId_ = 0;  // the RenderSystem pass, once added
+    // Lets the pass notice the system is gone (systems are torn down in turn).
+    std::shared_ptr<UiSystem*> self_ = std::make_shared<UiSystem*>(this);
 
     // The press in progress.
     bool pressing_ = false;

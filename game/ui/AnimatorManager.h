@@ -1,93 +1,34 @@
 #pragma once
-// Null-safe calls on an animation controller: each does nothing (or answers the neutral
-// value) when the controller is absent. Written against what it needs of a controller, so any
-// animator type with these members works:
-//
-//   animator.setEnabled(bool)              on or off
-//   animator.play(name)                    play the state of that name
-//   animator.setBool(key, bool), animator.setFloat(key, float)
-//   animator.clips()                       its clips, each with `name` (text), `length`
-//                                          (seconds) and `apparentSpeed`
-#include <iterator>
+// Null-safe calls on an animator: each does nothing (or answers the neutral value) when the
+// animator is absent.
 #include <string>
-#include <type_traits>
-#include <utility>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 
 namespace ringside {
-
-template <class A>
-concept AnimatorLike = requires(A& a, const A& ca, const std::string& key, bool b, float f) {
-    a.setEnabled(b);
-    a.play(key);
-    a.setBool(key, b);
-    a.setFloat(key, f);
-    std::begin(ca.clips());
-    std::end(ca.clips());
-};
-
-template <class A>
-using AnimatorClip = std::remove_cvref_t<decltype(*std::begin(std::declval<const A&>().clips()))>;
 
 class AnimatorManager {
   public:
     AnimatorManager() = delete;
 
-    template <AnimatorLike A>
-    static void Enable(A* animator, bool isStatus) {
-        if (animator) animator->setEnabled(isStatus);
-    }
-
-    template <AnimatorLike A>
-    static void Play(A* animator, const std::string& anim) {
-        if (animator) animator->play(anim);
-    }
-
+    static void Enable(eng::Animator* animator, bool isStatus);
+    static void Play(eng::Animator* animator, const std::string& anim);
     // Plays the state named like the clip.
-    template <AnimatorLike A, class Clip>
-    requires requires(const Clip& c) { std::string(c.name); }
-    static void Play(A* animator, const Clip* clip) {
-        if (animator && clip) animator->play(std::string(clip->name));
-    }
-
-    template <AnimatorLike A>
-    static void SetBool(A* animator, const std::string& key, bool isStatus) {
-        if (animator) animator->setBool(key, isStatus);
-    }
-
-    template <AnimatorLike A>
-    static void SetFloat(A* animator, const std::string& key, float value) {
-        if (animator) animator->setFloat(key, value);
-    }
-
+    static void Play(eng::Animator* animator, const eng::AnimationClip* clip);
+    static void SetBool(eng::Animator* animator, const std::string& key, bool isStatus);
+    static void SetFloat(eng::Animator* animator, const std::string& key, float value);
     // Writes the float parameter `key` (there is no integer parameter behind it).
-    template <AnimatorLike A>
-    static void SetInt(A* animator, const std::string& key, int value) {
-        if (animator) animator->setFloat(key, static_cast<float>(value));
-    }
-
-    // The last of the controller's clips named anim, or nullptr.
-    template <AnimatorLike A>
-    static const AnimatorClip<A>* GetClip(const A* animator, const std::string& anim) {
-        const AnimatorClip<A>* found = nullptr;
-        if (!animator) return found;
-        for (const auto& clip : animator->clips())
-            if (clip.name == anim) found = &clip;
-        return found;
-    }
-
+    static void SetInt(eng::Animator* animator, const std::string& key, int value);
+    // The last of the animator's clips named anim, or nullptr.
+    static const eng::AnimationClip* GetClip(const eng::Animator* animator,
+                                             const std::string& anim);
     // Length in seconds of the last clip named anim, or 0.
-    template <AnimatorLike A>
-    static float GetLenght(const A* animator, const std::string& anim) {
-        const auto* clip = GetClip(animator, anim);
-        return clip ? static_cast<float>(clip->length) : 0.0f;
-    }
-
-    // Apparent speed of the last clip named anim, or 0.
-    template <AnimatorLike A>
-    static float GetSpeed(const A* animator, const std::string& anim) {
-        const auto* clip = GetClip(animator, anim);
-        return clip ? static_cast<float>(clip->apparentSpeed) : 0.0f;
-    }
+    static float GetLenght(const eng::Animator* animator, const std::string& anim);
+    // Apparent speed of the last clip named anim: how fast the animator's own node travels
+    // along its position keys, units per second of the clip; 0 when it does not move or
+    // there is no such clip.
+    static float GetSpeed(const eng::Animator* animator, const std::string& anim);
 };
 
 }  // namespace ringside

@@ -1,7 +1,7 @@
 #pragma once
 // The few calls the screen framework makes into other parts of the game: events on the bus,
-// the shop's tab switch and the click sound. Each part is used when it is in the build; until
-// then the call does nothing, so the framework builds and runs on its own.
+// the shop's tab switch and the click sound, kept in one place so the framework's own files
+// include none of those parts.
 #include "game/progression/Atlas.h"
 
 namespace ringside {

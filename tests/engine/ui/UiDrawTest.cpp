@@ -37,8 +37,8 @@ const DrawCommand* commandOf(const DrawList& list, const std::string& node) {
 
 class UiDrawTest : public ::testing::Test {
   protected:
-    WindowSize window{1920, 1080};
     TestDriver driver;
+    WindowSize window{1920, 1080};
     UiDriver ui{driver};
     Canvas* canvas = makeCanvas(driver.scene(), "ui");
 };
@@ -143,6 +143,23 @@ TEST_F(UiDrawTest, SlicedImagesKeepTheBorderAndStretchTheMiddle) {
     EXPECT_NEAR(area(narrow), 1600, 1e-2);
     // Without the picture's facts (no picture yet) it is a plain panel.
     EXPECT_EQ(panel->localMesh(nullptr, Color::white()).size(), 6u);
+}
+
+TEST_F(UiDrawTest, ABundledPanelIsDrawnSlicedWithItsPictureAndAMissingOneIsPlain) {
+    UiImage* button = makeImage(canvas->node(), "button", {0, 0}, {400, 160});
+    button->sprite = "Sprite/UI/button_blue";  // 128 x 128 with a 44/52/44/44 border
+    button->imageType = ImageType::Sliced;
+    UiImage* missing = makeImage(canvas->node(), "missing", {0, 300}, {100, 100});
+    missing->sprite = "Sprite/UI/no_such_picture";
+    driver.frames(1);
+    const DrawCommand* cmd = commandOf(ui.drawn(), "ui/button");
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_EQ(cmd->texture, "Sprite/UI/button_blue");
+    EXPECT_EQ(cmd->vertices.size(), 9u * 6u);
+    const DrawCommand* plain = commandOf(ui.drawn(), "ui/missing");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->texture, "");
+    EXPECT_EQ(plain->vertices.size(), 6u);
 }
 
 TEST_F(UiDrawTest, CanvasesDrawBySortingOrderAndChildrenAboveTheirParent) {

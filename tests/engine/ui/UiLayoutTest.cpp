@@ -58,8 +58,8 @@ TEST(UiLayoutTest, LetterboxMapsTheReferenceIntoTheWindowAndBack) {
 }
 
 TEST(UiLayoutTest, ElementsAnchoredToCornersStayInsideTheLetterbox) {
-    WindowSize size(1000, 1000);
     TestDriver driver;
+    WindowSize size(1000, 1000);
     Canvas* canvas = makeCanvas(driver.scene(), "ui");
     Node* corner = makeElement(canvas->node(), "corner", {0, 0}, {192, 108});
     auto* r = corner->get<UiRect>();
@@ -74,8 +74,8 @@ TEST(UiLayoutTest, ElementsAnchoredToCornersStayInsideTheLetterbox) {
 }
 
 TEST(UiLayoutTest, AnchorsPivotAndSizeDeltaPlaceChildrenInTheParentRect) {
-    WindowSize size(1920, 1080);  // one window pixel per canvas unit
     TestDriver driver;
+    WindowSize size(1920, 1080);  // one window pixel per canvas unit
     Canvas* canvas = makeCanvas(driver.scene(), "ui");
     Node* panel = makeElement(canvas->node(), "panel", {100, 50}, {400, 200});
     Node* fill = makeElement(panel, "fill", {}, {-20, -20});
@@ -102,8 +102,8 @@ TEST(UiLayoutTest, AnchorsPivotAndSizeDeltaPlaceChildrenInTheParentRect) {
 }
 
 TEST(UiLayoutTest, MovingTheNodeDirectlyIsKeptByTheLayout) {
-    WindowSize size(1920, 1080);
     TestDriver driver;
+    WindowSize size(1920, 1080);
     Canvas* canvas = makeCanvas(driver.scene(), "ui");
     Node* a = makeElement(canvas->node(), "a", {-300, 0}, {100, 100});
     Node* b = makeElement(canvas->node(), "b", {300, 0}, {100, 100});
@@ -125,8 +125,8 @@ TEST(UiLayoutTest, MovingTheNodeDirectlyIsKeptByTheLayout) {
 }
 
 TEST(UiLayoutTest, CameraCanvasesStandInTheWorldWhereTheyAreSeen) {
-    WindowSize size(1920, 1080);
     TestDriver driver;
+    WindowSize size(1920, 1080);
     Node* camNode = driver.scene().createNode("camera");
     camNode->setPosition({10, 0, -10});
     auto* cam = camNode->add<Camera>();

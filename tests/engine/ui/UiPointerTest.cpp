@@ -47,8 +47,8 @@ class PointerLog : public Behaviour,
 
 class UiPointerTest : public ::testing::Test {
   protected:
-    WindowSize window{1920, 1080};  // one window pixel per canvas unit, y flipped
     TestDriver driver;
+    WindowSize window{1920, 1080};  // one window pixel per canvas unit, y flipped
     UiDriver ui{driver};
     // Canvas units from the centre to window pixels.
     static Vec2 px(Vec2 fromCentre) { return {960 + fromCentre.x, 540 - fromCentre.y}; }

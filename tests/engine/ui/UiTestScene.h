@@ -11,7 +11,8 @@
 
 namespace uitest {
 
-// Sets the window size for one test and restores the previous one.
+// Sets the window size for one test and restores the previous one. Make it after the
+// TestDriver, which starts from the default size.
 class WindowSize {
   public:
     WindowSize(int w, int h) : saved_(eng::screen()) {

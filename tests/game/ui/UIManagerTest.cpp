@@ -9,11 +9,8 @@
 #include "game/ui/TestScreens.h"
 #include "game/ui/UIManager.h"
 
-#if __has_include("game/core/Eventon.h") && __has_include("game/core/Events.h")
-#define RINGSIDE_TEST_EVENT_BUS 1
 #include "game/core/Eventon.h"
 #include "game/core/Events.h"
-#endif
 
 using namespace ringside;
 using namespace uitest;
@@ -298,7 +295,6 @@ TEST(UIManagerNoManagerTest, WithoutAManagerNothingOpens) {
     TestDialogA::Close();
 }
 
-#ifdef RINGSIDE_TEST_EVENT_BUS
 std::vector<std::string> gHeard;
 void OnDialogClosed(Dialog* d) {
     gHeard.push_back("Dialog " + d->ClassName());
@@ -319,6 +315,5 @@ TEST_F(UIManagerTest, ClosingRaisesTheCloseEventFirstAndTheDialogEventAfter) {
     EXPECT_EQ(gHeard,
               (std::vector<std::string>{"CloseDialogEvent TestDialogA", "Dialog TestDialogA"}));
 }
-#endif
 
 }  // namespace

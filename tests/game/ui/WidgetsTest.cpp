@@ -18,10 +18,7 @@
 #include "game/ui/Publics.h"
 #include "game/ui/SldPower.h"
 
-#if __has_include("game/core/Eventon.h")
-#define RINGSIDE_TEST_EVENT_BUS 1
 #include "game/core/Eventon.h"
-#endif
 
 using namespace ringside;
 
@@ -83,7 +80,6 @@ TEST(ButtonEffectorTest, APressGrowsTheButtonByTheBonusAndTheReleaseRestoresIt) 
     EXPECT_EQ(n->localScale(), (eng::Vec3{1, 1, 1}));
 }
 
-#ifdef RINGSIDE_TEST_EVENT_BUS
 std::vector<Atlas> gTabs;
 void OnTab(Atlas a) {
     gTabs.push_back(a);
@@ -109,7 +105,6 @@ TEST(BtnTabTest, ATapRaisesTheTabsCategoryEvenWithTheShopClosed) {
     EXPECT_EQ(gTabs, (std::vector<Atlas>{Atlas::gloves, Atlas::gloves}));
     EXPECT_EQ(tab->Btn(), n->get<eng::UiButton>());
 }
-#endif
 
 TEST(BtnTabTest, ReadsItsCategoryFromTheTemplateAndBindsOnActivation) {
     Screen s;
@@ -204,51 +199,37 @@ TEST(SldPowerTest, HoldsItsImageAndLabel) {
     EXPECT_EQ(power->txtPower.get(), label);
 }
 
-// Enough of an animation controller for the null-safe wrappers.
-struct FakeClip {
-    std::string name;
-    float length = 0;
-    float apparentSpeed = 0;
-};
-struct FakeAnimator {
-    bool on = true;
-    std::string playing;
-    std::vector<std::pair<std::string, float>> floats;
-    std::vector<std::pair<std::string, bool>> bools;
-    std::vector<FakeClip> clipList;
-    void setEnabled(bool b) { on = b; }
-    void play(const std::string& s) { playing = s; }
-    void setBool(const std::string& k, bool b) { bools.emplace_back(k, b); }
-    void setFloat(const std::string& k, float f) { floats.emplace_back(k, f); }
-    const std::vector<FakeClip>& clips() const { return clipList; }
-};
+TEST(AnimatorManagerTest, ForwardsToTheAnimatorAndAnswersNeutrallyWithoutOne) {
+    eng::TestDriver driver(kFixtures);
+    auto* a = driver.scene().createNode("runner")->add<eng::Animator>();
+    a->controller = "Anim/ui_runner";
+    driver.frames(1);
+    AnimatorManager::Play(a, "anim_run");
+    EXPECT_EQ(a->GetCurrentStateName(), "anim_run");
+    AnimatorManager::Play(a, "anim_idle");
+    AnimatorManager::Play(a, AnimatorManager::GetClip(a, "anim_run"));
+    EXPECT_EQ(a->GetCurrentStateName(), "anim_run") << "the state named like the clip";
+    AnimatorManager::SetInt(a, "stage", 3);
+    EXPECT_FLOAT_EQ(a->GetFloat("stage"), 3) << "SetInt writes the float parameter";
+    AnimatorManager::SetFloat(a, "stage", 0.5f);
+    EXPECT_FLOAT_EQ(a->GetFloat("stage"), 0.5f);
+    AnimatorManager::SetBool(a, "ko", true);
+    EXPECT_TRUE(a->GetBool("ko"));
+    AnimatorManager::Enable(a, false);
+    EXPECT_FALSE(a->enabled());
 
-TEST(AnimatorManagerTest, ForwardsToTheControllerAndAnswersNeutrallyWithoutOne) {
-    FakeAnimator a;
-    a.clipList = {{"anim_idle", 1.5f, 2}, {"anim_tpose", 0.5f, 0}, {"anim_idle", 2.5f, 3}};
-    AnimatorManager::Enable(&a, false);
-    EXPECT_FALSE(a.on);
-    AnimatorManager::Play(&a, "anim_tpose");
-    EXPECT_EQ(a.playing, "anim_tpose");
-    AnimatorManager::Play(&a, &a.clipList[0]);
-    EXPECT_EQ(a.playing, "anim_idle");
-    AnimatorManager::SetInt(&a, "stage", 3);
-    AnimatorManager::SetFloat(&a, "speed", 0.5f);
-    AnimatorManager::SetBool(&a, "ko", true);
-    EXPECT_EQ(a.floats, (std::vector<std::pair<std::string, float>>{{"stage", 3}, {"speed", 0.5f}}))
-        << "SetInt writes a float parameter";
-    EXPECT_EQ(a.bools.size(), 1u);
+    // Two clips are named anim_run: the later one (the state's own, 2 s) counts.
+    EXPECT_FLOAT_EQ(AnimatorManager::GetLenght(a, "anim_run"), 2);
+    EXPECT_FLOAT_EQ(AnimatorManager::GetSpeed(a, "anim_run"), 2.5f) << "5 units in 2 s";
+    EXPECT_FLOAT_EQ(AnimatorManager::GetSpeed(a, "anim_idle"), 0);
+    EXPECT_FLOAT_EQ(AnimatorManager::GetLenght(a, "anim_vibrate"), 0);
+    EXPECT_EQ(AnimatorManager::GetClip(a, "anim_vibrate"), nullptr);
 
-    EXPECT_EQ(AnimatorManager::GetClip(&a, "anim_idle"), &a.clipList[2]) << "the last one";
-    EXPECT_FLOAT_EQ(AnimatorManager::GetLenght(&a, "anim_idle"), 2.5f);
-    EXPECT_FLOAT_EQ(AnimatorManager::GetSpeed(&a, "anim_idle"), 3);
-    EXPECT_FLOAT_EQ(AnimatorManager::GetLenght(&a, "anim_vibrate"), 0);
-    EXPECT_EQ(AnimatorManager::GetClip(&a, "anim_vibrate"), nullptr);
-
-    FakeAnimator* none = nullptr;
+    eng::Animator* none = nullptr;
     AnimatorManager::Enable(none, true);
     AnimatorManager::Play(none, "anim_idle");
     AnimatorManager::SetInt(none, "stage", 1);
+    AnimatorManager::SetBool(none, "ko", true);
     EXPECT_EQ(AnimatorManager::GetClip(none, "anim_idle"), nullptr);
     EXPECT_FLOAT_EQ(AnimatorManager::GetLenght(none, "anim_idle"), 0);
     EXPECT_FLOAT_EQ(AnimatorManager::GetSpeed(none, "anim_idle"), 0);

@@ -1,0 +1,37 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+namespace {
+// A long unattended run must not grow the log without bound: past this size the oldest half
+// is dropped.
+constexpr std::size_t kMaxLog = 20000;
+}  // namespace
+
+AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device)
+    : device_(device ? std::move(device) : std::make_unique<SilentAudioDevice>()),
+      silent_(dynamic_cast<SilentAudioDevice*>(device_.get()) != nullptr) {}
+
+AudioSystem* AudioSystem::current() {
+    Engine* e = Engine::current();
+    return e ? e->system<AudioSystem>() : nullptr;
+}
+
+int AudioSystem::playCount(const std::string& clip) const {
+    return static_cast<int>(std::count_if(played_.begin(), played_.end(),
+                                          [&](const PlayedSound& s) { return s.clip == clip; }));
+}
+
+VoiceId AudioSystem::start(const AudioClip& clip, const PlayedSound& entry, float gain) {
+    if (played_.size() >= kMaxLog)
+        played_.erase(played_.begin(), played_.begin() + static_cast<std::ptrdiff_t>(kMaxLog / 2));
+    played_.push_back(entry);
+    return device_->play(clip, gain, entry.loop);
+}
+
+}  // namespace eng

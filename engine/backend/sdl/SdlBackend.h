@@ -1,0 +1,71 @@
+#pragma once
+// A real window through SDL2: resizable (1280x720 by default), HiDPI-aware, drawn with an
+// SDL renderer with vsync and held to the target frame rate (60 by default) whatever the
+// display's refresh rate. F11 toggles desktop full screen; Escape and the Android back key
+// press "back"; closing the window asks the engine to quit. While minimised nothing is drawn.
+//
+//   auto backend = eng::makeSdlBackend({.fullscreen = opts.fullscreen});
+//   if (!backend) backend = std::make_unique<eng::HeadlessBackend>();  // no display
+//   eng::Engine engine(std::move(backend));
+//
+// eng::screen() is the real drawable size in pixels; DrawList coordinates are those pixels.
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/SdlDrawer.h"
+#include "engine/backend/sdl/SdlHandles.h"
+#include "engine/core/Backend.h"
+#include "engine/input/TouchTracker.h"
+
+namespace eng {
+
+struct SdlOptions {
+    int width = 1280;  // window size in screen points (pixels on a normal display)
+    int height = 720;
+    bool fullscreen = false;  // desktop full screen
+    bool vsync = true;
+    bool hidden = false;  // no visible window (still draws; for tools)
+    std::string title = "Ringside";
+};
+
+class SdlBackend : public Backend {
+  public:
+    // Use makeSdlBackend; this takes a window and renderer that are already open.
+    SdlBackend(sdl::WindowPtr window, sdl::RendererPtr renderer, const SdlOptions& options);
+    ~SdlBackend() override;
+
+    const char* name() const override { return "sdl"; }
+    void attach(Engine& engine) override { engine_ = &engine; }
+    float beginFrame(Engine& engine) override;
+    void endFrame(Engine& engine) override;
+    bool quitRequested() const override { return quit_; }
+    bool headless() const override { return false; }
+    // Draws the last frame again (without showing it) and writes it as PNG.
+    bool screenshot(const std::string& path) override;
+
+    void setFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+
+  private:
+    void handle(const SDL_Event& e);
+    Vec2 toPixels(float windowX, float windowY) const;  // window points -> drawable pixels
+    void updateScreenSize();
+    void holdFrameRate();
+
+    sdl::WindowPtr window_;
+    sdl::RendererPtr renderer_;
+    SdlDrawer drawer_;
+    TouchTracker touches_;
+    Engine* engine_ = nullptr;  // the engine this backend serves; it owns the backend
+    bool quit_ = false;
+    bool fullscreen_ = false;
+    bool minimised_ = false;
+    Uint64 lastBegin_ = 0;     // performance counter at the previous beginFrame
+    Uint64 nextDeadline_ = 0;  // performance counter at which the next frame may start
+};
+
+// Opens the window. Returns nullptr (one log line) when no display can be opened, so the
+// caller can fall back to the headless backend.
+std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options = {});
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+#pragma once
+// What Box2D tells the physics world while it steps. Nothing here runs game code or changes the
+// world: contacts that begin are written down (with their world points, normal and relative
+// velocity, taken while Box2D still has them) and handed out after the step; the filter decides
+// who touches whom from the colliders' layers, masks and groups; and a body's joints and shapes
+// that Box2D destroys along with it are forgotten by their components.
+#include <box2d/b2_world_callbacks.h>
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+
+namespace eng {
+
+class Collider;
+class PhysicsWorld;
+
+class PhysicsEvents final : public b2ContactListener,
+                            public b2ContactFilter,
+                            public b2DestructionListener {
+  public:
+    struct Began {
+        Ref<Collider> a, b;
+        Ref<Node> nodeA, nodeB;
+        std::vector<Vec2> points;   // world, game units; empty when a trigger is involved
+        Vec2 normal;                // from a toward b
+        Vec2 relativeVelocity;      // b minus a, units/s
+        Vec2 positionA, positionB;  // the colliders' world places, game units
+        bool trigger = false;
+    };
+
+    explicit PhysicsEvents(PhysicsWorld& world) : world_(world) {}
+
+    // The collider that made a fixture; nullptr for fixtures of no collider.
+    static Collider* colliderOf(b2Fixture* fixture);
+
+    std::vector<Began> takeBegun() { return std::exchange(begun_, {}); }
+    // Drops what is known about a collider whose shapes leave without Box2D saying so.
+    void forget(const Collider& collider);
+    void clear();
+
+    // b2ContactListener
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    // b2ContactFilter
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    // b2DestructionListener
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture* fixture) override;
+
+  private:
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    static PairKey keyOf(const Collider& a, const Collider& b);
+
+    PhysicsWorld& world_;
+    std::vector<Began> begun_;
+    // Touching fixture pairs per collider pair: a collider made of several shapes begins a
+    // contact once, when its first shape starts touching.
+    std::map<PairKey, int> touching_;
+};
+
+}  // namespace eng

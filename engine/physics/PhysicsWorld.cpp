@@ -1,0 +1,840 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Contact.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Node.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsEvents.h"
+#include "engine/physics/PhysicsUnits.h"
+#include "engine/physics/PolygonMath.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/ShapeList.h"
+#include "engine/platform/Log.h"
+
+namespace eng {
+
+using namespace units;
+
+namespace {
+
+// Box2D welds polygon corners closer than half its slop; ours are welded a little earlier so
+// Box2D never meets a polygon it would replace with a stand-in box. Metres.
+constexpr float kWeld = b2_linearSlop;
+constexpr float kMinArea = b2_linearSlop * b2_linearSlop;  // square metres
+constexpr float kMinRadius = 0.5f * b2_linearSlop;         // metres
+
+b2BodyType box2dType(BodyType t) {
+    switch (t) {
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+int depthOf(const Node* n) {
+    int d = 0;
+    for (const Node* p = n->parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+template <class T>
+void compact(std::vector<Ref<T>>& v) {
+    std::erase_if(v, [](const Ref<T>& r) { return !r; });
+}
+
+bool samePlace(Vec2 a, Vec2 b) {
+    const float tol = 1e-5f * std::max({1.0f, std::fabs(a.x), std::fabs(a.y)});
+    return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
+}
+bool sameAngle(float a, float b) {
+    return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(a));
+}
+bool sameFrame(const Affine2& p, const Affine2& q) {
+    return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
+}
+Vec2 scaled(Vec2 v, Vec2 s) {
+    return {v.x * s.x, v.y * s.y};
+}
+Vec2 unscaled(Vec2 v, Vec2 s) {
+    return {std::fabs(s.x) > 1e-6f ? v.x / s.x : v.x, std::fabs(s.y) > 1e-6f ? v.y / s.y : v.y};
+}
+Joint* jointOf(b2Joint* j) {
+    return reinterpret_cast<Joint*>(j->GetUserData().pointer);
+}
+RigidBody* rigidBodyOf(b2Body* b) {
+    return reinterpret_cast<RigidBody*>(b->GetUserData().pointer);
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : events_(std::make_unique<PhysicsEvents>(*this)) {
+    layerMasks_.fill(~0u);
+    createWorld();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    detachEverything();
+    world_.reset();  // before the listeners it reports to
+}
+
+PhysicsWorld* PhysicsWorld::current() {
+    Engine* e = Engine::current();
+    return e ? e->system<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::createWorld() {
+    world_ = std::make_unique<b2World>(toMetres(gravity_));
+    world_->SetContactListener(events_.get());
+    world_->SetContactFilter(events_.get());
+    world_->SetDestructionListener(events_.get());
+    b2BodyDef def;
+    ground_ = world_->CreateBody(&def);
+}
+
+// Every component lets go of its Box2D objects without touching them (the world goes with them).
+void PhysicsWorld::detachEverything() {
+    for (auto& r : bodies_)
+        if (RigidBody* rb = r.get()) {
+            rb->body_ = nullptr;
+            rb->world_ = nullptr;
+            rb->pendingVelocity_ = {};
+            rb->pendingAngularVelocity_ = 0;
+        }
+    for (auto& r : colliders_)
+        if (Collider* c = r.get()) {
+            c->body_ = nullptr;
+            c->world_ = nullptr;
+            c->ownsBody_ = false;
+            c->owner_.reset();
+            c->fixtures_.clear();
+        }
+    for (auto& r : joints_)
+        if (Joint* j = r.get()) {
+            j->joint_ = nullptr;
+            j->world_ = nullptr;
+        }
+    bodies_.clear();
+    colliders_.clear();
+    joints_.clear();
+    deferred_ = {};
+    drag_ = nullptr;
+    dragged_.reset();
+    events_->clear();
+    jointsWaiting_ = false;
+}
+
+void PhysicsWorld::sceneUnloading(Engine&, Scene&) {
+    // Throw the whole world away at once rather than body by body while the scene is torn down.
+    detachEverything();
+    world_.reset();
+    createWorld();
+}
+
+// --- settings -------------------------------------------------------------------------
+
+void PhysicsWorld::setGravity(Vec2 g) {
+    if (!polygon::finite(g)) return;
+    gravity_ = g;
+    world_->SetGravity(toMetres(g));
+}
+
+void PhysicsWorld::setIterations(int velocity, int position) {
+    velocityIterations_ = std::clamp(velocity, 1, 100);
+    positionIterations_ = std::clamp(position, 1, 100);
+}
+
+void PhysicsWorld::setSubSteps(int steps) {
+    subSteps_ = std::clamp(steps, 1, 8);
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
+    return (layerMasks_[static_cast<std::size_t>(a)] & layerBit(b)) != 0;
+}
+
+void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
+    auto& ma = layerMasks_[static_cast<std::size_t>(a)];
+    auto& mb = layerMasks_[static_cast<std::size_t>(b)];
+    if (collide) {
+        ma |= layerBit(b);
+        mb |= layerBit(a);
+    } else {
+        ma &= ~layerBit(b);
+        mb &= ~layerBit(a);
+    }
+    for (auto& r : colliders_)
+        if (Collider* c = r.get()) refilter(*c);
+}
+
+unsigned PhysicsWorld::layerMask(int layer) const {
+    return layer >= 0 && layer < 32 ? layerMasks_[static_cast<std::size_t>(layer)] : 0u;
+}
+
+int PhysicsWorld::bodyCount() const {
+    return world_->GetBodyCount() - 1;
+}  // not the ground
+
+int PhysicsWorld::jointCount() const {
+    return world_->GetJointCount() - (drag_ ? 1 : 0);
+}
+
+bool PhysicsWorld::stepping() const {
+    return world_->IsLocked();
+}
+
+// --- bodies ---------------------------------------------------------------------------
+
+void PhysicsWorld::addBody(RigidBody& rb) {
+    if (rb.body_ || !rb.node()) return;
+    if (stepping()) {
+        deferred_.addBodies.emplace_back(&rb);
+        return;
+    }
+    Node* n = rb.node();
+    const Vec2 p = n->position().xy();
+    const float r = n->rotation();
+    b2BodyDef def;
+    def.type = box2dType(rb.type_);
+    def.position = toMetres(p);
+    def.angle = toRadians(r);
+    if (rb.type_ != BodyType::Static) {
+        def.linearVelocity = toMetres(rb.pendingVelocity_);
+        def.angularVelocity = toRadians(rb.pendingAngularVelocity_);
+    }
+    def.linearDamping = rb.linearDamping_;
+    def.angularDamping = rb.angularDamping_;
+    def.gravityScale = rb.gravityScale_;
+    def.fixedRotation = rb.fixedRotation_;
+    def.bullet = rb.bullet_;
+    def.enabled = rb.simulated_;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
+    rb.body_ = world_->CreateBody(&def);
+    rb.world_ = this;
+    rb.syncedPosition_ = p;
+    rb.syncedRotation_ = r;
+    rb.depth_ = depthOf(n);
+    bodies_.emplace_back(&rb);
+
+    // Colliders below whose nearest body is this one, including any that stood alone or hung on
+    // a body further up until now.
+    for (Collider* c : n->getAllInChildren<Collider>()) {
+        if (!c->isActiveAndEnabled() || c->node()->getInParent<RigidBody>() != &rb) continue;
+        if (c->body_) removeCollider(*c);
+        attach(*c, rb.body_, &rb, *n);
+    }
+    rb.applyMass();
+    jointsWaiting_ = true;
+}
+
+void PhysicsWorld::removeBody(RigidBody& rb) {
+    b2Body* body = rb.body_;
+    if (!body) return;
+    if (dragged_ == &rb) endDrag();
+    const bool later = stepping();
+    // Its colliders and joints leave with it; joints wait for both their bodies to come back.
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        Collider* c = PhysicsEvents::colliderOf(f);
+        if (!c) continue;
+        if (later) {
+            events_->forget(*c);
+            f->GetUserData().pointer = 0;
+        }
+        c->body_ = nullptr;
+        c->world_ = nullptr;
+        c->owner_.reset();
+        c->fixtures_.clear();
+    }
+    for (b2JointEdge* e = body->GetJointList(); e; e = e->next) {
+        if (e->joint == drag_) {
+            drag_ = nullptr;
+            dragged_.reset();
+        } else if (Joint* j = jointOf(e->joint)) {
+            j->joint_ = nullptr;
+            e->joint->GetUserData().pointer = 0;
+            jointsWaiting_ = true;
+        }
+    }
+    body->GetUserData().pointer = 0;
+    if (later)
+        destroyBodyLater(body);
+    else
+        world_->DestroyBody(body);
+    rb.body_ = nullptr;
+    rb.world_ = nullptr;
+    rb.pendingVelocity_ = {};
+    rb.pendingAngularVelocity_ = 0;
+    std::erase(bodies_, Ref<RigidBody>(&rb));
+    compact(colliders_);
+    std::erase_if(colliders_, [](const Ref<Collider>& c) { return !c->body_; });
+}
+
+void PhysicsWorld::destroyBodyLater(b2Body* body) {
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        if (Collider* c = PhysicsEvents::colliderOf(f)) events_->forget(*c);
+        f->GetUserData().pointer = 0;
+    }
+    deferred_.bodies.push_back(body);
+}
+
+// --- colliders ------------------------------------------------------------------------
+
+void PhysicsWorld::addCollider(Collider& c) {
+    if (c.body_ || !c.node()) return;
+    if (stepping()) {
+        deferred_.addColliders.emplace_back(&c);
+        return;
+    }
+    if (RigidBody* owner = c.node()->getInParent<RigidBody>()) {
+        if (!owner->body_) return;  // it picks this collider up when it enters the world
+        attach(c, owner->body_, owner, *owner->node());
+        owner->applyMass();
+        return;
+    }
+    Node* n = c.node();
+    const Vec2 p = n->position().xy();
+    const float r = n->rotation();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = toMetres(p);
+    def.angle = toRadians(r);
+    c.ownsBody_ = true;
+    c.syncedPosition_ = p;
+    c.syncedRotation_ = r;
+    attach(c, world_->CreateBody(&def), nullptr, *n);
+}
+
+Affine2 PhysicsWorld::shapeFrame(const Node& frameNode, const Node& colliderNode, bool* under) {
+    // From the local transforms alone, so an unchanged hierarchy gives bit-identical frames.
+    Affine2 m;
+    const Node* n = &colliderNode;
+    for (; n && n != &frameNode; n = n->parent())
+        m = Affine2::trs(n->localPosition().xy(), n->localRotation(), n->localScale().xy()) * m;
+    if (under) *under = n == &frameNode;
+    // The body frame has the node's world place and rotation but no scale: the shapes carry it.
+    return Affine2::trs({0, 0}, 0, frameNode.lossyScale()) * m;
+}
+
+void PhysicsWorld::attach(Collider& c, b2Body* body, RigidBody* owner, const Node& frameNode) {
+    c.body_ = body;
+    c.owner_ = owner;
+    c.world_ = this;
+    c.frame_ = shapeFrame(frameNode, *c.node(), nullptr);
+    updateFilterData(c);
+
+    ShapeList shapes;
+    c.buildShapes(c.frame_, shapes);
+    b2FixtureDef fd;
+    fd.friction = c.friction_;
+    fd.restitution = c.bounciness_;
+    fd.density = densityToBox2d(c.density_);
+    fd.isSensor = c.trigger_;
+    fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+    for (const auto& circle : shapes.circles) {
+        const float radius = toMetres(circle.radius);
+        if (!polygon::finite(circle.center) || !std::isfinite(radius) || radius < kMinRadius)
+            continue;
+        b2CircleShape s;
+        s.m_p = toMetres(circle.center);
+        s.m_radius = radius;
+        fd.shape = &s;
+        c.fixtures_.push_back(body->CreateFixture(&fd));
+    }
+    for (const auto& poly : shapes.polygons) {
+        std::vector<Vec2> metres;
+        metres.reserve(poly.size());
+        for (Vec2 p : poly) metres.push_back(p * kMetresPerUnit);
+        const std::vector<Vec2> hull = polygon::convexHull(metres, kWeld);
+        if (hull.size() < 3 || polygon::signedArea2(hull) * 0.5f < kMinArea) continue;
+        // More corners than one Box2D polygon holds: a fan of pieces over the hull.
+        for (std::size_t first = 1; first + 1 < hull.size(); first += b2_maxPolygonVertices - 2) {
+            std::vector<Vec2> piece{hull[0]};
+            for (std::size_t i = first; i < hull.size() && piece.size() < b2_maxPolygonVertices;
+                 ++i)
+                piece.push_back(hull[i]);
+            if (piece.size() < 3) break;
+            // Box2D keeps a skin of b2_polygonRadius around every polygon (0.1 units here); the
+            // core is drawn in by it so the surface that touches is the outline as authored. A
+            // piece too thin for that keeps its outline (and touches a skin's width early).
+            std::vector<Vec2> core = polygon::inset(piece, b2_polygonRadius);
+            if (core.empty() || polygon::convexHull(core, kWeld).size() != core.size() ||
+                polygon::signedArea2(core) * 0.5f < kMinArea)
+                core = piece;
+            std::vector<b2Vec2> pts;
+            for (Vec2 p : core) pts.push_back({p.x, p.y});
+            b2PolygonShape s;
+            s.Set(pts.data(), static_cast<int32>(pts.size()));
+            // Box2D weighs the core only: the piece keeps the mass of its whole outline.
+            fd.density = densityToBox2d(c.density_) * polygon::signedArea2(piece) /
+                         polygon::signedArea2(core);
+            fd.shape = &s;
+            c.fixtures_.push_back(body->CreateFixture(&fd));
+            if (piece.size() < b2_maxPolygonVertices) break;
+        }
+    }
+    if (c.fixtures_.empty())
+        logWarning("physics: the collider on '" + c.node()->path() +
+                   "' has no usable shape (zero or tiny size); it touches nothing");
+    colliders_.emplace_back(&c);
+}
+
+void PhysicsWorld::destroyShapes(Collider& c) {
+    if (!c.body_) return;
+    if (stepping()) {  // a body of its own goes as a whole, in detach
+        events_->forget(c);
+        for (b2Fixture* f : c.fixtures_) {
+            f->GetUserData().pointer = 0;
+            if (!c.ownsBody_) deferred_.fixtures.emplace_back(c.body_, f);
+        }
+    } else {
+        for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+    }
+    c.fixtures_.clear();
+}
+
+void PhysicsWorld::detach(Collider& c) {
+    if (!c.body_) return;
+    destroyShapes(c);
+    if (c.ownsBody_) {
+        if (stepping())
+            destroyBodyLater(c.body_);
+        else
+            world_->DestroyBody(c.body_);
+    }
+    c.body_ = nullptr;
+    c.ownsBody_ = false;
+    c.owner_.reset();
+    c.world_ = nullptr;
+}
+
+void PhysicsWorld::removeCollider(Collider& c) {
+    if (!c.body_) return;
+    RigidBody* owner = c.owner_.get();
+    detach(c);
+    std::erase(colliders_, Ref<Collider>(&c));
+    if (owner && owner->body_) owner->applyMass();
+}
+
+void PhysicsWorld::rebuildCollider(Collider& c) {
+    if (!c.body_ || stepping()) return;
+    RigidBody* owner = c.owner_.get();
+    const Node* frameNode = owner ? owner->node() : c.node();
+    b2Body* body = c.body_;
+    destroyShapes(c);
+    std::erase(colliders_, Ref<Collider>(&c));
+    attach(c, body, owner, *frameNode);
+    if (owner) owner->applyMass();
+}
+
+void PhysicsWorld::updateFilterData(Collider& c) {
+    c.layer_ = c.collisionLayer();
+    c.mask_ = c.collidesWith_ ? *c.collidesWith_ : layerMask(c.layer_);
+    c.group_ = c.collisionGroup();
+}
+
+void PhysicsWorld::refilter(Collider& c) {
+    if (!c.body_) return;
+    updateFilterData(c);
+    if (stepping()) return;  // the step after this one sees the new data
+    for (b2Fixture* f : c.fixtures_) f->Refilter();
+}
+
+void PhysicsWorld::refilterBelow(Node& node) {
+    for (auto& r : colliders_)
+        if (Collider* c = r.get(); c && c->node() && c->node()->isChildOf(&node)) refilter(*c);
+}
+
+// --- joints ---------------------------------------------------------------------------
+
+void PhysicsWorld::addJoint(Joint& j) {
+    if (j.world_ == this) return;
+    j.world_ = this;
+    joints_.emplace_back(&j);
+    jointsWaiting_ = true;
+}
+
+void PhysicsWorld::removeJoint(Joint& j) {
+    if (j.joint_ && !stepping()) world_->DestroyJoint(j.joint_);
+    j.joint_ = nullptr;
+    j.world_ = nullptr;
+    std::erase(joints_, Ref<Joint>(&j));
+}
+
+void PhysicsWorld::forgetJoint(b2Joint* joint) {
+    if (joint == drag_) {
+        drag_ = nullptr;
+        dragged_.reset();
+        return;
+    }
+    if (Joint* j = jointOf(joint)) {
+        j->joint_ = nullptr;
+        jointsWaiting_ = true;
+    }
+}
+
+void PhysicsWorld::joinWaitingJoints() {
+    if (!jointsWaiting_) return;
+    jointsWaiting_ = false;
+    compact(joints_);
+    std::vector<Joint*> waiting;
+    for (auto& r : joints_)
+        if (!r->joint_) waiting.push_back(r.get());
+    // A joint whose connected body is itself about to re-join goes after it, so a chain comes
+    // back together from its root outward and every limb lands on a limb already in place.
+    while (!waiting.empty()) {
+        bool progress = false;
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            const RigidBody* other = (*it)->connectedBody.get();
+            const bool blocked =
+                other && std::any_of(waiting.begin(), waiting.end(), [&](Joint* w) {
+                    return w != *it && w->node() == other->node();
+                });
+            if (blocked) {
+                ++it;
+                continue;
+            }
+            join(**it);
+            it = waiting.erase(it);
+            progress = true;
+        }
+        if (!progress) {  // a loop of joints: any order will do
+            for (Joint* j : waiting) join(*j);
+            break;
+        }
+    }
+}
+
+bool PhysicsWorld::join(Joint& j) {
+    if (j.joint_ || !j.node()) return true;
+    RigidBody* own = j.node()->get<RigidBody>();
+    if (!own) {
+        if (!j.warned_)
+            logWarning("physics: the joint on '" + j.node()->path() +
+                       "' has no RigidBody on its node");
+        j.warned_ = true;
+        return false;
+    }
+    RigidBody* other = j.connectedBody.get();
+    if (!own->body_ || (other && (!other->body_ || !other->isActiveAndEnabled()))) return false;
+    b2Body* otherBody = other ? other->body_ : ground_;
+    if (otherBody == own->body_) {
+        if (!j.warned_)
+            logWarning("physics: the joint on '" + j.node()->path() +
+                       "' connects its body to itself");
+        j.warned_ = true;
+        return false;
+    }
+
+    const Vec2 ownScale = own->node()->lossyScale();
+    const Vec2 otherScale = other ? other->node()->lossyScale() : Vec2{1, 1};
+    const Vec2 ownPos = own->position();
+    const float ownRot = own->rotation();
+    const Vec2 otherPos = other ? other->position() : Vec2{};
+    const float otherRot = other ? other->rotation() : 0.0f;
+    const Vec2 ownLocal = scaled(j.anchor, ownScale);
+    if (!j.configured_) {
+        if (j.autoConnectedAnchor) {
+            const Vec2 world = ownPos + rotate(ownLocal, ownRot);
+            j.connectedAnchor =
+                other ? unscaled(rotate(world - otherPos, -otherRot), otherScale) : world;
+        }
+        j.restAngle_ = ownRot - otherRot;
+        j.configured_ = true;
+    }
+    const Vec2 otherLocal = other ? scaled(j.connectedAnchor, otherScale) : j.connectedAnchor;
+
+    // Onto the anchor first, so the joint starts satisfied instead of yanking the limb across.
+    const float rot = j.joinRotation(ownRot, otherRot);
+    const Vec2 pos = otherPos + rotate(otherLocal, otherRot) - rotate(ownLocal, rot);
+    if (!samePlace(pos, ownPos) || !sameAngle(rot, ownRot)) own->moveTo(pos, rot);
+
+    j.joint_ = j.make(*world_, otherBody, own->body_, toMetres(otherLocal), toMetres(ownLocal),
+                      toRadians(j.restAngle_));
+    j.joint_->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(&j);
+    return true;
+}
+
+// --- the step -------------------------------------------------------------------------
+
+void PhysicsWorld::runQueued() {
+    if (deferred_.addBodies.empty() && deferred_.addColliders.empty() &&
+        deferred_.fixtures.empty() && deferred_.bodies.empty())
+        return;
+    Deferred d = std::exchange(deferred_, {});
+    for (auto [body, fixture] : d.fixtures)
+        if (std::find(d.bodies.begin(), d.bodies.end(), body) == d.bodies.end())
+            body->DestroyFixture(fixture);
+    for (b2Body* body : d.bodies) world_->DestroyBody(body);
+    for (auto& r : d.addBodies)
+        if (RigidBody* rb = r.get(); rb && rb->isActiveAndEnabled()) addBody(*rb);
+    for (auto& r : d.addColliders)
+        if (Collider* c = r.get(); c && c->isActiveAndEnabled()) addCollider(*c);
+}
+
+void PhysicsWorld::pullMovedNodes() {
+    for (auto& r : bodies_) {
+        RigidBody* rb = r.get();
+        if (!rb || !rb->body_) continue;
+        const Node* n = rb->node();
+        const Vec2 p = n->position().xy();
+        const float rot = n->rotation();
+        if (samePlace(p, rb->syncedPosition_) && sameAngle(rot, rb->syncedRotation_)) continue;
+        rb->body_->SetTransform(toMetres(p), toRadians(rot));
+        if (rb->type_ != BodyType::Static) rb->body_->SetAwake(true);
+        rb->syncedPosition_ = p;
+        rb->syncedRotation_ = rot;
+    }
+    std::vector<Collider*> rebuild, rehome;
+    for (auto& r : colliders_) {
+        Collider* c = r.get();
+        if (!c || !c->body_) continue;
+        const Node* n = c->node();
+        if (c->ownsBody_) {
+            const Vec2 p = n->position().xy();
+            const float rot = n->rotation();
+            if (!samePlace(p, c->syncedPosition_) || !sameAngle(rot, c->syncedRotation_)) {
+                c->body_->SetTransform(toMetres(p), toRadians(rot));
+                c->syncedPosition_ = p;
+                c->syncedRotation_ = rot;
+            }
+        }
+        // The node moved or turned against its body, was rescaled, or left the body's tree.
+        const RigidBody* owner = c->owner_.get();
+        const Node* frameNode = owner ? owner->node() : n;
+        bool under = false;
+        const Affine2 frame = frameNode ? shapeFrame(*frameNode, *n, &under) : Affine2{};
+        if (!under)
+            rehome.push_back(c);
+        else if (!sameFrame(frame, c->frame_))
+            rebuild.push_back(c);
+        else if (c->layer_ != c->collisionLayer())
+            refilter(*c);
+    }
+    for (Collider* c : rebuild) rebuildCollider(*c);
+    for (Collider* c : rehome) {
+        removeCollider(*c);
+        addCollider(*c);
+    }
+}
+
+void PhysicsWorld::prepare() {
+    runQueued();
+    compact(bodies_);
+    compact(colliders_);
+    pullMovedNodes();
+    if (jointsWaiting_) {
+        joinWaitingJoints();
+        pullMovedNodes();  // nodes under a limb that was put back on its anchor went along
+    }
+}
+
+void PhysicsWorld::pushBodiesToNodes() {
+    // Parents first: a child's world place is written on top of its parent's.
+    bool sorted = true;
+    int last = -1;
+    for (auto& r : bodies_) {
+        RigidBody* rb = r.get();
+        if (!rb) continue;
+        rb->depth_ = depthOf(rb->node());
+        sorted = sorted && rb->depth_ >= last;
+        last = rb->depth_;
+    }
+    if (!sorted)
+        std::stable_sort(bodies_.begin(), bodies_.end(),
+                         [](const Ref<RigidBody>& a, const Ref<RigidBody>& b) {
+                             return (a ? a->depth_ : 0) < (b ? b->depth_ : 0);
+                         });
+    for (auto& r : bodies_) {
+        RigidBody* rb = r.get();
+        if (!rb || !rb->body_ || rb->type_ == BodyType::Static || !rb->body_->IsEnabled()) continue;
+        Node* n = rb->node();
+        const Vec2 p = toUnits(rb->body_->GetPosition());
+        n->setPosition(Vec3{p, n->position().z});
+        n->setRotation(toDegrees(rb->body_->GetAngle()));
+        rb->syncedPosition_ = n->position().xy();
+        rb->syncedRotation_ = n->rotation();
+    }
+}
+
+void PhysicsWorld::deliverContacts() {
+    for (PhysicsEvents::Began& e : events_->takeBegun()) {
+        Contact ca;
+        ca.other = e.nodeB;
+        ca.otherCollider = e.b;
+        ca.ownCollider = e.a;
+        ca.points = e.trigger ? std::vector<Vec2>{e.positionB} : e.points;
+        ca.normal = e.normal;
+        ca.relativeVelocity = e.relativeVelocity;
+        if (Node* n = e.nodeA.get(); n && e.a) n->sendContactBegin(ca);
+
+        Contact cb;
+        cb.other = e.nodeA;
+        cb.otherCollider = e.a;
+        cb.ownCollider = e.b;
+        cb.points = e.trigger ? std::vector<Vec2>{e.positionA} : std::move(e.points);
+        cb.normal = -e.normal;
+        cb.relativeVelocity = -e.relativeVelocity;
+        if (Node* n = e.nodeB.get(); n && e.b) n->sendContactBegin(cb);
+    }
+}
+
+void PhysicsWorld::fixedStep(Engine&, float dt) {
+    if (!(dt > 0)) return;
+    prepare();
+    const float h = dt / static_cast<float>(subSteps_);
+    for (int i = 0; i < subSteps_; ++i) world_->Step(h, velocityIterations_, positionIterations_);
+    ++steps_;
+    runQueued();
+    pushBodiesToNodes();
+    deliverContacts();
+}
+
+void PhysicsWorld::afterPhysics(Engine&) {
+    prepare();
+}
+
+// --- queries --------------------------------------------------------------------------
+
+namespace {
+
+class OverlapQuery final : public b2QueryCallback {
+  public:
+    OverlapQuery(b2Vec2 center, float radius, unsigned mask, bool triggers, bool firstOnly,
+                 std::vector<Collider*>& out)
+        : center_(center), mask_(mask), triggers_(triggers), firstOnly_(firstOnly), out_(out) {
+        circle_.m_radius = radius;
+    }
+
+    bool ReportFixture(b2Fixture* f) override {
+        Collider* c = PhysicsEvents::colliderOf(f);
+        if (!c || !f->GetBody()->IsEnabled()) return true;
+        if ((mask_ & layerBit(c->collisionLayer())) == 0) return true;
+        if (f->IsSensor() && !triggers_) return true;
+        if (std::find(out_.begin(), out_.end(), c) != out_.end()) return true;
+        // Shapes with their radii: a polygon's core plus its skin is its authored outline.
+        b2DistanceInput in;
+        in.proxyA.Set(&circle_, 0);
+        in.proxyB.Set(f->GetShape(), 0);
+        in.transformA.Set(center_, 0);
+        in.transformB = f->GetBody()->GetTransform();
+        in.useRadii = true;
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2DistanceOutput o;
+        b2Distance(&o, &cache, &in);
+        if (o.distance > 10.0f * b2_epsilon) return true;
+        out_.push_back(c);
+        return !firstOnly_;
+    }
+
+  private:
+    b2CircleShape circle_;
+    b2Vec2 center_;
+    unsigned mask_;
+    bool triggers_, firstOnly_;
+    std::vector<Collider*>& out_;
+};
+
+}  // namespace
+
+void PhysicsWorld::collect(Vec2 center, float radius, unsigned layerMask, bool includeTriggers,
+                           bool firstOnly, std::vector<Collider*>& out) {
+    if (stepping() || !polygon::finite(center) || !std::isfinite(radius)) return;
+    pullMovedNodes();  // a node moved this frame is tested where it is now
+    radius = std::max(radius, 0.0f);
+    b2AABB box;
+    box.lowerBound = toMetres(center - Vec2{radius, radius});
+    box.upperBound = toMetres(center + Vec2{radius, radius});
+    OverlapQuery q(toMetres(center), toMetres(radius), layerMask, includeTriggers, firstOnly, out);
+    world_->QueryAABB(&q, box);
+}
+
+Collider* PhysicsWorld::overlapCircle(Vec2 center, float radius, unsigned layerMask,
+                                      bool includeTriggers) {
+    std::vector<Collider*> out;
+    collect(center, radius, layerMask, includeTriggers, true, out);
+    return out.empty() ? nullptr : out.front();
+}
+
+std::vector<Collider*> PhysicsWorld::overlapCircleAll(Vec2 center, float radius, unsigned layerMask,
+                                                      bool includeTriggers) {
+    std::vector<Collider*> out;
+    collect(center, radius, layerMask, includeTriggers, false, out);
+    return out;
+}
+
+// --- dragging -------------------------------------------------------------------------
+
+namespace {
+
+class PointQuery final : public b2QueryCallback {
+  public:
+    explicit PointQuery(b2Vec2 p) : p_(p) {}
+    bool ReportFixture(b2Fixture* f) override {
+        b2Body* b = f->GetBody();
+        if (b->GetType() != b2_dynamicBody || !b->IsEnabled() || f->IsSensor() || !rigidBodyOf(b) ||
+            !f->TestPoint(p_))
+            return true;
+        found = b;
+        return false;
+    }
+    b2Body* found = nullptr;
+
+  private:
+    b2Vec2 p_;
+};
+
+}  // namespace
+
+RigidBody* PhysicsWorld::beginDrag(Vec2 worldPoint, float forcePerMass, float frequency,
+                                   float dampingRatio) {
+    endDrag();
+    if (stepping() || !polygon::finite(worldPoint)) return nullptr;
+    pullMovedNodes();
+    const b2Vec2 p = toMetres(worldPoint);
+    b2AABB box;
+    box.lowerBound = p - b2Vec2(0.001f, 0.001f);
+    box.upperBound = p + b2Vec2(0.001f, 0.001f);
+    PointQuery q(p);
+    world_->QueryAABB(&q, box);
+    if (!q.found) return nullptr;
+    b2MouseJointDef def;
+    def.bodyA = ground_;
+    def.bodyB = q.found;
+    def.target = p;
+    def.maxForce = toMetres(std::max(forcePerMass, 0.0f)) * q.found->GetMass();
+    b2LinearStiffness(def.stiffness, def.damping, std::max(frequency, 0.01f),
+                      std::max(dampingRatio, 0.0f), ground_, q.found);
+    drag_ = static_cast<b2MouseJoint*>(world_->CreateJoint(&def));
+    q.found->SetAwake(true);
+    dragged_ = rigidBodyOf(q.found);
+    return dragged_.get();
+}
+
+RigidBody* PhysicsWorld::dragged() const {
+    return dragged_.get();
+}
+
+void PhysicsWorld::dragTo(Vec2 worldPoint) {
+    if (drag_ && polygon::finite(worldPoint)) drag_->SetTarget(toMetres(worldPoint));
+}
+
+void PhysicsWorld::endDrag() {
+    if (drag_ && !stepping()) world_->DestroyJoint(drag_);
+    drag_ = nullptr;
+    dragged_.reset();
+}
+
+}  // namespace eng

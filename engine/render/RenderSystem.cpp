@@ -1,0 +1,129 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace eng {
+
+RenderSystem::RenderSystem() {
+    addDrawPass(kWorldPass, [this](DrawList& list) { drawSprites(list); });
+}
+
+RenderSystem::~RenderSystem() {
+    for (auto& r : sprites_)
+        if (SpriteRenderer* s = r.get()) s->tracked_ = false;
+}
+
+RenderSystem* RenderSystem::current() {
+    Engine* e = Engine::current();
+    return e ? e->system<RenderSystem>() : nullptr;
+}
+
+int RenderSystem::addDrawPass(int order, DrawPass pass) {
+    const int id = nextPassId_++;
+    // Keep passes sorted by order; a new pass goes after those of the same order.
+    auto at = std::upper_bound(passes_.begin(), passes_.end(), order,
+                               [](int o, const Pass& p) { return o < p.order; });
+    passes_.insert(at, Pass{order, id, std::move(pass)});
+    return id;
+}
+
+void RenderSystem::removeDrawPass(int id) {
+    std::erase_if(passes_, [id](const Pass& p) { return p.id == id; });
+}
+
+void RenderSystem::track(SpriteRenderer* r) {
+    if (r->tracked_) return;
+    r->tracked_ = true;
+    sprites_.emplace_back(r);
+}
+
+void RenderSystem::untrack(SpriteRenderer* r) {
+    if (!r->tracked_) return;
+    r->tracked_ = false;
+    std::erase_if(sprites_, [r](const Ref<SpriteRenderer>& s) { return s.get() == r; });
+}
+
+void RenderSystem::render(Engine& engine) {
+    if (rescan_) {
+        rescan_ = false;
+        for (SpriteRenderer* r : engine.scene().findAllActive<SpriteRenderer>())
+            if (r->isActiveAndEnabled()) track(r);
+    }
+    list_.clear();
+    const Camera* cam = Camera::main();
+    list_.clearColor = cam ? cam->background : DrawList{}.clearColor;
+    // A pass may add or remove passes; run over a snapshot of the ids.
+    std::vector<int> ids;
+    ids.reserve(passes_.size());
+    for (const Pass& p : passes_) ids.push_back(p.id);
+    for (int id : ids) {
+        auto it = std::find_if(passes_.begin(), passes_.end(),
+                               [id](const Pass& p) { return p.id == id; });
+        if (it == passes_.end()) continue;
+        DrawPass draw = it->draw;  // the pass may remove itself while it runs
+        draw(list_);
+    }
+}
+
+void RenderSystem::drawSprites(DrawList& list) {
+    std::erase_if(sprites_, [](const Ref<SpriteRenderer>& s) { return !s; });
+    const Camera* cam = Camera::main();
+    if (!cam) return;
+
+    struct Item {
+        SpriteRenderer* r;
+        float z;
+    };
+    std::vector<Item> items;
+    items.reserve(sprites_.size());
+    for (auto& ref : sprites_) {
+        SpriteRenderer* r = ref.get();
+        if (!r->isActiveAndEnabled() || r->sprite.empty() || r->color.a <= 0) continue;
+        items.push_back({r, r->node()->position().z});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
+        return a.z > b.z;  // farther first
+    });
+
+    const float w = static_cast<float>(screen().width);
+    const float h = static_cast<float>(screen().height);
+    for (const Item& item : items) {
+        SpriteRenderer* r = item.r;
+        const SpriteInfo* info = r->info();
+        if (!info) continue;
+        const Vec2 size = r->drawSize();
+        const float left = -info->pivot.x * size.x;
+        const float bottom = -info->pivot.y * size.y;
+        // Top-left, top-right, bottom-right, bottom-left, in local units (y up). Flipping
+        // mirrors the corners about the node's axes; each corner keeps its texture corner.
+        Vec2 local[4] = {{left, bottom + size.y},
+                         {left + size.x, bottom + size.y},
+                         {left + size.x, bottom},
+                         {left, bottom}};
+        const Affine2 m = r->node()->localToWorld();
+        Vec2 corners[4];
+        float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+        for (int i = 0; i < 4; ++i) {
+            Vec2 p = local[i];
+            if (r->flipX) p.x = -p.x;
+            if (r->flipY) p.y = -p.y;
+            corners[i] = cam->worldToScreen(m.apply(p));
+            minX = std::min(minX, corners[i].x);
+            maxX = std::max(maxX, corners[i].x);
+            minY = std::min(minY, corners[i].y);
+            maxY = std::max(maxY, corners[i].y);
+        }
+        if (maxX < 0 || minX > w || maxY < 0 || minY > h) continue;  // off screen
+        list.addQuad(info->path, corners, r->color, 0, 0, 1, 1, r->node()->path());
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+#pragma once
+// Builds the frame's DrawList. Draw passes run in ascending order; the world's sprites are the
+// pass at order 0 (kWorldPass), drawn through the main camera. The screen toolkit adds its
+// canvases as further passes (above 0 to draw over the world):
+//
+//   auto* rs = engine.system<eng::RenderSystem>();
+//   int id = rs->addDrawPass(100 + canvas.sortingOrder, [](eng::DrawList& list) { ... });
+//   ...
+//   rs->removeDrawPass(id);
+//
+// Passes of equal order run in the order they were added. The list stays intact until the next
+// frame's render, so a backend (or a test) can read what was drawn.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/System.h"
+#include "engine/render/DrawList.h"
+
+namespace eng {
+
+class SpriteRenderer;
+
+class RenderSystem : public System {
+  public:
+    using DrawPass = std::function<void(DrawList&)>;
+    static constexpr int kWorldPass = 0;
+
+    RenderSystem();
+    ~RenderSystem() override;
+
+    // The render system of the running engine, or nullptr.
+    static RenderSystem* current();
+
+    DrawList& drawList() { return list_; }
+    const DrawList& drawList() const { return list_; }
+
+    // Returns an id for removeDrawPass.
+    int addDrawPass(int order, DrawPass pass);
+    void removeDrawPass(int id);
+
+    void render(Engine& engine) override;
+
+    // The world pass: every active, enabled sprite renderer through Camera::main().
+    void drawSprites(DrawList& list);
+    // Sprite renderers currently taking part (active and enabled).
+    std::size_t spriteCount() const { return sprites_.size(); }
+
+  private:
+    friend class SpriteRenderer;
+    void track(SpriteRenderer* r);
+    void untrack(SpriteRenderer* r);
+
+    struct Pass {
+        int order;
+        int id;
+        DrawPass draw;
+    };
+    DrawList list_;
+    std::vector<Pass> passes_;
+    int nextPassId_ = 1;
+    std::vector<Ref<SpriteRenderer>> sprites_;  // in the order they became active
+    bool rescan_ = true;  // pick up renderers that were active before this system existed
+};
+
+}  // namespace eng

@@ -1,0 +1,11 @@
+#include "game/core/GameConfig.h"
+
+#include "game/storage/GameUtilities.h"
+
+namespace ringside {
+
+std::string GameConfig::GetCurrency(double num) {
+    return GameUtilities::Currencies::Convert(num);
+}
+
+}  // namespace ringside

@@ -1,0 +1,71 @@
+#pragma once
+// Dresses a fighter: puts the catalogue items' sprites on its renderers, tints its skin parts
+// and keeps the item records, from which the fighter's hit points and power come.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/progression/EquiptmentDataset.h"
+
+namespace ringside {
+
+class EquiptmentManger;
+
+using SpriteRef = eng::Ref<eng::SpriteRenderer>;
+
+// The pieces of a shirt or of a pair of trousers.
+struct ShirtRenderer {
+    SpriteRef sprBody;
+    std::vector<SpriteRef> sprUppers;
+    std::vector<SpriteRef> sprLowers;
+};
+using PantRenderer = ShirtRenderer;
+
+struct EquiptmentRenderer {
+    SpriteRef face;  // its node is also the head
+    SpriteRef hair;
+    ShirtRenderer shirt;
+    std::vector<SpriteRef> gloves;
+    PantRenderer pant;
+    std::vector<SpriteRef> shoes;
+};
+
+class Equiptment : public eng::Behaviour {
+public:
+    eng::Color skin{0, 0, 0, 0};
+    Face face;
+    Hair hair;
+    Shirt shirt;
+    Glove glove;
+    Pant pant;
+    Shoe shoe;
+    std::optional<std::string> sprFace;     // the normal face of the current face record
+    EquiptmentRenderer equiptmentRenderer;  // set on the template
+    std::vector<SpriteRef> skins;           // skin-coloured parts, set on the template
+    std::string sprFaceHurt;                // the shared hurt face, set on the template
+
+    static void describe(eng::Fields<Equiptment>& f);
+
+    void InitSkin(int index);
+    void InitFace(int index);
+    void InitHair(int index);
+    void InitShirt(int index);
+    void InitGlove(int index);
+    void InitPant(int index);
+    void InitShoe(int index);
+    // Hit points from the clothes (shirt + trousers), at most 100.
+    int GetHp() const;
+    // Power from hair, gloves and shoes, at most 100.
+    int GetPower() const;
+    void SetHurt(bool isHurt);
+    eng::Node* GetHead() const;
+
+private:
+    EquiptmentManger* EquiptmentMng();
+    eng::Ref<EquiptmentManger> mEquiptmentMng;
+};
+
+}  // namespace ringside

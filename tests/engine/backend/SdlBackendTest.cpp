@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlSnapshot.h"
+#include "engine/backend/sdl/SystemFont.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/testing/TestDriver.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string tempPng(const char* name) {
+    std::random_device rd;
+    return (fs::temp_directory_path() /
+            (std::string("ringside-") + name + std::to_string(rd()) + ".png"))
+        .string();
+}
+
+struct Pixel {
+    int r, g, b;
+};
+
+// Reads a pixel of a PNG written by the game.
+class Picture {
+  public:
+    explicit Picture(const std::string& file) : surface_(IMG_Load(file.c_str())) {
+        if (surface_)
+            rgba_.reset(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    bool ok() const { return rgba_ != nullptr; }
+    int width() const { return rgba_->w; }
+    int height() const { return rgba_->h; }
+    Pixel at(int x, int y) const {
+        const auto* p = static_cast<const Uint8*>(rgba_->pixels) + y * rgba_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+  private:
+    sdl::SurfacePtr surface_;
+    sdl::SurfacePtr rgba_;
+};
+
+// Sets an environment variable for the test's duration.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+            had_ = true;
+        }
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+// A dark frame with a red square in the middle and a white text below it.
+DrawList sampleFrame(int w, int h) {
+    DrawList list;
+    list.clearColor = {0.1f, 0.1f, 0.1f, 1};
+    const float cx = static_cast<float>(w) / 2, cy = static_cast<float>(h) / 2;
+    const Vec2 quad[4] = {
+        {cx - 40, cy - 40}, {cx + 40, cy - 40}, {cx + 40, cy + 40}, {cx - 40, cy + 40}};
+    list.addQuad("Sprite/Shape/square", quad, {1, 0, 0, 1});
+    DrawCommand text;
+    text.kind = DrawCommand::Kind::Text;
+    text.text = "ROUND 1";
+    text.fontSize = 40;
+    text.bold = true;
+    text.color = Color::white();
+    text.rectX = 0;
+    text.rectY = cy + 60;
+    text.rectW = static_cast<float>(w);
+    text.rectH = 60;
+    list.add(text);
+    return list;
+}
+
+int brightPixelsIn(const Picture& p, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += p.at(x, y).r > 200 && p.at(x, y).g > 200;
+    return n;
+}
+
+TEST(SdlSnapshotTest, AListDrawsOffScreenWithoutADisplay) {
+    TestDriver driver;
+    const std::string file = tempPng("offscreen");
+    ASSERT_TRUE(renderDrawListToPng(sampleFrame(320, 240), 320, 240, file));
+    Picture p(file);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p.width(), 320);
+    const Pixel centre = p.at(160, 120);
+    EXPECT_GT(centre.r, 240);
+    EXPECT_LT(centre.g, 20);
+    const Pixel corner = p.at(2, 2);
+    EXPECT_NEAR(corner.r, 26, 2);
+    if (!findSystemFont(true).empty()) {
+        EXPECT_GT(brightPixelsIn(p, 0, 180, 320, 240), 50) << "the text was drawn";
+    }
+    fs::remove(file);
+}
+
+TEST(SdlBackendTest, WithoutADisplayTheFactoryGivesNothing) {
+    ScopedEnv env("SDL_VIDEODRIVER", "no-such-driver");
+    EXPECT_EQ(makeSdlBackend(), nullptr);
+}
+
+TEST(SdlBackendTest, TheWindowDrawsASpriteAndTakesAScreenshot) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY (the test scripts run this under xvfb-run)";
+    TestDriver driver;
+    auto backend = makeSdlBackend({.width = 640, .height = 360, .vsync = false});
+    ASSERT_NE(backend, nullptr);
+    EXPECT_FALSE(backend->headless());
+    Engine engine(std::move(backend));
+    engine.addSystem(std::make_unique<RenderSystem>());
+    Node* cam = engine.scene().createNode("camera");
+    cam->setLocalPosition({0, 0, -10});
+    auto* camera = cam->add<Camera>();
+    camera->background = {0.1f, 0.2f, 0.3f, 1};
+    auto* sprite = engine.scene().createNode("box")->add<SpriteRenderer>();
+    sprite->sprite = "Sprite/Shape/square";
+    sprite->size = {3, 3};
+    sprite->color = {1, 0.8f, 0, 1};
+    for (int i = 0; i < 3; ++i) engine.runFrame();
+    EXPECT_EQ(screen().width, 640) << "the drawable size";
+    EXPECT_EQ(screen().height, 360);
+
+    const std::string file = tempPng("window");
+    ASSERT_TRUE(engine.backend().screenshot(file));
+    Picture p(file);
+    ASSERT_TRUE(p.ok());
+    ASSERT_EQ(p.width(), 640);
+    const Pixel centre = p.at(320, 180);
+    EXPECT_GT(centre.r, 240);
+    EXPECT_NEAR(centre.g, 204, 3);
+    EXPECT_LT(centre.b, 10);
+    const Pixel corner = p.at(5, 5);
+    EXPECT_NEAR(corner.b, 77, 3) << "the camera's background";
+    fs::remove(file);
+}
+
+TEST(SdlBackendTest, EventsBecomeInputAndTouchesArriveOnce) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY (the test scripts run this under xvfb-run)";
+    TestDriver driver;
+    auto backend = makeSdlBackend({.width = 400, .height = 300, .vsync = false});
+    ASSERT_NE(backend, nullptr);
+    Engine engine(std::move(backend));
+    engine.runFrame();
+
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    SDL_Event e{};
+    // A mouse copy of a touch is ignored; the finger itself presses the pointer.
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = SDL_TOUCH_MOUSEID;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;
+    e.button.y = 10;
+    push(e);
+    e = {};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 5;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.5f;
+    push(e);
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    push(e);
+    engine.runFrame();
+    EXPECT_TRUE(input().pointerDown());
+    EXPECT_EQ(input().pointerPosition(), (Vec2{200, 150}));
+    EXPECT_EQ(input().touchCount(), 1);
+    EXPECT_TRUE(input().backPressed());
+
+    e = {};
+    e.type = SDL_FINGERUP;
+    e.tfinger.fingerId = 5;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.5f;
+    push(e);
+    e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 40;
+    e.button.y = 30;
+    push(e);
+    engine.runFrame();
+    EXPECT_TRUE(input().pointerUp());
+    EXPECT_TRUE(input().pointerDown()) << "a real mouse press";
+    EXPECT_EQ(input().pointerPosition(), (Vec2{40, 30}));
+    EXPECT_FALSE(input().backPressed()) << "edges last one frame";
+
+    EXPECT_FALSE(engine.quitting());
+    e = {};
+    e.type = SDL_QUIT;
+    push(e);
+    engine.runFrame();
+    EXPECT_TRUE(engine.quitting());
+}
+
+TEST(SdlAudioDeviceTest, TheMixerPlaysStopsAndLoopsVoices) {
+    TestDriver driver(std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/assets");
+    ScopedEnv env("SDL_AUDIODRIVER", "dummy");  // mixes for real, outputs nowhere
+    auto device = makeSdlAudioDevice();
+    if (!device) GTEST_SKIP() << "the mixer cannot open even the dummy output";
+    AudioClipPtr beep = findAudioClip("Audio/beep");  // 0.1 s
+    ASSERT_NE(beep, nullptr);
+    const VoiceId once = device->play(*beep, 1, false);
+    const VoiceId looped = device->play(*beep, 0.5f, true);
+    ASSERT_NE(once, 0u);
+    ASSERT_NE(looped, 0u);
+    EXPECT_TRUE(device->playing(once));
+    SDL_Delay(400);
+    device->update();
+    EXPECT_FALSE(device->playing(once)) << "a 0.1 s clip has ended";
+    EXPECT_TRUE(device->playing(looped));
+    device->setGain(looped, 0.1f);
+    device->stop(looped);
+    EXPECT_FALSE(device->playing(looped));
+    EXPECT_FALSE(device->playing(0));
+}
+
+}  // namespace

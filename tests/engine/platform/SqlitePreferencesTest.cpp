@@ -1,0 +1,87 @@
+#include "engine/platform/SqlitePreferences.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/IoError.h"
+#include "engine/platform/MemoryPreferences.h"
+#include "engine/platform/Services.h"
+#include "support/LogCapture.h"
+#include "support/ScratchDir.h"
+
+namespace eng {
+namespace {
+
+using testsupport::LogCapture;
+using testsupport::ScratchDir;
+
+TEST(SqlitePreferences, ValuesSurviveReopening) {
+    ScratchDir dir;
+    const std::string path = dir.file("prefs.db");
+    {
+        SqlitePreferences prefs(path);
+        prefs.set("quest_data", "<QuestData />");
+        prefs.set("gone", "x");
+        prefs.remove("gone");
+    }
+    SqlitePreferences again(path);
+    EXPECT_EQ(again.get("quest_data"), "<QuestData />");
+    EXPECT_FALSE(again.has("gone"));
+}
+
+TEST(SqlitePreferences, EachSetIsCommittedAtOnce) {
+    ScratchDir dir;
+    SqlitePreferences writer(dir.file("prefs.db"));
+    SqlitePreferences reader(dir.file("prefs.db"));
+    writer.set("bag_data", "1");
+    EXPECT_EQ(reader.get("bag_data"), "1");
+    writer.removeAll();
+    EXPECT_FALSE(reader.has("bag_data"));
+    // The rollback journal is gone once a commit is done: the store is one file.
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"prefs.db"});
+}
+
+TEST(SqlitePreferences, UnopenableDatabaseIsAClearError) {
+    ScratchDir dir;
+    const std::string path = dir.file("no/such/folder/prefs.db");
+    try {
+        SqlitePreferences prefs(path);
+        ADD_FAILURE() << "opened a database in a missing folder";
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("cannot open"), std::string::npos) << e.what();
+    }
+
+    LogCapture log;
+    auto prefs = SqlitePreferences::openOrMemory(path);
+    ASSERT_NE(dynamic_cast<MemoryPreferences*>(prefs.get()), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].level, LogLevel::Error);
+    EXPECT_NE(log.lines[0].text.find(path), std::string::npos) << log.lines[0].text;
+    prefs->set("k", "v");
+    EXPECT_EQ(prefs->get("k"), "v");
+}
+
+TEST(SqlitePreferences, FileThatIsNoDatabaseIsMovedAsideAndReplaced) {
+    ScratchDir dir;
+    const std::string path = dir.file("prefs.db");
+    std::ofstream(path) << "this is not a database, just some text that fills a page or so "
+                        << std::string(2000, '#');
+    EXPECT_THROW(SqlitePreferences direct(path), IoError);
+
+    services().clock.setFixed(Clock::fromLocal({2024, 1, 2, 3, 4, 5}));
+    LogCapture log;
+    auto prefs = SqlitePreferences::openOrMemory(path);
+    services().clock.setSource({});
+    ASSERT_NE(dynamic_cast<SqlitePreferences*>(prefs.get()), nullptr);
+    prefs->set("k", "v");
+    EXPECT_EQ(SqlitePreferences(path).get("k"), "v");
+    EXPECT_TRUE(std::filesystem::exists(path + ".bad-20240102-030405"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].text.find("started a new one"), std::string::npos) << log.lines[0].text;
+}
+
+}  // namespace
+}  // namespace eng

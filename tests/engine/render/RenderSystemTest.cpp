@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/testing/TestDriver.h"
+
+using namespace eng;
+
+namespace {
+
+// Camera at the origin (z -10), half height 5 units on a 1280x720 window: 72 pixels per unit,
+// world (0, 0) at pixel (640, 360), y up in the world and down on the screen.
+class RenderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Node* cam = driver.scene().createNode("camera");
+        cam->setLocalPosition({0, 0, -10});
+        cam->add<Camera>()->orthographicSize = 5;
+    }
+    SpriteRenderer* sprite(const std::string& name, Vec3 at, Vec2 size = {2, 1}) {
+        Node* n = driver.scene().createNode(name);
+        n->setLocalPosition(at);
+        auto* r = n->add<SpriteRenderer>();
+        r->sprite = "Sprite/Shape/square";
+        r->size = size;
+        return r;
+    }
+    const DrawCommand* drawn(const std::string& name) {
+        for (const DrawCommand& c : driver.drawList().commands())
+            if (c.debugName == name) return &c;
+        return nullptr;
+    }
+    std::vector<std::string> order() {
+        std::vector<std::string> names;
+        for (const DrawCommand& c : driver.drawList().commands()) names.push_back(c.debugName);
+        return names;
+    }
+    TestDriver driver;
+};
+
+void expectNear(Vec2 a, Vec2 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+}
+
+TEST_F(RenderTest, ASpriteIsAQuadThroughTheCamera) {
+    SpriteRenderer* r = sprite("box", {1, 2, 0});
+    r->color = {1, 0, 0, 0.5f};
+    driver.frames(1);
+    const DrawCommand* c = drawn("box");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->texture, "Sprite/Shape/square");
+    ASSERT_EQ(c->vertices.size(), 6u);
+    // Centre (712, 216); 2x1 units are 144x72 pixels.
+    expectNear(c->vertices[0].position, {640, 180});  // top left
+    expectNear(c->vertices[1].position, {784, 180});  // top right
+    expectNear(c->vertices[2].position, {784, 252});  // bottom right
+    expectNear(c->vertices[5].position, {640, 252});  // bottom left
+    EXPECT_EQ(c->vertices[0].uv, (Vec2{0, 0}));
+    EXPECT_EQ(c->vertices[2].uv, (Vec2{1, 1}));
+    EXPECT_EQ(c->vertices[0].color, (Color{1, 0, 0, 0.5f}));
+
+    // The camera moving right moves the sprite left on the screen.
+    driver.scene().find("camera")->setLocalPosition({1, 0, -10});
+    driver.frames(1);
+    expectNear(drawn("box")->vertices[0].position, {568, 180});
+}
+
+TEST_F(RenderTest, WorldRotationScaleAndTheNaturalSizeApply) {
+    Node* parent = driver.scene().createNode("parent");
+    parent->setLocalRotation(90);
+    parent->setLocalScale({2, 2, 1});
+    SpriteRenderer* r = sprite("child", {0, 0, 0});
+    r->node()->setParent(parent, false);
+    r->node()->setLocalPosition({1, 0, 0});  // world (0, 2) after the parent's turn and scale
+    driver.frames(1);
+    const DrawCommand* c = drawn("parent/child");
+    ASSERT_NE(c, nullptr);
+    // Local top-left (-1, 0.5) + (1, 0) -> scaled (0, 1) -> turned 90 degrees: (-1, 0).
+    expectNear(c->vertices[0].position, {640 - 72, 360});
+
+    r->size = {0, 0};  // the picture's own size: 16 px at 100 px per unit = 0.16 units
+    driver.frames(1);
+    c = drawn("parent/child");
+    const float side = Vec2::distance(c->vertices[0].position, c->vertices[1].position);
+    EXPECT_NEAR(side, 0.16f * 2 * 72, 1e-3f);
+}
+
+TEST_F(RenderTest, FlipMirrorsAboutTheNodeAndKeepsTheTextureCorners) {
+    SpriteRenderer* r = sprite("box", {0, 0, 0});
+    r->flipX = true;
+    driver.frames(1);
+    const DrawCommand* c = drawn("box");
+    ASSERT_NE(c, nullptr);
+    // The texture's left edge (u = 0) is now on the right of the screen.
+    EXPECT_EQ(c->vertices[0].uv.x, 0);
+    expectNear(c->vertices[0].position, {712, 324});
+    r->flipX = false;
+    r->flipY = true;
+    driver.frames(1);
+    expectNear(drawn("box")->vertices[0].position, {568, 396});
+}
+
+TEST_F(RenderTest, OrderIsSortingOrderThenFartherFirstThenActivation) {
+    sprite("front", {0, 0, -1});
+    sprite("back", {0, 0, 3});
+    sprite("mid_a", {0, 0, 0});
+    sprite("mid_b", {0, 0, 0});
+    sprite("top", {0, 0, 5})->sortingOrder = 2;
+    sprite("bottom", {0, 0, -5})->sortingOrder = -1;
+    driver.frames(1);
+    EXPECT_EQ(order(),
+              (std::vector<std::string>{"bottom", "back", "mid_a", "mid_b", "front", "top"}));
+}
+
+TEST_F(RenderTest, OnlyActiveEnabledVisibleSpritesOnScreenAreDrawn) {
+    sprite("shown", {0, 0, 0});
+    sprite("disabled", {0, 0, 0})->setEnabled(false);
+    sprite("hidden", {0, 0, 0})->node()->setActive(false);
+    sprite("clear", {0, 0, 0})->color.a = 0;
+    sprite("far", {100, 0, 0});
+    sprite("nothing", {0, 0, 0})->sprite.clear();
+    sprite("missing", {0, 0, 0})->sprite = "Sprite/none";
+    driver.frames(1);
+    EXPECT_EQ(order(), (std::vector<std::string>{"shown"}));
+
+    driver.scene().find("hidden")->setActive(true);
+    driver.scene().find("disabled")->get<SpriteRenderer>()->setEnabled(true);
+    eng::destroy(driver.scene().find("shown"));
+    driver.frames(1);
+    EXPECT_EQ(order(), (std::vector<std::string>{"hidden", "disabled"}))
+        << "in the order they came back";
+    EXPECT_EQ(driver.engine().system<RenderSystem>()->spriteCount(), 6u)
+        << "the destroyed one left the list";
+}
+
+TEST_F(RenderTest, PassesRunInOrderAroundTheWorldAndCanBeRemoved) {
+    sprite("world", {0, 0, 0});
+    auto* rs = driver.engine().system<RenderSystem>();
+    auto mark = [](const char* name) {
+        return [name](DrawList& list) {
+            DrawCommand c;
+            c.kind = DrawCommand::Kind::Text;
+            c.text = name;
+            c.debugName = name;
+            list.add(c);
+        };
+    };
+    const int ui = rs->addDrawPass(100, mark("ui"));
+    rs->addDrawPass(-10, mark("backdrop"));
+    rs->addDrawPass(100, mark("ui_later"));
+    driver.frames(1);
+    EXPECT_EQ(order(), (std::vector<std::string>{"backdrop", "world", "ui", "ui_later"}));
+    rs->removeDrawPass(ui);
+    driver.frames(1);
+    EXPECT_EQ(order(), (std::vector<std::string>{"backdrop", "world", "ui_later"}));
+    EXPECT_EQ(driver.drawList().clearColor,
+              driver.scene().find("camera")->get<Camera>()->background);
+}
+
+TEST(RenderSystemTest, RenderersActiveBeforeTheSystemExistedAreDrawn) {
+    TestDriver driver;  // content root and services
+    Engine engine(std::make_unique<HeadlessBackend>());
+    engine.scene().createNode("camera")->add<Camera>();
+    auto* r = engine.scene().createNode("early")->add<SpriteRenderer>();
+    r->sprite = "Sprite/Shape/circle";
+    auto* rs = engine.addSystem(std::make_unique<RenderSystem>());
+    engine.runFrame();
+    ASSERT_EQ(rs->drawList().commands().size(), 1u);
+    EXPECT_EQ(rs->drawList().commands()[0].debugName, "early");
+    EXPECT_EQ(static_cast<HeadlessBackend&>(engine.backend()).lastFrame().commands().size(), 1u)
+        << "the headless backend keeps the frame";
+}
+
+}  // namespace

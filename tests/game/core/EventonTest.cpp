@@ -1,0 +1,377 @@
+#include "game/core/Eventon.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/core/Events.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace ringside {
+namespace {
+
+// Each test raises its own payload type, so the process-wide lists never leak between tests.
+enum class ProbeOrder { A };
+enum class ProbeRemoveLater { A };
+enum class ProbeAddDuring { A };
+enum class ProbeFresh { A };
+enum class ProbeTwice { A };
+enum class ProbeOnce { A };
+enum class ProbeCancel { A };
+enum class ProbeRearm { A };
+enum class ProbeLeft { A };
+enum class ProbeRight { A };
+enum class ProbeThreads { A };
+enum class ProbeAlloc { A };
+struct ProbeRecord {
+    int value = 0;
+};
+struct ProbeMarker {};
+
+using Log = std::vector<std::string>;
+
+// A receiver that writes its name into a shared log each time one of its operations runs.
+template <class T>
+struct Listener {
+    using Bus = Eventon<T>;
+    Log* log = nullptr;
+    std::string name;
+
+    void OnEvent(typename Bus::Arg) { log->push_back(name); }
+    void OnOther(typename Bus::Arg) { log->push_back(name + "-other"); }
+    typename Bus::Handler Handler() { return MakeHandler(this, &Listener::OnEvent); }
+};
+
+TEST(EventonTest, CallsHandlersInOrderOfSubscriptionWithThePayload) {
+    using Bus = Eventon<ProbeRecord>;
+    std::vector<int> seen;
+    struct Reader {
+        std::vector<int>* seen;
+        int offset;
+        void OnRecord(ProbeRecord* record) { seen->push_back(record->value + offset); }
+    } first{&seen, 0}, second{&seen, 100};
+    Bus::EventStatic += MakeHandler(&first, &Reader::OnRecord);
+    Bus::EventStatic += MakeHandler(&second, &Reader::OnRecord);
+
+    ProbeRecord record{7};
+    Bus::Trigger(&record);
+    EXPECT_EQ(seen, (std::vector<int>{7, 107}));
+
+    // An absent record reaches nobody, although both are subscribed.
+    Bus::Trigger(nullptr);
+    EXPECT_EQ(seen.size(), 2u);
+
+    Bus::EventStatic -= MakeHandler(&first, &Reader::OnRecord);
+    Bus::EventStatic -= MakeHandler(&second, &Reader::OnRecord);
+    EXPECT_EQ(Bus::SubscriberCount(), 0u);
+}
+
+TEST(EventonTest, RemovalDuringARaiseTakesEffectFromTheNextRaise) {
+    using Bus = Eventon<ProbeRemoveLater>;
+    Log log;
+    Listener<ProbeRemoveLater> later{&log, "later"};
+    struct Remover {
+        Log* log;
+        Listener<ProbeRemoveLater>* victim;
+        void OnEvent(ProbeRemoveLater) {
+            log->push_back("remover");
+            Bus::EventStatic -= victim->Handler();
+        }
+    } remover{&log, &later};
+    Bus::EventStatic += MakeHandler(&remover, &Remover::OnEvent);
+    Bus::EventStatic += later.Handler();
+
+    Bus::Trigger(ProbeRemoveLater::A);
+    EXPECT_EQ(log, (Log{"remover", "later"}));
+    log.clear();
+    Bus::Trigger(ProbeRemoveLater::A);
+    EXPECT_EQ(log, (Log{"remover"}));
+
+    Bus::EventStatic -= MakeHandler(&remover, &Remover::OnEvent);
+}
+
+TEST(EventonTest, HandlerAddedDuringARaiseIsFirstCalledAtTheNextRaise) {
+    using Bus = Eventon<ProbeAddDuring>;
+    Log log;
+    Listener<ProbeAddDuring> added{&log, "added"};
+    struct Adder {
+        Log* log;
+        Listener<ProbeAddDuring>* newcomer;
+        bool done = false;
+        void OnEvent(ProbeAddDuring) {
+            log->push_back("adder");
+            if (!done) Bus::EventStatic += newcomer->Handler();
+            done = true;
+        }
+    } adder{&log, &added};
+    Bus::EventStatic += MakeHandler(&adder, &Adder::OnEvent);
+
+    Bus::Trigger(ProbeAddDuring::A);
+    EXPECT_EQ(log, (Log{"adder"}));
+    log.clear();
+    Bus::Trigger(ProbeAddDuring::A);
+    EXPECT_EQ(log, (Log{"adder", "added"}));
+
+    Bus::EventStatic -= MakeHandler(&adder, &Adder::OnEvent);
+    Bus::EventStatic -= added.Handler();
+    EXPECT_EQ(Bus::SubscriberCount(), 0u);
+}
+
+struct Base {
+    virtual ~Base() = default;
+    virtual void OnVirtual(ProbeFresh) {}
+    void OnPlain(ProbeFresh) {}
+};
+struct Derived : Base {
+    void OnVirtual(ProbeFresh) override {}
+};
+void FreeHandler(ProbeFresh) {}
+void OtherFreeHandler(ProbeFresh) {}
+
+TEST(EventonTest, HandlersAreEqualByReceiverAndOperation) {
+    Derived one;
+    Derived two;
+    using H = EventHandler<ProbeFresh>;
+    EXPECT_EQ(MakeHandler(&one, &Base::OnPlain), MakeHandler(&one, &Base::OnPlain));
+    EXPECT_EQ(MakeHandler(&one, &Base::OnVirtual), MakeHandler(&one, &Base::OnVirtual));
+    // Built through a base pointer or through the derived one: the same receiver.
+    EXPECT_EQ(H::Of(static_cast<Base*>(&one), &Base::OnPlain), H::Of(&one, &Base::OnPlain));
+    EXPECT_NE(MakeHandler(&one, &Base::OnPlain), MakeHandler(&two, &Base::OnPlain));
+    EXPECT_NE(MakeHandler(&one, &Base::OnPlain), MakeHandler(&one, &Base::OnVirtual));
+    EXPECT_NE(MakeHandler(&one, &Base::OnVirtual), MakeHandler(&one, &Derived::OnVirtual));
+    EXPECT_EQ(MakeHandler(&FreeHandler), MakeHandler(&FreeHandler));
+    EXPECT_NE(MakeHandler(&FreeHandler), MakeHandler(&OtherFreeHandler));
+    EXPECT_NE(H(), MakeHandler(&FreeHandler));
+}
+
+TEST(EventonTest, UnsubscribingWithAFreshlyBuiltHandlerRemovesTheSubscription) {
+    using Bus = Eventon<ProbeFresh>;
+    Log log;
+    Listener<ProbeFresh> kept{&log, "kept"};
+    Listener<ProbeFresh> gone{&log, "gone"};
+    Bus::EventStatic += MakeHandler(&kept, &Listener<ProbeFresh>::OnEvent);
+    Bus::EventStatic += MakeHandler(&gone, &Listener<ProbeFresh>::OnEvent);
+    Bus::EventStatic += MakeHandler(&gone, &Listener<ProbeFresh>::OnOther);
+
+    // Same receiver, other operation; other receiver, same operation; never subscribed.
+    Bus::EventStatic -= MakeHandler(&gone, &Listener<ProbeFresh>::OnEvent);
+    Bus::EventStatic -= MakeHandler(&FreeHandler);
+    Bus::Trigger(ProbeFresh::A);
+    EXPECT_EQ(log, (Log{"kept", "gone-other"}));
+
+    Bus::EventStatic -= MakeHandler(&kept, &Listener<ProbeFresh>::OnEvent);
+    Bus::EventStatic -= MakeHandler(&gone, &Listener<ProbeFresh>::OnOther);
+    EXPECT_EQ(Bus::SubscriberCount(), 0u);
+    // Removing from an empty list is ignored.
+    Bus::EventStatic -= MakeHandler(&kept, &Listener<ProbeFresh>::OnEvent);
+    EXPECT_EQ(Bus::SubscriberCount(), 0u);
+}
+
+TEST(EventonTest, DuplicateIsCalledTwiceAndOneRemovalTakesTheLastEntry) {
+    using Bus = Eventon<ProbeTwice>;
+    Log log;
+    Listener<ProbeTwice> twice{&log, "twice"};
+    Listener<ProbeTwice> middle{&log, "middle"};
+    Bus::EventStatic += twice.Handler();
+    Bus::EventStatic += middle.Handler();
+    Bus::EventStatic += twice.Handler();
+
+    Bus::Trigger(ProbeTwice::A);
+    EXPECT_EQ(log, (Log{"twice", "middle", "twice"}));
+
+    log.clear();
+    Bus::EventStatic -= twice.Handler();
+    Bus::Trigger(ProbeTwice::A);
+    EXPECT_EQ(log, (Log{"twice", "middle"}));
+
+    Bus::EventStatic -= twice.Handler();
+    Bus::EventStatic -= middle.Handler();
+    EXPECT_EQ(Bus::SubscriberCount(), 0u);
+}
+
+TEST(EventonTest, OneShotRunsAtTheFirstRaiseOnlyAndLeavesNothingSubscribed) {
+    using Bus = Eventon<ProbeOnce>;
+    Log log;
+    Listener<ProbeOnce> once{&log, "once"};
+    Listener<ProbeOnce> always{&log, "always"};
+    Bus::EventStatic += always.Handler();
+    Bus::EventDynamic += once.Handler();
+    EXPECT_EQ(Bus::SubscriberCount(), 3u);  // always, once and its companion
+
+    Bus::Trigger(ProbeOnce::A);
+    EXPECT_EQ(log, (Log{"always", "once"}));
+    EXPECT_EQ(Bus::SubscriberCount(), 1u);
+
+    log.clear();
+    Bus::Trigger(ProbeOnce::A);
+    Bus::Trigger(ProbeOnce::A);
+    EXPECT_EQ(log, (Log{"always", "always"}));
+
+    Bus::EventStatic -= always.Handler();
+    EXPECT_EQ(Bus::SubscriberCount(), 0u);
+}
+
+TEST(EventonTest, CancellingAOneShotRemovesItAndItsCompanionOnly) {
+    using Bus = Eventon<ProbeCancel>;
+    Log log;
+    Listener<ProbeCancel> listener{&log, "listener"};
+    Bus::EventDynamic += listener.Handler();
+    Bus::EventDynamic -= listener.Handler();
+    EXPECT_EQ(Bus::SubscriberCount(), 0u);
+    Bus::Trigger(ProbeCancel::A);
+    EXPECT_TRUE(log.empty());
+
+    // A plain subscription of the same handler survives the cancellation of a one-shot...
+    Bus::EventStatic += listener.Handler();
+    Bus::EventDynamic += listener.Handler();
+    Bus::EventDynamic -= listener.Handler();
+    Bus::EventDynamic -= listener.Handler();  // ...and of one that is not pending.
+    Bus::Trigger(ProbeCancel::A);
+    EXPECT_EQ(log, (Log{"listener"}));
+
+    // ...and of one that has already run.
+    log.clear();
+    Bus::EventDynamic += listener.Handler();
+    Bus::Trigger(ProbeCancel::A);
+    EXPECT_EQ(log, (Log{"listener", "listener"}));
+    EXPECT_EQ(Bus::SubscriberCount(), 1u);
+
+    Bus::EventStatic -= listener.Handler();
+    EXPECT_EQ(Bus::SubscriberCount(), 0u);
+}
+
+TEST(EventonTest, OneShotThatSubscribesItselfAgainRunsOncePerRaiseFromItsNewPlace) {
+    using Bus = Eventon<ProbeRearm>;
+    Log log;
+    struct Rearm {
+        Log* log;
+        int calls = 0;
+        void OnEvent(ProbeRearm) {
+            log->push_back("rearm");
+            if (++calls < 3) Bus::EventDynamic += MakeHandler(this, &Rearm::OnEvent);
+        }
+    } rearm{&log};
+    Listener<ProbeRearm> plain{&log, "plain"};
+    Bus::EventDynamic += MakeHandler(&rearm, &Rearm::OnEvent);
+    Bus::EventStatic += plain.Handler();
+
+    Bus::Trigger(ProbeRearm::A);
+    EXPECT_EQ(log, (Log{"rearm", "plain"}));
+    // The renewed one-shot was subscribed after the plain handler, so it now runs behind it.
+    log.clear();
+    Bus::Trigger(ProbeRearm::A);
+    EXPECT_EQ(log, (Log{"plain", "rearm"}));
+    for (int i = 0; i < 3; ++i) Bus::Trigger(ProbeRearm::A);
+    EXPECT_EQ(rearm.calls, 3);
+
+    Bus::EventStatic -= plain.Handler();
+    EXPECT_EQ(Bus::SubscriberCount(), 0u);
+}
+
+TEST(EventonTest, EachPayloadTypeHasItsOwnList) {
+    Log log;
+    Listener<ProbeLeft> left{&log, "left"};
+    Listener<ProbeRight> right{&log, "right"};
+    Eventon<ProbeLeft>::EventStatic += left.Handler();
+    Eventon<ProbeRight>::EventStatic += right.Handler();
+
+    Eventon<ProbeLeft>::Trigger(ProbeLeft::A);
+    EXPECT_EQ(log, (Log{"left"}));
+    Eventon<ProbeRight>::Trigger(ProbeRight::A);
+    EXPECT_EQ(log, (Log{"left", "right"}));
+
+    Eventon<ProbeLeft>::EventStatic -= left.Handler();
+    Eventon<ProbeRight>::EventStatic -= right.Handler();
+}
+
+TEST(EventonTest, ValuePayloadsTravelByValue) {
+    static_assert(std::is_same_v<Eventon<VibrateEvent>::Arg, VibrateEvent>);
+    static_assert(std::is_same_v<Eventon<bool>::Arg, bool>);
+    static_assert(std::is_same_v<Eventon<CurrencyEvent>::Arg, CurrencyEvent*>);
+    static_assert(std::is_same_v<Eventon<UnitDeathEvent>::Arg, UnitDeathEvent*>);
+
+    struct Shaker {
+        int shakes = 0;
+        void OnVibrate(VibrateEvent) { ++shakes; }
+    } shaker;
+    Eventon<VibrateEvent>::EventStatic += MakeHandler(&shaker, &Shaker::OnVibrate);
+    Eventon<VibrateEvent>::Trigger(VibrateEvent{});
+    Eventon<VibrateEvent>::EventStatic -= MakeHandler(&shaker, &Shaker::OnVibrate);
+    Eventon<VibrateEvent>::Trigger(VibrateEvent{});
+    EXPECT_EQ(shaker.shakes, 1);
+}
+
+TEST(EventonTest, ConcurrentSubscriptionsAreNeitherLostNorDoubled) {
+    using Bus = Eventon<ProbeThreads>;
+    constexpr int kThreads = 4;
+    constexpr int kPerThread = 300;
+    std::vector<Listener<ProbeThreads>> listeners(kThreads * kPerThread);
+    Log unused;
+    for (auto& listener : listeners) listener.log = &unused;
+
+    auto run = [&](auto body) {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) threads.emplace_back(body, t);
+        for (auto& thread : threads) thread.join();
+    };
+    run([&](int t) {
+        for (int i = 0; i < kPerThread; ++i)
+            Bus::EventStatic += listeners[t * kPerThread + i].Handler();
+    });
+    EXPECT_EQ(Bus::SubscriberCount(), static_cast<std::size_t>(kThreads * kPerThread));
+    Bus::Trigger(ProbeThreads::A);
+    EXPECT_EQ(unused.size(), static_cast<std::size_t>(kThreads * kPerThread));
+
+    run([&](int t) {
+        for (int i = 0; i < kPerThread; ++i)
+            Bus::EventStatic -= listeners[t * kPerThread + i].Handler();
+    });
+    EXPECT_EQ(Bus::SubscriberCount(), 0u);
+}
+
+TEST(EventonTest, DispatchAllocatesNothing) {
+    using Bus = Eventon<ProbeAlloc>;
+    struct Counter {
+        int calls = 0;
+        void OnEvent(ProbeAlloc) { ++calls; }
+    };
+    std::vector<Counter> counters(10);
+    for (auto& counter : counters) Bus::EventStatic += MakeHandler(&counter, &Counter::OnEvent);
+    ProbeRecord record;
+    ProbeMarker marker;  // nobody listens: the empty-list path
+    struct Reader {
+        int calls = 0;
+        void OnRecord(ProbeRecord*) { ++calls; }
+    } reader;
+    Eventon<ProbeRecord>::EventStatic += MakeHandler(&reader, &Reader::OnRecord);
+
+    {
+        testing::AllocationCounter allocations;
+        for (int i = 0; i < 100; ++i) {
+            Bus::Trigger(ProbeAlloc::A);
+            Eventon<ProbeRecord>::Trigger(&record);
+            Eventon<ProbeMarker>::Trigger(&marker);
+        }
+        EXPECT_EQ(allocations.count(), 0);
+    }
+    // The counter itself works: a subscription builds a new list.
+    {
+        testing::AllocationCounter allocations;
+        Bus::EventStatic += MakeHandler(&counters[0], &Counter::OnEvent);
+        EXPECT_GT(allocations.count(), 0);
+    }
+    EXPECT_EQ(counters[0].calls, 100);
+    EXPECT_EQ(reader.calls, 100);
+
+    for (int i = 0; i < 2; ++i) Bus::EventStatic -= MakeHandler(&counters[0], &Counter::OnEvent);
+    for (std::size_t i = 1; i < counters.size(); ++i)
+        Bus::EventStatic -= MakeHandler(&counters[i], &Counter::OnEvent);
+    Eventon<ProbeRecord>::EventStatic -= MakeHandler(&reader, &Reader::OnRecord);
+    EXPECT_EQ(Bus::SubscriberCount(), 0u);
+}
+
+}  // namespace
+}  // namespace ringside
