@@ -194,8 +194,8 @@ unsigned PhysicsWorld::layerMask(int layer) const {
 }
 
 int PhysicsWorld::bodyCount() const {
-    return world_->GetBodyCount() - 1;
-}  // not the ground
+    return world_->GetBodyCount() - 1;  // not the ground
+}
 
 int PhysicsWorld::jointCount() const {
     return world_->GetJointCount() - (drag_ ? 1 : 0);
