@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlSnapshot.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/core/Engine.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     const bool headless = !backend;
     if (!backend) backend = std::make_unique<eng::HeadlessBackend>();
     eng::Engine engine(std::move(backend));
+    engine.addSystem(std::make_unique<eng::PhysicsWorld>());
     engine.addSystem(std::make_unique<eng::RenderSystem>());
     engine.addSystem(std::make_unique<eng::AudioSystem>(headless ? nullptr : eng::makeSdlAudioDevice()));
     engine.addSystem(std::make_unique<eng::UiSystem>());

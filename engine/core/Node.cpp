@@ -40,6 +40,11 @@ Affine2 Affine2::trs(Vec2 t, float degrees, Vec2 s) {
 }
 
 Node::Node(std::string name) : name_(std::move(name)) {}
+
+void Node::touchTransform() {
+    static std::uint64_t counter = 0;
+    transformStamp_ = ++counter;
+}
 Node::~Node() = default;
 
 bool Node::activeInHierarchy() const {
@@ -152,6 +157,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
         localScale_ = Vec3{ax.x, ay.y, localScale_.z};
         localPosition_ = Vec3{local.tx, local.ty, worldZ - parentZ};
     }
+    touchTransform();
     const bool now = activeInHierarchy();
     if (was != now) propagateActive(now);
 }
@@ -242,10 +248,12 @@ Vec3 Node::position() const {
 void Node::setPosition(Vec3 world) {
     if (!parent_) {
         localPosition_ = world;
+        touchTransform();
         return;
     }
     const Vec2 local = parent_->localToWorld().inverse().apply(world.xy());
     localPosition_ = Vec3{local.x, local.y, world.z - parent_->position().z};
+    touchTransform();
 }
 
 float Node::rotation() const {
@@ -256,6 +264,7 @@ float Node::rotation() const {
 
 void Node::setRotation(float degrees) {
     localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.0f);
+    touchTransform();
 }
 
 Vec2 Node::lossyScale() const {
@@ -267,8 +276,12 @@ Vec2 Node::lossyScale() const {
     return s;
 }
 
-Vec2 Node::up() const { return rotate({0, 1}, rotation()); }
-Vec2 Node::right() const { return rotate({1, 0}, rotation()); }
+Vec2 Node::up() const {
+    return rotate({0, 1}, rotation());
+}
+Vec2 Node::right() const {
+    return rotate({1, 0}, rotation());
+}
 
 void Node::setUp(Vec2 direction) {
     if (direction.lengthSquared() < 1e-12f) return;
@@ -285,8 +298,8 @@ Component* Node::addComponent(std::unique_ptr<Component> component) {
 }
 
 void Node::removeComponentNow(Component* c) {
-    auto it = std::find_if(components_.begin(), components_.end(),
-                           [c](auto& p) { return p.get() == c; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
     if (it != components_.end()) {
         components_.erase(it);
         ++componentVersion_;

@@ -28,7 +28,7 @@ struct Affine2 {
 };
 
 class Node final : public Object {
-public:
+  public:
     explicit Node(std::string name = "Node");
     ~Node() override;
 
@@ -74,11 +74,20 @@ public:
 
     // --- transform (game units, degrees) ----------------------------------------
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        touchTransform();
+    }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        touchTransform();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        touchTransform();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -92,6 +101,16 @@ public:
     Affine2 localToWorld() const;
     Vec2 transformPoint(Vec2 local) const { return localToWorld().apply(local); }
     Vec2 inverseTransformPoint(Vec2 world) const { return localToWorld().inverse().apply(world); }
+    // Taken from one counter for the whole program each time this node's local transform or its
+    // parent changes, so a later change always has a larger stamp. The largest stamp of a node
+    // and its parents tells cheaply whether its world transform may have changed since then.
+    std::uint64_t transformStamp() const { return transformStamp_; }
+    std::uint64_t worldTransformStamp() const {
+        std::uint64_t s = 0;
+        for (const Node* n = this; n; n = n->parent_)
+            s = n->transformStamp_ > s ? n->transformStamp_ : s;
+        return s;
+    }
 
     // --- components -------------------------------------------------------------
     template <class T, class... Args>
@@ -143,7 +162,7 @@ public:
     // Delivers a contact to every active behaviour of this node.
     void sendContactBegin(const Contact& contact);
 
-private:
+  private:
     friend class Scene;
     friend class Behaviour;
     void attach(Scene* scene);
@@ -151,6 +170,7 @@ private:
     void propagateDestroy();
     std::unique_ptr<Node> detach();
     void removeComponentNow(Component* c);
+    void touchTransform();
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -164,6 +184,7 @@ private:
     Vec3 localPosition_;
     float localRotation_ = 0;
     Vec3 localScale_ = Vec3::one();
+    std::uint64_t transformStamp_ = 0;
 };
 
 template <class T>

@@ -6,6 +6,7 @@
 // pushes nothing.
 //
 // Units: game units; density in kg per square unit.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -86,9 +87,10 @@ class Collider : public Behaviour {
     bool ownsBody_ = false;   // a static body made for this collider alone
     Ref<RigidBody> owner_;    // the RigidBody of body_, if any
     std::vector<b2Fixture*> fixtures_;
-    Affine2 frame_;        // node local → body frame when the shapes were built
-    Vec2 syncedPosition_;  // own static body: the node's place as last seen
-    float syncedRotation_ = 0;
+    Affine2 frame_;                  // node local → body frame when the shapes were built
+    std::uint64_t frameStamp_ = 0;   // transform stamps between this node and the body's, then
+    Vec2 frameScale_;                // the scale of the body's node, then
+    std::uint64_t syncedStamp_ = 0;  // own static body: the node's world stamp as last seen
     // What the contact filter reads, refreshed on changes.
     int layer_ = 0;
     unsigned mask_ = ~0u;

@@ -99,6 +99,7 @@ void PhysicsWorld::createWorld() {
     world_->SetContactListener(events_.get());
     world_->SetContactFilter(events_.get());
     world_->SetDestructionListener(events_.get());
+    world_->SetAllowSleeping(allowSleeping_);
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
 }
@@ -159,6 +160,15 @@ void PhysicsWorld::setSubSteps(int steps) {
     subSteps_ = std::clamp(steps, 1, 8);
 }
 
+bool PhysicsWorld::allowSleeping() const {
+    return world_->GetAllowSleeping();
+}
+
+void PhysicsWorld::setAllowSleeping(bool allow) {
+    allowSleeping_ = allow;
+    world_->SetAllowSleeping(allow);
+}
+
 bool PhysicsWorld::layersCollide(int a, int b) const {
     if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
     return (layerMasks_[static_cast<std::size_t>(a)] & layerBit(b)) != 0;
@@ -184,8 +194,8 @@ unsigned PhysicsWorld::layerMask(int layer) const {
 }
 
 int PhysicsWorld::bodyCount() const {
-    return world_->GetBodyCount() - 1;
-}  // not the ground
+    return world_->GetBodyCount() - 1;  // not the ground
+}
 
 int PhysicsWorld::jointCount() const {
     return world_->GetJointCount() - (drag_ ? 1 : 0);
@@ -223,8 +233,7 @@ void PhysicsWorld::addBody(RigidBody& rb) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&def);
     rb.world_ = this;
-    rb.syncedPosition_ = p;
-    rb.syncedRotation_ = r;
+    rb.syncedStamp_ = n->worldTransformStamp();
     rb.depth_ = depthOf(n);
     bodies_.emplace_back(&rb);
 
@@ -311,18 +320,24 @@ void PhysicsWorld::addCollider(Collider& c) {
     def.position = toMetres(p);
     def.angle = toRadians(r);
     c.ownsBody_ = true;
-    c.syncedPosition_ = p;
-    c.syncedRotation_ = r;
+    c.syncedStamp_ = n->worldTransformStamp();
     attach(c, world_->CreateBody(&def), nullptr, *n);
 }
 
-Affine2 PhysicsWorld::shapeFrame(const Node& frameNode, const Node& colliderNode, bool* under) {
+std::uint64_t PhysicsWorld::frameStamp(const Node& frameNode, const Node& colliderNode,
+                                       bool* under) {
+    std::uint64_t stamp = 0;
+    const Node* n = &colliderNode;
+    for (; n && n != &frameNode; n = n->parent()) stamp = std::max(stamp, n->transformStamp());
+    *under = n == &frameNode;
+    return stamp;
+}
+
+Affine2 PhysicsWorld::shapeFrame(const Node& frameNode, const Node& colliderNode) {
     // From the local transforms alone, so an unchanged hierarchy gives bit-identical frames.
     Affine2 m;
-    const Node* n = &colliderNode;
-    for (; n && n != &frameNode; n = n->parent())
+    for (const Node* n = &colliderNode; n && n != &frameNode; n = n->parent())
         m = Affine2::trs(n->localPosition().xy(), n->localRotation(), n->localScale().xy()) * m;
-    if (under) *under = n == &frameNode;
     // The body frame has the node's world place and rotation but no scale: the shapes carry it.
     return Affine2::trs({0, 0}, 0, frameNode.lossyScale()) * m;
 }
@@ -331,7 +346,10 @@ void PhysicsWorld::attach(Collider& c, b2Body* body, RigidBody* owner, const Nod
     c.body_ = body;
     c.owner_ = owner;
     c.world_ = this;
-    c.frame_ = shapeFrame(frameNode, *c.node(), nullptr);
+    bool under = false;
+    c.frame_ = shapeFrame(frameNode, *c.node());
+    c.frameStamp_ = frameStamp(frameNode, *c.node(), &under);
+    c.frameScale_ = frameNode.lossyScale();
     updateFilterData(c);
 
     ShapeList shapes;
@@ -527,7 +545,10 @@ bool PhysicsWorld::join(Joint& j) {
         return false;
     }
     RigidBody* other = j.connectedBody.get();
-    if (!own->body_ || (other && (!other->body_ || !other->isActiveAndEnabled()))) return false;
+    // A connected body that is gone leaves the joint waiting; it is not held to the world instead.
+    const bool wantsBody = j.connectedBody.id().index != 0;
+    if (!own->body_ || (wantsBody && (!other || !other->body_ || !other->isActiveAndEnabled())))
+        return false;
     b2Body* otherBody = other ? other->body_ : ground_;
     if (otherBody == own->body_) {
         if (!j.warned_)
@@ -584,17 +605,22 @@ void PhysicsWorld::runQueued() {
 }
 
 void PhysicsWorld::pullMovedNodes() {
+    // Only nodes stamped since physics last saw them are looked at; of those, only the ones that
+    // really are somewhere else than their body move it.
     for (auto& r : bodies_) {
         RigidBody* rb = r.get();
         if (!rb || !rb->body_) continue;
         const Node* n = rb->node();
+        const std::uint64_t stamp = n->worldTransformStamp();
+        if (stamp == rb->syncedStamp_) continue;
+        rb->syncedStamp_ = stamp;
         const Vec2 p = n->position().xy();
         const float rot = n->rotation();
-        if (samePlace(p, rb->syncedPosition_) && sameAngle(rot, rb->syncedRotation_)) continue;
+        if (samePlace(p, toUnits(rb->body_->GetPosition())) &&
+            sameAngle(rot, toDegrees(rb->body_->GetAngle())))
+            continue;
         rb->body_->SetTransform(toMetres(p), toRadians(rot));
         if (rb->type_ != BodyType::Static) rb->body_->SetAwake(true);
-        rb->syncedPosition_ = p;
-        rb->syncedRotation_ = rot;
     }
     std::vector<Collider*> rebuild, rehome;
     for (auto& r : colliders_) {
@@ -602,25 +628,30 @@ void PhysicsWorld::pullMovedNodes() {
         if (!c || !c->body_) continue;
         const Node* n = c->node();
         if (c->ownsBody_) {
-            const Vec2 p = n->position().xy();
-            const float rot = n->rotation();
-            if (!samePlace(p, c->syncedPosition_) || !sameAngle(rot, c->syncedRotation_)) {
-                c->body_->SetTransform(toMetres(p), toRadians(rot));
-                c->syncedPosition_ = p;
-                c->syncedRotation_ = rot;
+            if (const std::uint64_t stamp = n->worldTransformStamp(); stamp != c->syncedStamp_) {
+                c->syncedStamp_ = stamp;
+                c->body_->SetTransform(toMetres(n->position().xy()), toRadians(n->rotation()));
             }
         }
         // The node moved or turned against its body, was rescaled, or left the body's tree.
         const RigidBody* owner = c->owner_.get();
         const Node* frameNode = owner ? owner->node() : n;
         bool under = false;
-        const Affine2 frame = frameNode ? shapeFrame(*frameNode, *n, &under) : Affine2{};
-        if (!under)
+        const std::uint64_t stamp = frameNode ? frameStamp(*frameNode, *n, &under) : 0;
+        if (!under) {
             rehome.push_back(c);
-        else if (!sameFrame(frame, c->frame_))
-            rebuild.push_back(c);
-        else if (c->layer_ != c->collisionLayer())
-            refilter(*c);
+            continue;
+        }
+        const Vec2 scale = frameNode->lossyScale();
+        if (stamp != c->frameStamp_ || !(scale == c->frameScale_)) {
+            c->frameStamp_ = stamp;
+            c->frameScale_ = scale;
+            if (!sameFrame(shapeFrame(*frameNode, *n), c->frame_)) {
+                rebuild.push_back(c);
+                continue;
+            }
+        }
+        if (c->layer_ != c->collisionLayer()) refilter(*c);
     }
     for (Collider* c : rebuild) rebuildCollider(*c);
     for (Collider* c : rehome) {
@@ -656,15 +687,26 @@ void PhysicsWorld::pushBodiesToNodes() {
                          [](const Ref<RigidBody>& a, const Ref<RigidBody>& b) {
                              return (a ? a->depth_ : 0) < (b ? b->depth_ : 0);
                          });
+    // Limbs of one figure often share a parent: its transform is worked out once for them.
+    const Node* cachedParent = nullptr;
+    Affine2 parentInverse;
+    float parentRotation = 0;
     for (auto& r : bodies_) {
         RigidBody* rb = r.get();
         if (!rb || !rb->body_ || rb->type_ == BodyType::Static || !rb->body_->IsEnabled()) continue;
         Node* n = rb->node();
         const Vec2 p = toUnits(rb->body_->GetPosition());
-        n->setPosition(Vec3{p, n->position().z});
-        n->setRotation(toDegrees(rb->body_->GetAngle()));
-        rb->syncedPosition_ = n->position().xy();
-        rb->syncedRotation_ = n->rotation();
+        const float rot = toDegrees(rb->body_->GetAngle());
+        const Node* parent = n->parent();
+        if (parent && parent != cachedParent) {
+            cachedParent = parent;
+            parentInverse = parent->localToWorld().inverse();
+            parentRotation = parent->rotation();
+        }
+        const Vec2 local = parent ? parentInverse.apply(p) : p;
+        n->setLocalPosition(Vec3{local, n->localPosition().z});
+        n->setLocalRotation(parent ? rot - parentRotation : rot);
+        rb->syncedStamp_ = n->worldTransformStamp();
     }
 }
 

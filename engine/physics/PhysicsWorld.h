@@ -57,6 +57,11 @@ class PhysicsWorld final : public System {
     int subSteps() const { return subSteps_; }
     void setSubSteps(int steps);
 
+    // Bodies at rest for a while stop being simulated until something touches them (on by
+    // default; a match keeps its fighters moving anyway).
+    bool allowSleeping() const;
+    void setAllowSleeping(bool allow);
+
     // The layer matrix: whether colliders of layers a and b touch (both ways).
     bool layersCollide(int a, int b) const;
     void setLayersCollide(int a, int b, bool collide);
@@ -130,7 +135,10 @@ class PhysicsWorld final : public System {
     void detach(Collider& collider);
     void destroyBodyLater(b2Body* body);
     void updateFilterData(Collider& collider);
-    static Affine2 shapeFrame(const Node& frameNode, const Node& colliderNode, bool* under);
+    static Affine2 shapeFrame(const Node& frameNode, const Node& colliderNode);
+    // The largest transform stamp from the collider's node up to (not including) the body's
+    // node; `under` tells whether the body's node was met on the way.
+    static std::uint64_t frameStamp(const Node& frameNode, const Node& colliderNode, bool* under);
     void collect(Vec2 center, float radius, unsigned layerMask, bool includeTriggers,
                  bool firstOnly, std::vector<Collider*>& out);
 
@@ -141,6 +149,7 @@ class PhysicsWorld final : public System {
     int velocityIterations_ = 8;
     int positionIterations_ = 3;
     int subSteps_ = 1;
+    bool allowSleeping_ = true;
     std::array<unsigned, 32> layerMasks_;
     long long steps_ = 0;
 

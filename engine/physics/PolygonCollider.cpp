@@ -5,10 +5,6 @@
 
 namespace eng {
 
-namespace {
-constexpr std::size_t kMaxCorners = 8;  // what one Box2D polygon holds
-}
-
 void PolygonCollider::describe(Fields<PolygonCollider>& f) {
     describeCommon(f);
     f.add("points", &PolygonCollider::points_);
@@ -24,7 +20,7 @@ void PolygonCollider::buildShapes(const Affine2& toBody, ShapeList& out) const {
     std::vector<Vec2> pts;
     pts.reserve(points_.size());
     for (Vec2 p : points_) pts.push_back(toBody.apply(p));
-    if (pts.size() <= kMaxCorners && polygon::isConvex(pts)) {
+    if (polygon::isConvex(pts)) {  // more than eight corners: the world fans it out
         out.polygons.push_back(std::move(pts));
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
-// An outline of points in its node's local units. A convex outline of up to eight corners is
-// one shape; any other simple outline (concave, or with more corners) is split into triangles.
+// An outline of points in its node's local units. A convex outline is one shape (split into
+// pieces of eight corners when it has more); a concave one is split into triangles. The outline
+// must not cross itself.
 #include <vector>
 
 #include "engine/physics/Collider.h"

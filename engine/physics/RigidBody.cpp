@@ -229,8 +229,7 @@ void RigidBody::moveTo(Vec2 worldPosition, float degrees) {
     if (!body_ || locked(body_)) return;
     body_->SetTransform(toMetres(worldPosition), toRadians(degrees));
     if (type_ != BodyType::Static) body_->SetAwake(true);
-    syncedPosition_ = n->position().xy();
-    syncedRotation_ = n->rotation();
+    syncedStamp_ = n->worldTransformStamp();
 }
 
 }  // namespace eng

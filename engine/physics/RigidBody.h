@@ -7,6 +7,8 @@
 // degrees/s, mass in kg, forces in kg·units/s², impulses in kg·units/s, torques in
 // kg·units²/s². The body is in the physics world while this component is active and enabled;
 // settings changed before that are kept and applied when it enters.
+#include <cstdint>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -98,12 +100,11 @@ class RigidBody : public Behaviour {
     Vec2 pendingVelocity_;
     float pendingAngularVelocity_ = 0;
 
-    // While in the world. The node's world place as physics last wrote or read it: a node
-    // found elsewhere was moved by game code and takes its body along.
+    // While in the world. The node's world transform stamp when physics last wrote or read it:
+    // a node stamped since was moved by game code and takes its body along.
     b2Body* body_ = nullptr;
     PhysicsWorld* world_ = nullptr;
-    Vec2 syncedPosition_;
-    float syncedRotation_ = 0;
+    std::uint64_t syncedStamp_ = 0;
     int depth_ = 0;  // nodes above this one; parents are written before their children
 };
 

@@ -72,9 +72,11 @@ void Canvas::applyPlacement() {
     const float sy = sx > 0 ? (local.a * local.d - local.b * local.c) / sx : 0.0f;
     const Vec3 p = n->localPosition();
     const Vec3 s = n->localScale();
-    n->setLocalPosition({local.tx, local.ty, p.z});
-    n->setLocalRotation(std::atan2(local.b, local.a) * kRadToDeg);
-    n->setLocalScale({sx, sy, s.z});
+    const float rotation = std::atan2(local.b, local.a) * kRadToDeg;
+    // Written only when they change: a write marks the node's transform as changed.
+    if (!(Vec3{local.tx, local.ty, p.z} == p)) n->setLocalPosition({local.tx, local.ty, p.z});
+    if (rotation != n->localRotation()) n->setLocalRotation(rotation);
+    if (!(Vec3{sx, sy, s.z} == s)) n->setLocalScale({sx, sy, s.z});
 }
 
 Affine2 Canvas::nodeToWorld() {

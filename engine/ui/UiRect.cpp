@@ -108,7 +108,8 @@ void UiRect::applyLayout() {
             anchoredPosition += local.xy() - written_;  // moved by hand since the last layout
     }
     const Vec2 target = ref + anchoredPosition;
-    n->setLocalPosition({target.x, target.y, local.z});
+    // Only a real move is written: a write marks the node's transform as changed.
+    if (!(target == local.xy())) n->setLocalPosition({target.x, target.y, local.z});
     written_ = target;
     writtenParent_ = parentId;
     hasWritten_ = true;

@@ -139,6 +139,20 @@ TEST_F(ColliderTest, ShapesThatCannotBeMadeTouchNothingAndBreakNothing) {
     EXPECT_EQ(flat->get<BoxCollider>()->shapeCount(), 1);
 }
 
+TEST_F(ColliderTest, ARoundOutlineOfManyCornersIsOneSolidDisc) {
+    std::vector<Vec2> ring;
+    for (int i = 0; i < 20; ++i) ring.push_back(rotate({2, 0}, static_cast<float>(i) * 18));
+    Node* disc = scene().createNode("disc");
+    disc->add<RigidBody>()->setGravityScale(0);
+    disc->add<PolygonCollider>()->setPoints(ring);
+    EXPECT_EQ(disc->get<PolygonCollider>()->shapeCount(), 3) << "20 corners in fans of eight";
+    // The area of a 20-gon of radius 2, within what the pieces' skins round off.
+    EXPECT_NEAR(disc->get<RigidBody>()->currentMass(), 10 * 4 * std::sin(18 * kDegToRad), 0.05f);
+    EXPECT_NE(world->overlapCircle({0, 0}, 0.01f), nullptr);
+    EXPECT_NE(world->overlapCircle({1.85f, 0}, 0.01f), nullptr);
+    EXPECT_EQ(world->overlapCircle({2.1f, 0}, 0.01f), nullptr);
+}
+
 TEST_F(ColliderTest, AConcaveOutlineHoldsWhatFallsIntoItsNotch) {
     // A U shape 6 wide, walls 1 thick, floor at y 0..1: a ball dropped into the notch rests on
     // its floor, one dropped onto a wall rests on top of the wall.

@@ -107,6 +107,15 @@ TEST_F(HingeTest, AJointWithoutABodyHoldsToTheWorld) {
     EXPECT_LT(Vec2::distance(joint->worldAnchor(), {3, 6.5f}), 0.05f);
 }
 
+TEST_F(HingeTest, AJointWhoseBodyIsGoneWaitsInsteadOfHoldingToTheWorld) {
+    hang(Kind::Hinge);
+    driver.frames(1);
+    destroy(shoulder);
+    driver.frames(60);
+    EXPECT_FALSE(joint->isConnected());
+    EXPECT_LT(limb->get<RigidBody>()->velocity().y, -5) << "the limb falls free";
+}
+
 TEST_F(HingeTest, AChainRejoinsFromItsRootOutward) {
     // Links side by side in the node tree, so putting one link back does not carry the next one.
     Node* base = box("base", {0, 10}, {1, 1}, BodyType::Static);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/TestDriver.h"
@@ -116,6 +119,16 @@ TEST(UiLayoutTest, MovingTheNodeDirectlyIsKeptByTheLayout) {
     item->setLocalPosition({5, 7, 0});  // as a list that scrolls its items would
     EXPECT_EQ(r->screenRect().center(), (Vec2{665, 533}));
     EXPECT_EQ(r->anchoredPosition, (Vec2{5, 7}));
+
+    // A screen at rest is not rewritten: its nodes' transforms read as unchanged.
+    driver.frames(1);
+    const auto stamps = [&] {
+        return std::vector<std::uint64_t>{canvas->node()->transformStamp(), a->transformStamp(),
+                                          item->transformStamp()};
+    };
+    const auto before = stamps();
+    driver.frames(3);
+    EXPECT_EQ(stamps(), before);
 
     item->setParent(b, true);  // keeps where it is on screen
     EXPECT_EQ(r->screenRect().center(), (Vec2{665, 533}));
