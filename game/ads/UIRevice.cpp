@@ -1,0 +1,7 @@
+#include "game/ads/UIRevice.h"
+
+namespace ringside {
+
+ENG_REGISTER_COMPONENT(UIRevice);
+
+}  // namespace ringside
