@@ -70,6 +70,44 @@ void RenderSystem::render(Engine& engine) {
         DrawPass draw = it->draw;  // the pass may remove itself while it runs
         draw(list_);
     }
+    claimed_.clear();
+}
+
+void RenderSystem::claimSprites(Node* root) {
+    if (!root) return;
+    for (const Ref<Node>& n : claimed_)
+        if (n.get() == root) return;
+    claimed_.emplace_back(root);
+}
+
+bool RenderSystem::isClaimed(const Node* n) const {
+    for (; n; n = n->parent())
+        for (const Ref<Node>& c : claimed_)
+            if (c.get() == n) return true;
+    return false;
+}
+
+bool RenderSystem::appendSprite(DrawList& list, const SpriteRenderer& r, const Affine2& localToScreen,
+                                Color color) {
+    if (r.sprite.empty() || color.a <= 0) return false;
+    const SpriteInfo* info = r.info();
+    if (!info) return false;
+    const Vec2 size = r.drawSize();
+    const float left = -info->pivot.x * size.x;
+    const float bottom = -info->pivot.y * size.y;
+    Vec2 local[4] = {{left, bottom + size.y},
+                     {left + size.x, bottom + size.y},
+                     {left + size.x, bottom},
+                     {left, bottom}};
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = local[i];
+        if (r.flipX) p.x = -p.x;
+        if (r.flipY) p.y = -p.y;
+        corners[i] = localToScreen.apply(p);
+    }
+    list.addQuad(info->path, corners, color, 0, 0, 1, 1, r.node()->path());
+    return true;
 }
 
 void RenderSystem::drawSprites(DrawList& list) {
@@ -86,6 +124,7 @@ void RenderSystem::drawSprites(DrawList& list) {
     for (auto& ref : sprites_) {
         SpriteRenderer* r = ref.get();
         if (!r->isActiveAndEnabled() || r->sprite.empty() || r->color.a <= 0) continue;
+        if (!claimed_.empty() && isClaimed(r->node())) continue;
         items.push_back({r, r->node()->position().z});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {

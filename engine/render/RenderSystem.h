@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
 #include "engine/render/DrawList.h"
@@ -46,6 +47,15 @@ class RenderSystem : public System {
     // Sprite renderers currently taking part (active and enabled).
     std::size_t spriteCount() const { return sprites_.size(); }
 
+    // Another pass draws the sprites below `root` this frame (a figure shown inside a screen,
+    // drawn in the screen's order); the world pass leaves them out. Claims last until the end
+    // of the next render.
+    void claimSprites(Node* root);
+    // Appends one sprite's quad in `color`; `localToScreen` maps the renderer's node units to
+    // window pixels. False when it has nothing to draw.
+    static bool appendSprite(DrawList& list, const SpriteRenderer& r, const Affine2& localToScreen,
+                             Color color);
+
   private:
     friend class SpriteRenderer;
     void track(SpriteRenderer* r);
@@ -60,6 +70,8 @@ class RenderSystem : public System {
     std::vector<Pass> passes_;
     int nextPassId_ = 1;
     std::vector<Ref<SpriteRenderer>> sprites_;  // in the order they became active
+    std::vector<Ref<Node>> claimed_;  // roots whose sprites another pass draws
+    bool isClaimed(const Node* n) const;
     bool rescan_ = true;  // pick up renderers that were active before this system existed
 };
 

@@ -25,6 +25,8 @@ class UiGraphic : public Behaviour {
     // Appends this element's draw commands. toScreen maps the node's own units to window
     // pixels; alpha comes from the canvas groups above.
     virtual void draw(DrawList& out, const Affine2& toScreen, float alpha) const = 0;
+    // Called each time the UI system takes the element into the frame's layout.
+    virtual void laidOut() const {}
 
   protected:
     // The fields every graphic has, for the describe() of a subclass.

@@ -144,8 +144,10 @@ void UiSystem::collect(Node* node, const Affine2& parentToScreen, float alpha, b
         blocks = blocks && g->blocksRaycasts;
     }
     for (UiGraphic* g : parts.graphics)
-        if (!g->isDestroying() && g->isActiveAndEnabled())
+        if (!g->isDestroying() && g->isActiveAndEnabled()) {
+            g->laidOut();
             items_.push_back({Ref<UiGraphic>(g), m, alpha, blocks && g->raycastTarget});
+        }
     for (const auto& child : node->children())
         if (child->activeSelf()) collect(child.get(), m, alpha, blocks, canvasNode, canvasToScreen);
 }

@@ -1,0 +1,43 @@
+#pragma once
+// One row of the league table. Rows come from the pool "Prefab/UI/Common/league_adapter" and
+// go back to it when the league screen closes, so every opening builds a fresh set.
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+
+namespace ringside {
+
+class Dialog;
+class ObjectPooling;
+
+class LeagueAdapter : public eng::Behaviour {
+public:
+    static constexpr const char* kPath = "Prefab/UI/Common/league_adapter";
+
+    eng::Ref<eng::Node> imgDot;  // marks the player's own row
+    eng::Ref<eng::UiText> txtRank, txtName, txtMatch, txtWin, txtLose, txtPoint;
+    // The row's background: "Sprite/UI/league_row" or, on the player's row, rowPlayerSprite.
+    eng::Ref<eng::UiImage> imgRow;
+    std::string rowSprite = "Sprite/UI/league_row";
+    std::string rowPlayerSprite = "Sprite/UI/league_row_player";
+
+    static void describe(eng::Fields<LeagueAdapter>& f);
+
+    void Display(const std::string& name, int rank, int match, int win, int lose, int point,
+                 bool isPlayer);
+
+protected:
+    void onActivated() override;
+    void onDeactivated() override;
+
+private:
+    void OnDialogClosed(Dialog* dialog);
+    ObjectPooling* Pooling();
+    eng::Ref<ObjectPooling> mPooling;
+};
+
+}  // namespace ringside

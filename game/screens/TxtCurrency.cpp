@@ -1,0 +1,68 @@
+#include "game/screens/TxtCurrency.h"
+
+#include <cstdint>
+
+#include "engine/core/Node.h"
+#include "game/core/GameConfig.h"
+#include "game/core/Singleton.h"
+#include "game/progression/CurrencyManager.h"
+
+namespace ringside {
+
+void TxtCurrency::describe(eng::Fields<TxtCurrency>& f) {
+    f.add("curren", &TxtCurrency::curren);
+    f.addEnum("currency", &TxtCurrency::currency, {{"coin", Currency::coin}});
+}
+ENG_REGISTER_COMPONENT(TxtCurrency);
+
+CurrencyManager* TxtCurrency::CurrencyMng() {
+    if (!mCurrencyMng) mCurrencyMng = Singleton<CurrencyManager>::Instance();
+    return mCurrencyMng.get();
+}
+
+eng::UiText* TxtCurrency::Text() {
+    if (!mText) mText = get<eng::UiText>();
+    return mText.get();
+}
+
+double TxtCurrency::Next(double shown, double balance) {
+    auto stepFor = [](double gap) {
+        const auto d = static_cast<std::int32_t>(gap);  // truncated, whole coins
+        return 10 * d < 200 ? 1 : (10 * d) / 100;
+    };
+    if (shown < balance) {
+        shown += stepFor(balance - shown);
+        if (shown >= balance) shown = balance;
+    } else if (shown > balance) {
+        shown -= stepFor(shown - balance);
+        if (shown <= balance) shown = balance;
+    }
+    return shown;
+}
+
+void TxtCurrency::OnAppear() {
+    Eventon<CurrencyEvent>::EventStatic += MakeHandler(this, &TxtCurrency::OnCurrency);
+}
+
+void TxtCurrency::OnDisappear() {
+    Eventon<CurrencyEvent>::EventStatic -= MakeHandler(this, &TxtCurrency::OnCurrency);
+}
+
+void TxtCurrency::onStarted() {
+    // The first look shows the balance as it is, without counting.
+    if (CurrencyManager* wallet = CurrencyMng()) curren = wallet->GetCurrency(currency);
+}
+
+void TxtCurrency::OnCyclic() {
+    CurrencyManager* wallet = CurrencyMng();
+    if (!wallet) return;
+    curren = Next(curren, wallet->GetCurrency(currency));
+    if (eng::UiText* text = Text()) text->setText(GameConfig::GetCurrency(curren));
+}
+
+void TxtCurrency::OnCurrency(CurrencyEvent* event) {
+    if (!event || !event->isUpdate) return;
+    if (CurrencyManager* wallet = CurrencyMng()) curren = wallet->GetCurrency(currency);
+}
+
+}  // namespace ringside

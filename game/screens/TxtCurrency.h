@@ -1,0 +1,40 @@
+#pragma once
+// The coin label: shows the wallet's balance in the short number format and, when the balance
+// changes, counts toward it a step per frame instead of jumping.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Object.h"
+#include "engine/ui/UiText.h"
+#include "game/core/Events.h"
+#include "game/core/ToggleBehaviour.h"
+#include "game/progression/Currency.h"
+
+namespace ringside {
+
+class CurrencyManager;
+
+class TxtCurrency : public ToggleBehaviour {
+public:
+    double curren = 0;                   // the amount shown now
+    Currency currency = Currency::coin;  // which balance the label follows
+
+    static void describe(eng::Fields<TxtCurrency>& f);
+
+    // The step from `shown` toward `balance`: a tenth of the gap, at least 1 below a gap of 20.
+    static double Next(double shown, double balance);
+
+protected:
+    void OnAppear() override;
+    void OnCyclic() override;
+    void OnDisappear() override;
+    void onStarted() override;
+
+private:
+    void OnCurrency(CurrencyEvent* event);
+    CurrencyManager* CurrencyMng();
+    eng::UiText* Text();
+
+    eng::Ref<CurrencyManager> mCurrencyMng;
+    eng::Ref<eng::UiText> mText;
+};
+
+}  // namespace ringside

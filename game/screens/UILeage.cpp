@@ -1,0 +1,147 @@
+#include "game/screens/UILeage.h"
+
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/ui/UiRect.h"
+#include "game/audio/SoundManager.h"
+#include "game/core/GameConfig.h"
+#include "game/core/ObjectManager.h"
+#include "game/core/Singleton.h"
+#include "game/progression/CharacterManager.h"
+#include "game/progression/LeagueScreens.h"
+#include "game/progression/TutorialManager.h"
+#include "game/screens/LeagueAdapter.h"
+#include "game/screens/UIPreShow.h"
+
+// Screens built on other branches of the game; their buttons work once they are in the build.
+#if __has_include("game/screens/UISetting.h")
+#include "game/screens/UISetting.h"
+#define RINGSIDE_HAS_SETTING 1
+#endif
+#if __has_include("game/screens/UIShop.h")
+#include "game/screens/UIShop.h"
+#define RINGSIDE_HAS_SHOP 1
+#endif
+#if __has_include("game/screens/UIGym.h")
+#include "game/screens/UIGym.h"
+#define RINGSIDE_HAS_GYM 1
+#endif
+
+namespace ringside {
+
+void UILeage::describe(eng::Fields<UILeage>& f) {
+    DescribeDialog(f);
+    f.add("btnSetting", &UILeage::btnSetting);
+    f.add("btnClose", &UILeage::btnClose);
+    f.add("btnPlay", &UILeage::btnPlay);
+    f.add("btnShop", &UILeage::btnShop);
+    f.add("btnGym", &UILeage::btnGym);
+    f.add("txtReward", &UILeage::txtReward);
+    f.add("grid", &UILeage::grid);
+    f.add("tutorial", &UILeage::tutorial);
+    f.add("rowHeight", &UILeage::rowHeight);
+}
+ENG_REGISTER_COMPONENT(UILeage);
+
+namespace {
+// The character manager opens and redraws this screen through these hooks.
+const bool kHooks = [] {
+    LeagueScreens::showLeague = [] { UILeage::Show(); };
+    LeagueScreens::redrawLeague = [] {
+        if (UILeage* league = UILeage::Instance()) league->InitData();
+    };
+    return true;
+}();
+}  // namespace
+
+CharacterManager* UILeage::CharacterMng() {
+    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
+    return mCharacterMng.get();
+}
+
+void UILeage::onActivated() {
+    if (SoundManager* sound = Singleton<SoundManager>::Instance()) {
+        sound->Stop(AUDIO_KIND::MUSIC);
+        sound->Play(AUDIO_KIND::MUSIC, sound->bgHipHopMusic, true);
+    }
+    if (eng::Node* hint = tutorial.get()) {
+        hint->setActive(false);
+        if (TutorialManager* tm = Singleton<TutorialManager>::Instance(); tm && !tm->GetData().isUILeage) {
+            hint->setActive(true);
+            tm->GetData().isUILeage = true;
+            tm->Save();
+        }
+    }
+    Bind();
+    if (eng::UiText* reward = txtReward.get()) reward->setText(GameConfig::GetCurrency(GameConfig::leagueReward));
+    BuildRows();
+    if (CharacterManager* cm = CharacterMng()) cm->OnFinishCheck();
+}
+
+void UILeage::Bind() {
+    // A kept screen object is activated again on the next opening: bind once.
+    if (bound_) return;
+    bound_ = true;
+#ifdef RINGSIDE_HAS_SETTING
+    if (btnSetting) btnSetting->AddListener([] { UISetting::Show(); });
+#endif
+    if (btnClose) btnClose->AddListener([] { UILeage::Hide(); });
+    if (btnPlay)
+        btnPlay->AddListener([self = eng::Ref<UILeage>(this)] {
+            UIPreShow::Show();
+            if (self && self->tutorial) self->tutorial->setActive(false);
+        });
+#ifdef RINGSIDE_HAS_SHOP
+    if (btnShop) btnShop->AddListener([] { UIShop::Show(); });
+#endif
+#ifdef RINGSIDE_HAS_GYM
+    if (btnGym) btnGym->AddListener([] { UIGym::Show(); });
+#endif
+}
+
+void UILeage::BuildRows() {
+    CharacterManager* cm = CharacterMng();
+    eng::Node* table = grid.get();
+    if (!cm || !table) return;
+    const std::size_t rows = cm->GetChampions().size() + 1;
+    for (std::size_t i = 0; i < rows; ++i) {
+        eng::Node* row = ObjectManager::Call(cm->node(), table->position(), LeagueAdapter::kPath, true);
+        if (!row) continue;
+        row->setParent(table, true);
+        row->setLocalScale({1, 1, 1});
+    }
+    InitData();
+}
+
+void UILeage::InitData() {
+    CharacterManager* cm = CharacterMng();
+    eng::Node* table = grid.get();
+    if (!cm || !table) return;
+    cm->RankSort();
+    const auto& ranks = cm->GetRanks();
+    const LeaguageData* league = cm->GetLeaguageData();
+    const int match = league ? league->match : 0;
+    const auto& children = table->children();
+    for (std::size_t c = 1; c < children.size(); ++c) {
+        eng::Node* child = children[c].get();
+        // Stack the rows under the header, top down.
+        if (eng::UiRect* rect = child->get<eng::UiRect>()) {
+            rect->applyLayout();  // takes over the move into the table first
+            rect->anchorMin = {0, 1};
+            rect->anchorMax = {1, 1};
+            rect->pivot = {0.5f, 1};
+            rect->sizeDelta.x = 0;
+            rect->anchoredPosition = {0, -rowHeight * static_cast<float>(c)};
+            rect->applyLayout();
+        }
+        LeagueAdapter* row = child->get<LeagueAdapter>();
+        if (!row || c - 1 >= ranks.size()) continue;
+        const LeagueBase* entry = ranks[c - 1];
+        const std::string name = entry->champion.value_or("");
+        row->Display(name, static_cast<int>(c), match, entry->win, entry->lose, entry->point,
+                     name == CharacterManager::kPlayerChampion);
+    }
+}
+
+}  // namespace ringside

@@ -1,0 +1,42 @@
+#pragma once
+// The league screen, the hub between matches: the table (a row per champion and the
+// player's row, best first), the season reward, and the ways on: play, shop, gym, settings.
+// Each opening rebuilds the rows and runs the season-end check.
+#include "engine/core/Object.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+#include "game/ui/DialogOf.h"
+
+namespace ringside {
+
+class CharacterManager;
+
+class UILeage : public DialogOf<UILeage> {
+public:
+    eng::Ref<eng::UiButton> btnSetting, btnClose, btnPlay, btnShop, btnGym;
+    eng::Ref<eng::UiText> txtReward;
+    eng::Ref<eng::Node> grid;      // first child is the header; the rows follow it
+    eng::Ref<eng::Node> tutorial;  // the first-visit hint
+    float rowHeight = 58;          // canvas units from one row's top to the next
+
+    static void describe(eng::Fields<UILeage>& f);
+
+    static void Show() { Open(); }
+    static void Hide() { Close(); }
+
+    // Redraws the rows from the current ranking.
+    void InitData();
+
+protected:
+    void onActivated() override;
+
+private:
+    void Bind();
+    void BuildRows();
+    CharacterManager* CharacterMng();
+
+    eng::Ref<CharacterManager> mCharacterMng;
+    bool bound_ = false;
+};
+
+}  // namespace ringside

@@ -1,0 +1,63 @@
+#include "game/screens/UILeageReward.h"
+
+#include "game/core/GameConfig.h"
+#include "game/core/Singleton.h"
+#include "game/progression/CharacterManager.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/progression/LeagueScreens.h"
+
+namespace ringside {
+
+void UILeageReward::describe(eng::Fields<UILeageReward>& f) {
+    DescribeDialog(f);
+    f.add("txtReward", &UILeageReward::txtReward);
+    f.add("btnClose", &UILeageReward::btnClose);
+}
+ENG_REGISTER_COMPONENT(UILeageReward);
+
+namespace {
+const bool kHooks = [] {
+    LeagueScreens::showReward = [] {
+        UILeageReward::Show();
+        UILeageReward* dialog = UILeageReward::Instance();
+        return dialog && dialog->node()->activeInHierarchy();
+    };
+    return true;
+}();
+constexpr eng::Color kYellow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+}  // namespace
+
+CharacterManager* UILeageReward::CharacterMng() {
+    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
+    return mCharacterMng.get();
+}
+
+CurrencyManager* UILeageReward::CurrencyMng() {
+    if (!mCurrencyMng) mCurrencyMng = Singleton<CurrencyManager>::Instance();
+    return mCurrencyMng.get();
+}
+
+void UILeageReward::onActivated() {
+    paid_ = false;
+    if (!bound_ && btnClose) {
+        bound_ = true;
+        btnClose->AddListener([self = eng::Ref<UILeageReward>(this)] {
+            if (self) self->OnClose();
+        });
+    }
+    if (eng::UiText* reward = txtReward.get()) {
+        reward->setText(GameConfig::GetCurrency(GameConfig::leagueReward));
+        reward->color = kYellow;
+    }
+}
+
+void UILeageReward::OnClose() {
+    // A second tap in the same frame (or the back key after the button) must not pay twice.
+    if (paid_) return;
+    paid_ = true;
+    if (CurrencyManager* wallet = CurrencyMng()) wallet->Collect(Currency::coin, GameConfig::leagueReward);
+    if (CharacterManager* cm = CharacterMng()) cm->ResetLeague();
+    Hide();
+}
+
+}  // namespace ringside

@@ -1,0 +1,39 @@
+#pragma once
+// A short notice: something new was unlocked, or a new season has begun.
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+#include "game/ui/DialogOf.h"
+
+namespace ringside {
+
+class UIUnlocked : public DialogOf<UIUnlocked> {
+public:
+    static constexpr const char* kDefaultNote = "New Unlocked";
+
+    eng::Ref<eng::UiText> txtNote;  // the headline
+    eng::Ref<eng::UiText> txtItem;  // what was gained
+
+    eng::Ref<eng::UiButton> btnClose;
+
+    static void describe(eng::Fields<UIUnlocked>& f);
+
+    static void Show() { Open(); }
+    static void Hide() { Close(); }
+    // Both texts are shown in upper case; no note shows kDefaultNote, no item leaves the label.
+    void Display(const std::optional<std::string>& note, const std::optional<std::string>& item,
+                 eng::Color color);
+    void OnClose() { Hide(); }
+
+protected:
+    void onActivated() override;
+
+private:
+    bool bound_ = false;
+};
+
+}  // namespace ringside
