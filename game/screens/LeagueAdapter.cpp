@@ -19,6 +19,7 @@ void LeagueAdapter::describe(eng::Fields<LeagueAdapter>& f) {
     f.add("txtLose", &LeagueAdapter::txtLose);
     f.add("txtPoint", &LeagueAdapter::txtPoint);
     f.add("imgRow", &LeagueAdapter::imgRow);
+    f.add("imgFlag", &LeagueAdapter::imgFlag);
     f.add("rowSprite", &LeagueAdapter::rowSprite);
     f.add("rowPlayerSprite", &LeagueAdapter::rowPlayerSprite);
 }
@@ -44,7 +45,12 @@ void LeagueAdapter::Display(const std::string& name, int rank, int match, int wi
     Put(txtLose.get(), std::to_string(lose));
     Put(txtPoint.get(), std::to_string(point));
     if (eng::Node* dot = imgDot.get()) dot->setActive(isPlayer);
-    if (eng::UiImage* row = imgRow.get()) row->sprite = isPlayer ? rowPlayerSprite : rowSprite;
+    eng::UiImage* row = imgRow ? imgRow.get() : get<eng::UiImage>();
+    if (row) row->sprite = isPlayer ? rowPlayerSprite : rowSprite;
+}
+
+void LeagueAdapter::SetFlag(const std::string& sprite) {
+    if (eng::UiImage* flag = imgFlag.get(); flag && !sprite.empty()) flag->sprite = sprite;
 }
 
 ObjectPooling* LeagueAdapter::Pooling() {

@@ -20,7 +20,9 @@ public:
 
     eng::Ref<eng::Node> imgDot;  // marks the player's own row
     eng::Ref<eng::UiText> txtRank, txtName, txtMatch, txtWin, txtLose, txtPoint;
-    // The row's background: "Sprite/UI/league_row" or, on the player's row, rowPlayerSprite.
+    eng::Ref<eng::UiImage> imgFlag;  // the champion's flag
+    // The row's background (the image on the row itself when not set): rowSprite, or
+    // rowPlayerSprite on the player's row.
     eng::Ref<eng::UiImage> imgRow;
     std::string rowSprite = "Sprite/UI/league_row";
     std::string rowPlayerSprite = "Sprite/UI/league_row_player";
@@ -29,6 +31,8 @@ public:
 
     void Display(const std::string& name, int rank, int match, int win, int lose, int point,
                  bool isPlayer);
+    // Shows a flag sprite ("Sprite/Flag/flag_3"); nothing changes for an empty one.
+    void SetFlag(const std::string& sprite);
 
 protected:
     void onActivated() override;

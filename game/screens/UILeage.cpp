@@ -55,6 +55,11 @@ const bool kHooks = [] {
 }();
 }  // namespace
 
+std::string UILeage::PlayerFlag(CharacterManager* cm) {
+    const PlayerData* me = cm ? cm->GetPlayerData() : nullptr;
+    return me && me->sprNational && !me->sprNational->empty() ? *me->sprNational : kPlayerFlag;
+}
+
 CharacterManager* UILeage::CharacterMng() {
     if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
     return mCharacterMng.get();
@@ -139,8 +144,9 @@ void UILeage::InitData() {
         if (!row || c - 1 >= ranks.size()) continue;
         const LeagueBase* entry = ranks[c - 1];
         const std::string name = entry->champion.value_or("");
-        row->Display(name, static_cast<int>(c), match, entry->win, entry->lose, entry->point,
-                     name == CharacterManager::kPlayerChampion);
+        const bool isPlayer = name == CharacterManager::kPlayerChampion;
+        row->Display(name, static_cast<int>(c), match, entry->win, entry->lose, entry->point, isPlayer);
+        row->SetFlag(isPlayer ? PlayerFlag(cm) : cm->GetEnemy(name).national.value_or(""));
     }
 }
 

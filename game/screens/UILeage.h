@@ -2,6 +2,8 @@
 // The league screen, the hub between matches: the table (a row per champion and the
 // player's row, best first), the season reward, and the ways on: play, shop, gym, settings.
 // Each opening rebuilds the rows and runs the season-end check.
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
@@ -18,6 +20,9 @@ public:
     eng::Ref<eng::Node> grid;      // first child is the header; the rows follow it
     eng::Ref<eng::Node> tutorial;  // the first-visit hint
     float rowHeight = 58;          // canvas units from one row's top to the next
+    // The player's flag until the player picks one.
+    static constexpr const char* kPlayerFlag = "Sprite/Flag/flag_13";
+    static std::string PlayerFlag(CharacterManager* cm);
 
     static void describe(eng::Fields<UILeage>& f);
 

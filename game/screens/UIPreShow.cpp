@@ -240,7 +240,7 @@ void UIPreShow::Init() {
 
     const LeagueBase playerRow = league && league->player ? *league->player : LeagueBase{};
     SetShowBase(playerSide, playerModel, playerRow, playerHp, playerPower,
-                me && me->sprNational ? me->sprNational : std::optional<std::string>("Sprite/Flag/flag_13"));
+                std::optional<std::string>(UILeage::PlayerFlag(cm)));
     SetShowBase(enemySide, enemyModel, opponentRow, enemyHp, enemyPower, enemyData.national);
 }
 
