@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "game/bot/ScreenOpener.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -20,6 +21,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--fullscreen", out.fullscreen, "Start in desktop full screen (F11 toggles)");
     cli.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG file");
     cli.add_flag("-v,--verbose", out.verbose, "Log more");
+    cli.add_option("--autoplay", out.autoplay, "A bot plays N matches of the career and prints each result")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--open", out.open, "Open a screen over the league (UIPreShow, UILeageReward, UIUnlocked)")
+        ->check([](const std::string& s) {
+            return ringside::ScreenOpener::Knows(s) ? std::string() : "unknown screen " + s;
+        });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -16,6 +16,8 @@ struct Options {
     bool verbose = false;
     bool fullscreen = false;
     std::string screenshot;  // write the last frame here as PNG
+    int autoplay = 0;        // a bot plays this many matches of the career, then the game ends
+    std::string open;        // development: open this screen over the league (UIPreShow, ...)
 };
 
 // Parses argv. Returns the exit code to stop with (0 after --help/--version), or nothing

@@ -5,6 +5,8 @@
 #include <random>
 
 #include "app/Options.h"
+#include "game/bot/CareerBot.h"
+#include "game/bot/ScreenOpener.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -79,12 +81,34 @@ int main(int argc, char** argv) {
     engine.addSystem(std::make_unique<eng::PhysicsWorld>());
     engine.addSystem(std::make_unique<eng::RenderSystem>());
     engine.addSystem(std::make_unique<eng::AudioSystem>(headless ? nullptr : eng::makeSdlAudioDevice()));
+    // The bot and the screen opener act in frameBegin, before the UI delivers the pointer.
+    ringside::CareerBot* bot = nullptr;
+    if (options.autoplay > 0)
+        bot = engine.addSystem(std::make_unique<ringside::CareerBot>(options.autoplay, std::cout));
+    if (!options.open.empty()) engine.addSystem(std::make_unique<ringside::ScreenOpener>(options.open));
     engine.addSystem(std::make_unique<eng::UiSystem>());
     eng::logInfo(std::string("backend: ") + engine.backend().name());
 
     const std::string scene = options.scene.empty() ? "Start" : options.scene;
     if (!engine.loadSceneNow(scene)) return 1;
-    const long long frames = engine.run(options.frames > 0 ? options.frames : (options.headless ? 600 : 0));
+    long long frames = 0;
+    if (bot) {
+        // Until the bot is done, or the frame limit; a match is about 60 s, so a generous cap
+        // keeps a stuck run from going on forever.
+        const long long cap = options.frames > 0 ? options.frames : 60LL * 60 * 4 * (options.autoplay + 1);
+        while (!bot->Done() && frames < cap && !engine.quitting()) {
+            engine.runFrame();
+            ++frames;
+        }
+        bot->PrintTable(std::cout);
+        if (!bot->Done()) {
+            std::cerr << "ringside: the bot played " << bot->Played() << " of " << options.autoplay
+                      << " matches before the frame limit\n";
+            return 2;
+        }
+    } else {
+        frames = engine.run(options.frames > 0 ? options.frames : (options.headless ? 600 : 0));
+    }
     eng::logInfo("ran " + std::to_string(frames) + " frames; last scene '" + engine.sceneName() + "'");
     if (!options.screenshot.empty()) {
         bool ok = engine.backend().screenshot(options.screenshot);

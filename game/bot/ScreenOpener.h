@@ -1,0 +1,22 @@
+#pragma once
+// A development aid: once the league screen is up, opens one more screen by class name
+// (UIPreShow, UILeageReward, UIUnlocked), so it can be looked at or screenshotted.
+#include <string>
+
+#include "engine/core/System.h"
+
+namespace ringside {
+
+class ScreenOpener : public eng::System {
+public:
+    explicit ScreenOpener(std::string screen) : screen_(std::move(screen)) {}
+    // False for a name it cannot open.
+    static bool Knows(const std::string& screen);
+    void frameBegin(eng::Engine&) override;
+
+private:
+    std::string screen_;
+    bool opened_ = false;
+};
+
+}  // namespace ringside
