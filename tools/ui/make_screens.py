@@ -83,10 +83,10 @@ def coin_badge(pos, anchor):
                                {"type": "TxtCurrency", "currency": "coin"})])
 
 
-def hint(name, t, bubble_pos, hand_pos, hand_rot=0):
+def hint(name, t, bubble_pos, hand_pos, width=520):
     return node(name, rect((0, 0), (0, 0), (0, 0), (1, 1)), active=False, children=[
-        node("bubble", rect(bubble_pos, (520, 150)), image("Sprite/UI/panel_dark", sliced=True),
-             children=[node("text", rect((0, 0), (470, 120)), text(t, 36, "#ffffff", bold=True))]),
+        node("bubble", rect(bubble_pos, (width, 150)), image("Sprite/UI/panel_dark", sliced=True),
+             children=[node("text", rect((0, 0), (width - 50, 120)), text(t, 36, "#ffffff", bold=True))]),
         node("hand", {**rect(hand_pos, (180, 180))}, image("Sprite/UI/hint_hand")),
     ])
 
@@ -159,15 +159,16 @@ def dim():
 
 
 def reward_dialog():
-    panel = node("panel", rect((0, -20), (980, 700)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
-        ribbon("title", "CHAMPION!", (0, 30), 700, 60, anchor=(0.5, 1)),
-        node("trophy", rect((0, 120), (260, 260)), image("Sprite/UI/trophy")),
-        label("message", "You finished the season on top of the league!", (0, -60), (860, 70), 38, INK),
-        node("coin", rect((-120, -160), (100, 100)), image("Sprite/UI/coin")),
-        label("txtReward", "2000", (50, -160), (260, 100), 84, "#ffeb04", "MiddleLeft", True),
-        button("btnClose", "button_green", (0, -280), (420, 140), "CLAIM", "check", 60),
+    panel = node("panel", rect((0, -30), (980, 780)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+        ribbon("title", "CHAMPION!", (0, 10), 700, 60, anchor=(0.5, 1)),
+        node("trophy", rect((0, 160), (260, 260)), image("Sprite/UI/trophy")),
+        label("message", "You finished the season on top of the league!", (0, -20), (860, 70), 38, INK),
+        node("plate", rect((0, -140), (460, 130)), image("Sprite/UI/panel_dark", sliced=True), children=[
+            node("coin", rect((-130, 0), (100, 100)), image("Sprite/UI/coin")),
+            label("txtReward", "2000", (50, 0), (260, 110), 84, "#ffeb04", "MiddleLeft", True)]),
+        button("btnClose", "button_green", (0, -290), (420, 140), "CLAIM", "check", 60),
     ])
-    return screen("UILeageReward", {"txtReward": "panel/txtReward", "btnClose": "panel/btnClose"}, [dim(), panel])
+    return screen("UILeageReward", {"txtReward": "panel/plate/txtReward", "btnClose": "panel/btnClose"}, [dim(), panel])
 
 
 def unlocked_dialog():
@@ -196,18 +197,18 @@ def bar(name, pos, icon, fill):
 
 
 def podium(side, x):
-    plate = node("plate", rect((0, 150), (640, 260), (0.5, 0)), image("Sprite/UI/panel", sliced=True), children=[
-        node("imgFlag", rect((-235, 70), (96, 64)), image("Sprite/Flag/flag_13")),
-        label("txtName", "", (40, 70), (460, 70), 46, INK, "MiddleLeft", True),
-        label("txtRank", "RANK: 1", (-185, 10), (200, 50), 32, "#8a5a00", "MiddleLeft", True),
-        label("txtWin", "W: 0", (30, 10), (160, 50), 32, "#2f9a3a", "MiddleLeft", True),
-        label("txtLose", "L:0", (190, 10), (150, 50), 32, "#c8402e", "MiddleLeft", True),
-        bar("imgHp", (0, -50), "heart", "bar_fill_green"),
-        bar("imgDamage", (0, -105), "power", "bar_fill_yellow"),
+    plate = node("plate", rect((0, 165), (600, 290), (0.5, 0)), image("Sprite/UI/panel", sliced=True), children=[
+        node("imgFlag", rect((-220, 85), (96, 64)), image("Sprite/Flag/flag_13")),
+        label("txtName", "", (50, 85), (420, 70), 44, INK, "MiddleLeft", True),
+        label("txtRank", "RANK: 1", (-170, 25), (200, 50), 32, "#8a5a00", "MiddleLeft", True),
+        label("txtWin", "W: 0", (40, 25), (160, 50), 32, "#2f9a3a", "MiddleLeft", True),
+        label("txtLose", "L:0", (190, 25), (150, 50), 32, "#c8402e", "MiddleLeft", True),
+        bar("imgHp", (20, -40), "heart", "bar_fill_green"),
+        bar("imgDamage", (20, -100), "power", "bar_fill_yellow"),
     ])
     stand = node("stand", rect((0, 300), (460, 230), (0.5, 0), pivot=(0.5, 0)), image("Sprite/UI/podium"))
     root = node("root", rect((0, 470 + FEET), (10, 10), (0.5, 0)), {"type": "UiSpriteFigure"})
-    return node(side, rect((x, 0), (700, 1080), (0.5, 0), (0.5, 1)), children=[
+    return node(side, rect((x, 0), (700, 0), (0.5, 0), (0.5, 1)), children=[
         node("shadow", rect((0, 480), (340, 60), (0.5, 0)), image("Sprite/Fighter/shadow", "#00000080")),
         stand, root, plate]), {
         "side": side, "root": side + "/root", "txtName": side + "/plate/txtName", "txtRank": side + "/plate/txtRank",
@@ -217,8 +218,8 @@ def podium(side, x):
 
 
 def preshow():
-    left, lb = podium("left", -520)
-    right, rb = podium("right", 520)
+    left, lb = podium("left", -560)
+    right, rb = podium("right", 560)
     children = [
         node("background", stretch(), image("", NIGHT, raycast=True)),
         node("spotL", rect((-520, 140), (900, 1300)), image("Sprite/Arena/spot_cone", "#ffffff50")),
@@ -227,9 +228,9 @@ def preshow():
         node("vs", rect((0, 120), (300, 262)), image("Sprite/UI/vs_badge")),
         node("headline", rect((0, -40), (620, 210), (0.5, 1), pivot=(0.5, 1)), image("Sprite/UI/ribbon", sliced=True),
              children=[label("txtMatch", "MATCH \n1", (0, 10), (480, 170), 60, "#ffffff", bold=True)]),
-        button("btnStart", "button_green", (0, -360), (420, 170), "FIGHT!", None, 76),
+        button("btnStart", "button_green", (0, -360), (380, 170), "FIGHT!", None, 72),
         button("btnClose", "button_red", (-40, -40), (110, 100), None, "back", anchor=(1, 1), pivot=(1, 1)),
-        hint("tutorial", "Tap FIGHT! to step into the ring", (0, -130), (130, -440)),
+        hint("tutorial", "Tap FIGHT! to step into the ring", (0, -150), (150, -440), 420),
     ]
     fields = {"txtMatch": "headline/txtMatch", "btnStart": "btnStart", "btnClose": "btnClose",
               "tutorial": "tutorial", "showBases": [lb, rb]}
