@@ -14,16 +14,19 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--data-dir", out.dataDir, "Folder for saves and preferences");
     cli.add_option("--assets", out.assetDir, "Folder of the bundled content");
     std::uint64_t seed = 0;
-    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator (repeatable runs)");
+    auto* seedOpt =
+        cli.add_option("--seed", seed, "Seed of the random generator (repeatable runs)");
     cli.add_flag("--headless", out.headless, "Run without a window");
     cli.add_option("--frames", out.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--scene", out.scene, "Start in this scene (for example: demo, fight)");
     cli.add_flag("--fullscreen", out.fullscreen, "Start in desktop full screen (F11 toggles)");
     cli.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG file");
     cli.add_flag("-v,--verbose", out.verbose, "Log more");
-    cli.add_option("--autoplay", out.autoplay, "A bot plays N matches of the career and prints each result")
+    cli.add_option("--autoplay", out.autoplay,
+                   "A bot plays N matches of the career and prints each result")
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--open", out.open, "Open a screen over the league (UIPreShow, UILeageReward, UIUnlocked)")
+    cli.add_option("--open", out.open,
+                   "Open a screen over the league (UIPreShow, UILeageReward, UIUnlocked)")
         ->check([](const std::string& s) {
             return ringside::ScreenOpener::Knows(s) ? std::string() : "unknown screen " + s;
         });

@@ -7,12 +7,12 @@
 namespace app {
 
 struct Options {
-    std::string dataDir;    // saves and preferences; empty: the user's data directory
-    std::string assetDir;   // bundled content; empty: next to the binary or the source tree
+    std::string dataDir;   // saves and preferences; empty: the user's data directory
+    std::string assetDir;  // bundled content; empty: next to the binary or the source tree
     std::optional<std::uint64_t> seed;
     bool headless = false;
-    long long frames = 0;   // stop after this many frames; 0: run until quit
-    std::string scene;      // start in this scene instead of the start-up scene
+    long long frames = 0;  // stop after this many frames; 0: run until quit
+    std::string scene;     // start in this scene instead of the start-up scene
     bool verbose = false;
     bool fullscreen = false;
     std::string screenshot;  // write the last frame here as PNG

@@ -5,22 +5,22 @@
 #include <random>
 
 #include "app/Options.h"
-#include "game/bot/CareerBot.h"
-#include "game/bot/ScreenOpener.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlSnapshot.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/SqlitePreferences.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
+#include "game/bot/CareerBot.h"
+#include "game/bot/ScreenOpener.h"
 
 namespace fs = std::filesystem;
 
@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     services.paths.persistentDataDir = (fs::path(dataDir) / "").string();
     services.paths.installDataDir = assetDir;
     services.paths.assetDir = assetDir;
-    services.prefs = eng::SqlitePreferences::openOrMemory((fs::path(dataDir) / "prefs.db").string());
+    services.prefs =
+        eng::SqlitePreferences::openOrMemory((fs::path(dataDir) / "prefs.db").string());
     services.random.seed(options.seed.value_or(std::random_device{}()));
     eng::assets().setRoot(assetDir);
 
@@ -80,12 +81,14 @@ int main(int argc, char** argv) {
     eng::Engine engine(std::move(backend));
     engine.addSystem(std::make_unique<eng::PhysicsWorld>());
     engine.addSystem(std::make_unique<eng::RenderSystem>());
-    engine.addSystem(std::make_unique<eng::AudioSystem>(headless ? nullptr : eng::makeSdlAudioDevice()));
+    engine.addSystem(
+        std::make_unique<eng::AudioSystem>(headless ? nullptr : eng::makeSdlAudioDevice()));
     // The bot and the screen opener act in frameBegin, before the UI delivers the pointer.
     ringside::CareerBot* bot = nullptr;
     if (options.autoplay > 0)
         bot = engine.addSystem(std::make_unique<ringside::CareerBot>(options.autoplay, std::cout));
-    if (!options.open.empty()) engine.addSystem(std::make_unique<ringside::ScreenOpener>(options.open));
+    if (!options.open.empty())
+        engine.addSystem(std::make_unique<ringside::ScreenOpener>(options.open));
     engine.addSystem(std::make_unique<eng::UiSystem>());
     eng::logInfo(std::string("backend: ") + engine.backend().name());
 
@@ -95,7 +98,8 @@ int main(int argc, char** argv) {
     if (bot) {
         // Until the bot is done, or the frame limit; a match is about 60 s, so a generous cap
         // keeps a stuck run from going on forever.
-        const long long cap = options.frames > 0 ? options.frames : 60LL * 60 * 4 * (options.autoplay + 1);
+        const long long cap =
+            options.frames > 0 ? options.frames : 60LL * 60 * 4 * (options.autoplay + 1);
         while (!bot->Done() && frames < cap && !engine.quitting()) {
             engine.runFrame();
             ++frames;
@@ -109,7 +113,8 @@ int main(int argc, char** argv) {
     } else {
         frames = engine.run(options.frames > 0 ? options.frames : (options.headless ? 600 : 0));
     }
-    eng::logInfo("ran " + std::to_string(frames) + " frames; last scene '" + engine.sceneName() + "'");
+    eng::logInfo("ran " + std::to_string(frames) + " frames; last scene '" + engine.sceneName() +
+                 "'");
     if (!options.screenshot.empty()) {
         bool ok = engine.backend().screenshot(options.screenshot);
         if (!ok && headless)

@@ -14,5 +14,5 @@ if [[ $# -gt 0 ]]; then
 elif [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   exec ./build/release/ringside
 else
-  exec ./build/release/ringside --headless
+  exec ./build/release/ringside --headless --autoplay 3
 fi

@@ -39,7 +39,8 @@ eng::Node* OpenScreen(const char* name) {
     UIManager* manager = UIManager::Instance();
     if (!manager) return nullptr;
     for (const auto& child : manager->node()->children())
-        if (child->name() == name && child->activeInHierarchy() && !child->isDestroying()) return child.get();
+        if (child->name() == name && child->activeInHierarchy() && !child->isDestroying())
+            return child.get();
     return nullptr;
 }
 }  // namespace
@@ -94,9 +95,10 @@ void CareerBot::PrintTable(std::ostream& out) const {
     out << "league table:\n";
     int place = 1;
     for (const LeagueBase* row : cm->GetRanks())
-        out << std::setw(3) << place++ << "  " << std::left << std::setw(20) << row->champion.value_or("")
-            << std::right << " W " << std::setw(2) << row->win << "  L " << std::setw(2) << row->lose
-            << "  PTS " << std::setw(3) << row->point << "\n";
+        out << std::setw(3) << place++ << "  " << std::left << std::setw(20)
+            << row->champion.value_or("") << std::right << " W " << std::setw(2) << row->win
+            << "  L " << std::setw(2) << row->lose << "  PTS " << std::setw(3) << row->point
+            << "\n";
     out << std::flush;
 }
 

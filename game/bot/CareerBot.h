@@ -21,7 +21,7 @@ class Node;
 namespace ringside {
 
 class CareerBot : public eng::System {
-public:
+  public:
     // One line per finished match.
     struct MatchReport {
         int number = 0;  // matches played by the bot, from 1
@@ -45,7 +45,7 @@ public:
     // Writes the league table (rank, name, wins, losses, points).
     void PrintTable(std::ostream& out) const;
 
-private:
+  private:
     // Presses at the centre of the node's rect this frame and releases it on the next.
     bool Tap(const std::string& path);
     bool TapButtonOf(eng::Node* screen, std::initializer_list<const char*> names);
@@ -59,8 +59,8 @@ private:
     bool done_ = false;
     int cooldown_ = 30;  // frames to wait before the next action (screens settle, 1/60 s each)
     std::optional<eng::Vec2> release_;  // a tap to finish next frame
-    bool inMatch_ = false;               // start was pressed and no result seen yet
-    bool reported_ = false;              // the open result screen has been reported
+    bool inMatch_ = false;              // start was pressed and no result seen yet
+    bool reported_ = false;             // the open result screen has been reported
     std::string opponent_;
     int winsBefore_ = 0;
     int matchBefore_ = 0;

@@ -9,7 +9,8 @@
 namespace ringside {
 
 bool ScreenOpener::Knows(const std::string& screen) {
-    return screen == "UILeage" || screen == "UIPreShow" || screen == "UILeageReward" || screen == "UIUnlocked";
+    return screen == "UILeage" || screen == "UIPreShow" || screen == "UILeageReward" ||
+           screen == "UIUnlocked";
 }
 
 void ScreenOpener::frameBegin(eng::Engine&) {

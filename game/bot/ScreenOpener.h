@@ -8,13 +8,13 @@
 namespace ringside {
 
 class ScreenOpener : public eng::System {
-public:
+  public:
     explicit ScreenOpener(std::string screen) : screen_(std::move(screen)) {}
     // False for a name it cannot open.
     static bool Knows(const std::string& screen);
     void frameBegin(eng::Engine&) override;
 
-private:
+  private:
     std::string screen_;
     bool opened_ = false;
 };

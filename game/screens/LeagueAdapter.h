@@ -15,7 +15,7 @@ class Dialog;
 class ObjectPooling;
 
 class LeagueAdapter : public eng::Behaviour {
-public:
+  public:
     static constexpr const char* kPath = "Prefab/UI/Common/league_adapter";
 
     eng::Ref<eng::Node> imgDot;  // marks the player's own row
@@ -34,11 +34,11 @@ public:
     // Shows a flag sprite ("Sprite/Flag/flag_3"); nothing changes for an empty one.
     void SetFlag(const std::string& sprite);
 
-protected:
+  protected:
     void onActivated() override;
     void onDeactivated() override;
 
-private:
+  private:
     void OnDialogClosed(Dialog* dialog);
     ObjectPooling* Pooling();
     eng::Ref<ObjectPooling> mPooling;

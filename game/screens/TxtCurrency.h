@@ -13,7 +13,7 @@ namespace ringside {
 class CurrencyManager;
 
 class TxtCurrency : public ToggleBehaviour {
-public:
+  public:
     double curren = 0;                   // the amount shown now
     Currency currency = Currency::coin;  // which balance the label follows
 
@@ -22,13 +22,13 @@ public:
     // The step from `shown` toward `balance`: a tenth of the gap, at least 1 below a gap of 20.
     static double Next(double shown, double balance);
 
-protected:
+  protected:
     void OnAppear() override;
     void OnCyclic() override;
     void OnDisappear() override;
     void onStarted() override;
 
-private:
+  private:
     void OnCurrency(CurrencyEvent* event);
     CurrencyManager* CurrencyMng();
     eng::UiText* Text();

@@ -72,14 +72,16 @@ void UILeage::onActivated() {
     }
     if (eng::Node* hint = tutorial.get()) {
         hint->setActive(false);
-        if (TutorialManager* tm = Singleton<TutorialManager>::Instance(); tm && !tm->GetData().isUILeage) {
+        if (TutorialManager* tm = Singleton<TutorialManager>::Instance();
+            tm && !tm->GetData().isUILeage) {
             hint->setActive(true);
             tm->GetData().isUILeage = true;
             tm->Save();
         }
     }
     Bind();
-    if (eng::UiText* reward = txtReward.get()) reward->setText(GameConfig::GetCurrency(GameConfig::leagueReward));
+    if (eng::UiText* reward = txtReward.get())
+        reward->setText(GameConfig::GetCurrency(GameConfig::leagueReward));
     BuildRows();
     if (CharacterManager* cm = CharacterMng()) cm->OnFinishCheck();
 }
@@ -111,7 +113,8 @@ void UILeage::BuildRows() {
     if (!cm || !table) return;
     const std::size_t rows = cm->GetChampions().size() + 1;
     for (std::size_t i = 0; i < rows; ++i) {
-        eng::Node* row = ObjectManager::Call(cm->node(), table->position(), LeagueAdapter::kPath, true);
+        eng::Node* row =
+            ObjectManager::Call(cm->node(), table->position(), LeagueAdapter::kPath, true);
         if (!row) continue;
         row->setParent(table, true);
         row->setLocalScale({1, 1, 1});
@@ -145,7 +148,8 @@ void UILeage::InitData() {
         const LeagueBase* entry = ranks[c - 1];
         const std::string name = entry->champion.value_or("");
         const bool isPlayer = name == CharacterManager::kPlayerChampion;
-        row->Display(name, static_cast<int>(c), match, entry->win, entry->lose, entry->point, isPlayer);
+        row->Display(name, static_cast<int>(c), match, entry->win, entry->lose, entry->point,
+                     isPlayer);
         row->SetFlag(isPlayer ? PlayerFlag(cm) : cm->GetEnemy(name).national.value_or(""));
     }
 }

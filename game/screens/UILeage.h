@@ -14,7 +14,7 @@ namespace ringside {
 class CharacterManager;
 
 class UILeage : public DialogOf<UILeage> {
-public:
+  public:
     eng::Ref<eng::UiButton> btnSetting, btnClose, btnPlay, btnShop, btnGym;
     eng::Ref<eng::UiText> txtReward;
     eng::Ref<eng::Node> grid;      // first child is the header; the rows follow it
@@ -32,10 +32,10 @@ public:
     // Redraws the rows from the current ranking.
     void InitData();
 
-protected:
+  protected:
     void onActivated() override;
 
-private:
+  private:
     void Bind();
     void BuildRows();
     CharacterManager* CharacterMng();

@@ -55,7 +55,8 @@ void UILeageReward::OnClose() {
     // A second tap in the same frame (or the back key after the button) must not pay twice.
     if (paid_) return;
     paid_ = true;
-    if (CurrencyManager* wallet = CurrencyMng()) wallet->Collect(Currency::coin, GameConfig::leagueReward);
+    if (CurrencyManager* wallet = CurrencyMng())
+        wallet->Collect(Currency::coin, GameConfig::leagueReward);
     if (CharacterManager* cm = CharacterMng()) cm->ResetLeague();
     Hide();
 }

@@ -12,7 +12,7 @@ class CharacterManager;
 class CurrencyManager;
 
 class UILeageReward : public DialogOf<UILeageReward> {
-public:
+  public:
     eng::Ref<eng::UiText> txtReward;
     eng::Ref<eng::UiButton> btnClose;
 
@@ -23,10 +23,10 @@ public:
     // Pays the reward, starts the next season and closes.
     void OnClose();
 
-protected:
+  protected:
     void onActivated() override;
 
-private:
+  private:
     CharacterManager* CharacterMng();
     CurrencyManager* CurrencyMng();
     eng::Ref<CharacterManager> mCharacterMng;

@@ -68,19 +68,32 @@ void ReadShowBases(UIPreShow& s, const eng::Json& j, eng::BuildContext& ctx) {
             ctx.where = base + "/" + std::to_string(i) + "/" + key;
             if (key == "side") {
                 const std::string v = value.is_string() ? value.get<std::string>() : "";
-                if (v == "left") b.side = RoundSide::left;
-                else if (v == "right") b.side = RoundSide::right;
-                else if (v == "none") b.side = RoundSide::none;
-                else eng::fields::fail(ctx, "left, right or none");
-            } else if (key == "root") ReadRef(value, &b.root, s.node(), ctx, self);
-            else if (key == "txtName") ReadRef(value, &b.txtName, s.node(), ctx, self);
-            else if (key == "txtRank") ReadRef(value, &b.txtRank, s.node(), ctx, self);
-            else if (key == "txtWin") ReadRef(value, &b.txtWin, s.node(), ctx, self);
-            else if (key == "txtLose") ReadRef(value, &b.txtLose, s.node(), ctx, self);
-            else if (key == "imgHp") ReadRef(value, &b.imgHp, s.node(), ctx, self);
-            else if (key == "imgDamage") ReadRef(value, &b.imgDamage, s.node(), ctx, self);
-            else if (key == "imgFlag") ReadRef(value, &b.imgFlag, s.node(), ctx, self);
-            else eng::fields::fail(ctx, "a podium field (side, root, txtName, ...)");
+                if (v == "left")
+                    b.side = RoundSide::left;
+                else if (v == "right")
+                    b.side = RoundSide::right;
+                else if (v == "none")
+                    b.side = RoundSide::none;
+                else
+                    eng::fields::fail(ctx, "left, right or none");
+            } else if (key == "root")
+                ReadRef(value, &b.root, s.node(), ctx, self);
+            else if (key == "txtName")
+                ReadRef(value, &b.txtName, s.node(), ctx, self);
+            else if (key == "txtRank")
+                ReadRef(value, &b.txtRank, s.node(), ctx, self);
+            else if (key == "txtWin")
+                ReadRef(value, &b.txtWin, s.node(), ctx, self);
+            else if (key == "txtLose")
+                ReadRef(value, &b.txtLose, s.node(), ctx, self);
+            else if (key == "imgHp")
+                ReadRef(value, &b.imgHp, s.node(), ctx, self);
+            else if (key == "imgDamage")
+                ReadRef(value, &b.imgDamage, s.node(), ctx, self);
+            else if (key == "imgFlag")
+                ReadRef(value, &b.imgFlag, s.node(), ctx, self);
+            else
+                eng::fields::fail(ctx, "a podium field (side, root, txtName, ...)");
         }
     }
     ctx.where = base;
@@ -134,7 +147,9 @@ CharacterManager* UIPreShow::CharacterMng() {
     return mCharacterMng.get();
 }
 
-void UIPreShow::onActivated() { Init(); }
+void UIPreShow::onActivated() {
+    Init();
+}
 
 void UIPreShow::ShowTutorial() {
     eng::Node* hint = tutorial.get();
@@ -158,23 +173,27 @@ void UIPreShow::Init() {
     if (!bound_) {
         bound_ = true;
         const eng::Ref<UIPreShow> self(this);
-        if (btnStart) btnStart->AddListener([self] {
-            if (self) self->OnStart();
-        });
-        if (btnClose) btnClose->AddListener([self] {
-            if (self) self->OnClose();
-        });
+        if (btnStart)
+            btnStart->AddListener([self] {
+                if (self) self->OnStart();
+            });
+        if (btnClose)
+            btnClose->AddListener([self] {
+                if (self) self->OnClose();
+            });
     }
     CharacterManager* cm = CharacterMng();
     if (!cm) return;
     LeaguageData* league = cm->GetLeaguageData();
     const int match = league ? league->match : 0;
     if (eng::UiText* headline = txtMatch.get())
-        headline->setText(cm->IsFinalMatch() ? "FINAL MATCH" : "MATCH \n" + std::to_string(match + 1));
+        headline->setText(cm->IsFinalMatch() ? "FINAL MATCH"
+                                             : "MATCH \n" + std::to_string(match + 1));
 
     const std::vector<LeagueBase>* bases = league && league->bases ? &*league->bases : nullptr;
     const bool hasOpponent = bases && match >= 0 && static_cast<std::size_t>(match) < bases->size();
-    const LeagueBase opponentRow = hasOpponent ? (*bases)[static_cast<std::size_t>(match)] : LeagueBase{};
+    const LeagueBase opponentRow =
+        hasOpponent ? (*bases)[static_cast<std::size_t>(match)] : LeagueBase{};
     const EnemyData enemyData = cm->GetEnemy(opponentRow.champion.value_or(""));
     const PlayerData* me = cm->GetPlayerData();
 
@@ -227,7 +246,8 @@ void UIPreShow::Init() {
         }
         if (MakeDisplayModel(enemyModel)) {
             const bool idle2 = !playerPosed || !playerGotIdle2;
-            startRoutine(SetAnimLater(eng::Ref<eng::Node>(enemyModel), idle2 ? "anim_idle_2" : "anim_idle", 0.1f));
+            startRoutine(SetAnimLater(eng::Ref<eng::Node>(enemyModel),
+                                      idle2 ? "anim_idle_2" : "anim_idle", 0.1f));
         }
         enemy = enemyModel->get<ObjectPooling>();
     }
@@ -258,7 +278,8 @@ void UIPreShow::SetShowBase(RoundSide side, eng::Node* model, const LeagueBase& 
         if (b.txtWin) b.txtWin->setText("W: " + std::to_string(leagueBase.win));
         if (b.txtLose) b.txtLose->setText("L:" + std::to_string(leagueBase.lose));
         if (b.imgHp) b.imgHp->fillAmount = static_cast<float>(hp) / GameConfig::maxValue;
-        if (b.imgDamage) b.imgDamage->fillAmount = static_cast<float>(damage) / GameConfig::maxValue;
+        if (b.imgDamage)
+            b.imgDamage->fillAmount = static_cast<float>(damage) / GameConfig::maxValue;
         if (b.imgFlag && flag) b.imgFlag->sprite = *flag;
     }
 }

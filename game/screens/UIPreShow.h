@@ -20,10 +20,11 @@ class ObjectPooling;
 struct LeagueBase;
 
 class UIPreShow : public DialogOf<UIPreShow> {
-public:
+  public:
     static constexpr const char* kPlayerPath = "Prefab/Object/Gameplay/player";
     static constexpr const char* kEnemyPath = "Prefab/Object/Gameplay/enemy";
-    static constexpr float kModelScale = 50;  // display fighters on the podiums, canvas units per unit
+    static constexpr float kModelScale =
+        50;  // display fighters on the podiums, canvas units per unit
 
     eng::Ref<ObjectPooling> player;  // the player's display fighter
     eng::Ref<ObjectPooling> enemy;   // the opponent's display fighter
@@ -42,10 +43,10 @@ public:
     // Starts the match from the tutorial overlay.
     void CloseTutorial();
 
-protected:
+  protected:
     void onActivated() override;
 
-private:
+  private:
     void Init();
     void ShowTutorial();
     void OnStart();

@@ -14,8 +14,8 @@ ENG_REGISTER_COMPONENT(UIStarting);
 std::string UIStarting::MainSceneName() {
     try {
         const eng::Json config = eng::assets().loadJson(kDeployment);
-        if (auto it = config.find("mainScene"); it != config.end() && it->is_string() &&
-                                                !it->get<std::string>().empty())
+        if (auto it = config.find("mainScene");
+            it != config.end() && it->is_string() && !it->get<std::string>().empty())
             return it->get<std::string>();
         eng::logWarning(std::string(kDeployment) + ": no \"mainScene\"; loading " + kFallbackScene);
     } catch (const eng::AssetError& e) {
@@ -24,7 +24,9 @@ std::string UIStarting::MainSceneName() {
     return kFallbackScene;
 }
 
-void UIStarting::onStarted() { startRoutine(LoadLater()); }
+void UIStarting::onStarted() {
+    startRoutine(LoadLater());
+}
 
 eng::Routine UIStarting::LoadLater() {
     co_await eng::Wait{kDelay};

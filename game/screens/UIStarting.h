@@ -11,7 +11,7 @@
 namespace ringside {
 
 class UIStarting : public eng::Behaviour {
-public:
+  public:
     static constexpr const char* kDeployment = "Config/deployment";
     static constexpr const char* kFallbackScene = "Main";
     static constexpr float kDelay = 1.0f;  // seconds, game time
@@ -23,10 +23,10 @@ public:
     // The main scene named by the deployment settings, or "Main" without them.
     static std::string MainSceneName();
 
-protected:
+  protected:
     void onStarted() override;
 
-private:
+  private:
     eng::Routine LoadLater();
 };
 

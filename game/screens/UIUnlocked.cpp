@@ -46,8 +46,8 @@ void UIUnlocked::onActivated() {
         sound->Play(AUDIO_KIND::SOUND, sound->sfxUnlock, false);
 }
 
-void UIUnlocked::Display(const std::optional<std::string>& note, const std::optional<std::string>& item,
-                         eng::Color color) {
+void UIUnlocked::Display(const std::optional<std::string>& note,
+                         const std::optional<std::string>& item, eng::Color color) {
     if (eng::UiText* label = txtNote.get()) label->setText(Upper(note.value_or(kDefaultNote)));
     if (!item) return;
     if (eng::UiText* label = txtItem.get()) {

@@ -12,7 +12,7 @@
 namespace ringside {
 
 class UIUnlocked : public DialogOf<UIUnlocked> {
-public:
+  public:
     static constexpr const char* kDefaultNote = "New Unlocked";
 
     eng::Ref<eng::UiText> txtNote;  // the headline
@@ -29,10 +29,10 @@ public:
                  eng::Color color);
     void OnClose() { Hide(); }
 
-protected:
+  protected:
     void onActivated() override;
 
-private:
+  private:
     bool bound_ = false;
 };
 

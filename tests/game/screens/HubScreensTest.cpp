@@ -1,0 +1,238 @@
+// The hub between matches, driven through the real main scene: league table, pre-match show,
+// season end, coin label and start-up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/testing/TestDriver.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/core/Singleton.h"
+#include "game/progression/CharacterManager.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/screens/LeagueAdapter.h"
+#include "game/screens/TxtCurrency.h"
+#include "game/screens/UILeage.h"
+#include "game/screens/UILeageReward.h"
+#include "game/screens/UIPreShow.h"
+#include "game/screens/UIUnlocked.h"
+#include "game/storage/XmlPath.h"
+
+namespace ringside {
+namespace {
+
+constexpr const char* kLeague = "UIManager/UILeage";
+constexpr const char* kShow = "UIManager/UIPreShow";
+
+class HubTest : public ::testing::Test {
+  protected:
+    eng::TestDriver driver;
+    eng::UiDriver ui{driver};
+
+    void SetUp() override {
+        ASSERT_TRUE(driver.engine().loadSceneNow("Main"));
+        driver.frames(3);
+    }
+    CharacterManager& cm() { return *Singleton<CharacterManager>::Instance(); }
+    LeaguageData& league() { return *cm().GetLeaguageData(); }
+    bool open(const Dialog* d) { return d && d->node()->activeInHierarchy(); }
+    void reopenLeague() {
+        UILeage::Hide();
+        driver.frames(1);
+        UILeage::Show();
+        driver.frames(1);
+    }
+    // Books a whole match day as the result screen does.
+    void book(bool win) {
+        const std::string opponent =
+            league().bases->at(static_cast<std::size_t>(league().match)).champion.value();
+        cm().SetEnemy(MatchBase{RoundSide::right, opponent});
+        cm().AddPoint(win);
+        cm().AddPoint(opponent, !win);
+        cm().AddLeaguePoint();
+    }
+    std::string text(const std::string& path) { return ui.text(path); }
+};
+
+TEST_F(HubTest, LeagueListsEveryChampionAndMarksThePlayer) {
+    ASSERT_TRUE(open(UILeage::Instance()));
+    eng::Node* grid = driver.find(std::string(kLeague) + "/panel/grid");
+    ASSERT_NE(grid, nullptr);
+    const std::size_t champions = cm().GetChampions().size();
+    ASSERT_EQ(grid->children().size(), champions + 2);  // header + champions + player
+    // Player wins one: alone on top with the marker; every row shows the matches played.
+    book(true);
+    reopenLeague();
+    grid = driver.find(std::string(kLeague) + "/panel/grid");
+    ASSERT_EQ(grid->children().size(), champions + 2) << "rows are rebuilt, not added to";
+    int marked = 0;
+    for (std::size_t c = 1; c < grid->children().size(); ++c) {
+        eng::Node* row = grid->children()[c].get();
+        const bool dot = row->find("imgDot")->activeSelf();
+        marked += dot ? 1 : 0;
+        EXPECT_EQ(row->find("txtMatch")->get<eng::UiText>()->text, "1");
+        EXPECT_EQ(row->find("txtRank")->get<eng::UiText>()->text, std::to_string(c));
+        if (dot) {
+            EXPECT_EQ(row->find("txtName")->get<eng::UiText>()->text, "PLAYER");
+            EXPECT_EQ(row->get<eng::UiImage>()->sprite, "Sprite/UI/league_row_player");
+        } else {
+            EXPECT_EQ(row->get<eng::UiImage>()->sprite, "Sprite/UI/league_row");
+        }
+    }
+    EXPECT_EQ(marked, 1);
+    EXPECT_EQ(text(std::string(kLeague) + "/reward/txtReward"), "2000");
+}
+
+TEST_F(HubTest, FirstVisitHintShowsOnceAndPlayHidesIt) {
+    const std::string hint = std::string(kLeague) + "/tutorial";
+    ASSERT_TRUE(driver.find(hint)->activeSelf());
+    ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnPlay"));
+    EXPECT_FALSE(driver.find(hint)->activeSelf());
+    EXPECT_TRUE(open(UIPreShow::Instance()));
+    ASSERT_TRUE(ui.tap(std::string(kShow) + "/btnClose"));
+    EXPECT_FALSE(open(UIPreShow::Instance()));
+    reopenLeague();
+    EXPECT_FALSE(driver.find(hint)->activeSelf());
+}
+
+TEST_F(HubTest, PreShowHeadlineAndPodiums) {
+    ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnPlay"));
+    EXPECT_EQ(text(std::string(kShow) + "/headline/txtMatch"), "MATCH \n1");
+    const MatchBase me = cm().GetPlayerMatch();
+    const MatchBase them = cm().GetEnemyMatch();
+    ASSERT_NE(me.side, RoundSide::none);
+    EXPECT_NE(me.side, them.side);
+    EXPECT_EQ(them.name, league().bases->front().champion);
+    const std::string mine = std::string(kShow) + (me.side == RoundSide::left ? "/left" : "/right");
+    const std::string theirs =
+        std::string(kShow) + (me.side == RoundSide::left ? "/right" : "/left");
+    EXPECT_EQ(text(mine + "/plate/txtName"), "PLAYER");
+    EXPECT_EQ(text(mine + "/plate/txtRank"), "RANK: 1");
+    EXPECT_EQ(text(mine + "/plate/txtWin"), "W: 0");
+    EXPECT_EQ(text(mine + "/plate/txtLose"), "L:0");
+    ASSERT_TRUE(ui.tap(std::string(kShow) + "/btnClose"));
+
+    league().player->lose = 3;
+    league().match = static_cast<int>(league().bases->size()) - 1;
+    ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnPlay"));
+    EXPECT_EQ(text(std::string(kShow) + "/headline/txtMatch"), "FINAL MATCH");
+    const std::string mine2 =
+        std::string(kShow) + (cm().GetPlayerMatch().side == RoundSide::left ? "/left" : "/right");
+    EXPECT_EQ(text(mine2 + "/plate/txtLose"), "L:3");
+    // The back key closes it without starting anything; the league stays.
+    ui.pressBack();
+    driver.frames(1);
+    EXPECT_FALSE(open(UIPreShow::Instance()));
+    EXPECT_TRUE(open(UILeage::Instance()));
+}
+
+TEST_F(HubTest, SeasonIsOneMatchPerChampionThenRewardForFirstPlace) {
+    const int n = cm().GetTotalMatch();
+    ASSERT_GT(n, 1);
+    for (int k = 0; k < n; ++k) {
+        ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnPlay")) << k;
+        EXPECT_EQ(text(std::string(kShow) + "/headline/txtMatch"),
+                  k == n - 1 ? std::string("FINAL MATCH") : "MATCH \n" + std::to_string(k + 1));
+        EXPECT_EQ(cm().IsFinalMatch(), k == n - 1);
+        ASSERT_TRUE(ui.tap(std::string(kShow) + "/btnClose"));
+        book(true);
+        if (k < n - 1) {
+            reopenLeague();
+            EXPECT_FALSE(open(UILeageReward::Instance())) << k;
+        }
+    }
+    EXPECT_EQ(league().match, n);
+    reopenLeague();
+    ASSERT_TRUE(open(UILeageReward::Instance()));
+    EXPECT_EQ(league().match, n) << "nothing starts until the reward is taken";
+    EXPECT_EQ(Singleton<CurrencyManager>::Instance()->GetCurrency(Currency::coin), 0);
+    ASSERT_TRUE(ui.tap("UIManager/UILeageReward/panel/btnClose"));
+    driver.frames(1);
+    EXPECT_EQ(Singleton<CurrencyManager>::Instance()->GetCurrency(Currency::coin), 2000);
+    EXPECT_EQ(league().match, 0);
+    EXPECT_EQ(league().player->point, 0);
+    ASSERT_TRUE(open(UIUnlocked::Instance()));
+    EXPECT_EQ(text("UIManager/UIUnlocked/panel/txtNote"), "NEW SEASION STARTED!");
+    eng::UiText* item =
+        driver.find("UIManager/UIUnlocked/panel/itemPlate/txtItem")->get<eng::UiText>();
+    EXPECT_EQ(item->text, "GOOD LUCK!");
+    EXPECT_EQ(item->color, (eng::Color{0, 1, 0, 1}));
+    // The table was redrawn: every row at 0.
+    eng::Node* grid = driver.find(std::string(kLeague) + "/panel/grid");
+    for (std::size_t c = 1; c < grid->children().size(); ++c)
+        EXPECT_EQ(grid->children()[c]->find("txtPoint")->get<eng::UiText>()->text, "0");
+    EXPECT_TRUE(std::filesystem::exists(XmlPath::PlatformFile("league_data")));
+}
+
+TEST_F(HubTest, SeasonEndingBelowFirstStartsTheNextAtOnce) {
+    const int n = cm().GetTotalMatch();
+    for (int k = 0; k < n; ++k) book(false);
+    reopenLeague();
+    EXPECT_FALSE(open(UILeageReward::Instance()));
+    EXPECT_EQ(league().match, 0);
+    ASSERT_TRUE(open(UIUnlocked::Instance()));
+    EXPECT_EQ(text("UIManager/UIUnlocked/panel/txtNote"), "NEW SEASION STARTED!");
+    EXPECT_EQ(Singleton<CurrencyManager>::Instance()->GetCurrency(Currency::coin), 0);
+}
+
+TEST_F(HubTest, CoinLabelCountsToTheBalance) {
+    TxtCurrency* label = driver.find(std::string(kLeague) + "/coins/txtCoin")->get<TxtCurrency>();
+    ASSERT_NE(label, nullptr);
+    CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
+    wallet->Collect(Currency::coin, 120);
+    label->curren = 120;
+    wallet->Collect(Currency::coin, 50);
+    const int expected[] = {125, 129, 133, 136, 139, 142, 144, 146, 148, 150, 152, 153};
+    for (int want : expected) {
+        driver.frames(1);
+        EXPECT_EQ(text(std::string(kLeague) + "/coins/txtCoin"), std::to_string(want));
+    }
+    driver.frames(30);
+    EXPECT_EQ(text(std::string(kLeague) + "/coins/txtCoin"), "170");
+    EXPECT_EQ(label->curren, 170);
+    // Down: 2000 shown over a balance of 0 drops 200 first and lands exactly on 0.
+    EXPECT_EQ(TxtCurrency::Next(2000, 0), 1800);
+    double s = 2000;
+    for (int i = 0; i < 200 && s > 0; ++i) s = TxtCurrency::Next(s, 0);
+    EXPECT_EQ(s, 0);
+}
+
+TEST(StartUp, LoadsTheMainSceneAfterOneSecond) {
+    eng::TestDriver driver;
+    ASSERT_TRUE(driver.engine().loadSceneNow("Start"));
+    driver.frames(54);  // 0.9 s
+    EXPECT_EQ(driver.engine().sceneName(), "Start");
+    driver.frames(10);
+    EXPECT_EQ(driver.engine().sceneName(), "Main");
+    driver.frames(2);
+    EXPECT_NE(UILeage::Instance(), nullptr);
+}
+
+TEST(StartUp, CareerFromStartUpToThePreShowAndBackWritesTheSaves) {
+    eng::TestDriver driver;
+    eng::UiDriver ui(driver);
+    ASSERT_TRUE(driver.engine().loadSceneNow("Start"));
+    driver.seconds(1.2f);
+    ASSERT_EQ(driver.engine().sceneName(), "Main");
+    driver.frames(2);
+    ASSERT_TRUE(ui.tap("UIManager/UILeage/btnPlay"));
+    ASSERT_TRUE(ui.tap("UIManager/UIPreShow/btnStart"));
+    driver.frames(1);
+    EXPECT_EQ(UIPreShow::Instance(), nullptr);
+    EXPECT_TRUE(UILeage::Instance() == nullptr ||
+                !UILeage::Instance()->node()->activeInHierarchy());
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
+    ASSERT_NE(cm, nullptr);
+    EXPECT_NE(cm->GetPlayerMatch().side, RoundSide::none);
+    // The rows went back to their pool under the character manager.
+    int parked = 0;
+    for (const auto& child : cm->node()->children()) parked += child->get<LeagueAdapter>() ? 1 : 0;
+    EXPECT_EQ(parked, static_cast<int>(cm->GetChampions().size()) + 1);
+    EXPECT_TRUE(std::filesystem::exists(XmlPath::PlatformFile("tutorial_data")));
+}
+
+}  // namespace
+}  // namespace ringside
