@@ -32,21 +32,24 @@ void BM_DemoSceneOverBox2dAlone(benchmark::State& state) {
     double engineTime = 0, box2dTime = 0;
     int bodies = 0;
     for (auto _ : state) {
+        // One engine at a time: the running engine is process-wide.
         state.PauseTiming();
-        auto a = std::make_unique<DemoRun>();
-        auto b = std::make_unique<DemoRun>();
-        b2World& raw = b->world->box2d();
-        bodies = raw.GetBodyCount();
+        auto run = std::make_unique<DemoRun>();
         state.ResumeTiming();
         auto t0 = std::chrono::steady_clock::now();
-        a->driver.frames(kFrames);
+        run->driver.frames(kFrames);
         engineTime += since(t0);
+        state.PauseTiming();
+        run.reset();
+        run = std::make_unique<DemoRun>();
+        b2World& raw = run->world->box2d();
+        bodies = raw.GetBodyCount();
+        state.ResumeTiming();
         t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < kFrames; ++i) raw.Step(1.0f / 60.0f, 8, 3);
         box2dTime += since(t0);
         state.PauseTiming();
-        a.reset();
-        b.reset();
+        run.reset();
         state.ResumeTiming();
     }
     const double n = static_cast<double>(state.iterations());
