@@ -1,0 +1,520 @@
+#!/usr/bin/env python3
+"""Writes the match's content: fighter templates and their animations from the rig, the arena
+from its layout, the hit effects, the camera animation, the in-match screens and the fight
+scene. Run from the repository root; the output is committed."""
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "assets")
+RIG = json.load(open(os.path.join(ROOT, "Sprite/Fighter/rig.json")))
+LAYOUT = json.load(open(os.path.join(ROOT, "Sprite/Arena/layout.json")))
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+# --- fighter -----------------------------------------------------------------------------------
+
+PARTS = {p["name"]: p for p in RIG["parts"]}
+
+# The stance a fighter is spawned in: arms raised toward both sides, gloves at chin height, so
+# whichever side the opponent comes from a glove meets it first. Angles of the right side parts
+# (the left ones are mirrored), degrees counter-clockwise from hanging straight down.
+FIGHT_POSE = {"upperArm": 72, "forearm": 48, "glove": 0, "thigh": 6, "shin": -4, "shoe": 0}
+KIND = lambda name: name.replace("Right", "").replace("Left", "")
+
+# Mass and feel per part kind: (density kg/unit², linear damping 1/s, angular damping 1/s).
+FEEL = {
+    "torso": (1.6, 6.0, 0.0),
+    "head": (0.6, 2.0, 6.0),
+    "hips": (1.0, 2.0, 6.0),
+    "upperArm": (0.7, 1.0, 5.0),
+    "forearm": (0.7, 1.0, 5.0),
+    "glove": (0.9, 1.0, 5.0),
+    "thigh": (0.8, 2.0, 8.0),
+    "shin": (0.8, 2.0, 8.0),
+    "shoe": (0.8, 2.0, 8.0),
+}
+# Joint friction (kg·units²/s²): holds a limb in its stance until a blow moves it.
+FRICTION = {"head": 400, "hips": 800, "upperArm": 120, "forearm": 80, "glove": 60,
+            "thigh": 300, "shin": 300, "shoe": 200}
+
+
+def pose_angle(name, pose):
+    kind = KIND(name)
+    a = pose.get(kind, 0)
+    return -a if PARTS[name]["flipX"] else a
+
+
+def path_of(name):
+    chain = []
+    p = PARTS[name]
+    while p["parent"] is not None:
+        chain.append(p["name"])
+        p = PARTS[p["parent"]]
+    return "/".join(reversed(chain))
+
+
+def collider(part):
+    c = part.get("collider")
+    if not c:
+        return []
+    if c["shape"] == "circle":
+        return [{"type": "CircleCollider", "radius": c["radius"], "offset": c["center"],
+                 "friction": 0.3}]
+    return [{"type": "BoxCollider", "size": c["size"], "offset": c["center"], "friction": 0.3}]
+
+
+def renderer_node(part, layer, base_order):
+    role = layer["role"]
+    name = {"skin": "skin", "face": "face", "hair": "hair", "gloves": "glove",
+            "shoes": "shoe"}.get(role, role.split(".")[0])
+    comp = {"type": "SpriteRenderer", "sortingOrder": base_order + layer["order"],
+            "flipX": part["flipX"]}
+    if "sprite" in layer:
+        comp["sprite"] = layer["sprite"]
+    return {"name": name, "components": [comp]}
+
+
+def part_node(name, side_layer, base_order, children_of):
+    part = PARTS[name]
+    kind = KIND(name)
+    density, lin, ang = FEEL.get(kind, (1, 1, 1))
+    node = {"name": name, "layer": side_layer if part["parent"] is None else "Limb",
+            "rotation": pose_angle(name, FIGHT_POSE), "components": [], "children": []}
+    if part["parent"] is not None:
+        node["position"] = part["anchor"]
+    has_body = name != "neck"
+    if has_body:
+        body = {"type": "RigidBody", "gravityScale": 0, "linearDamping": lin,
+                "angularDamping": ang}
+        if part["parent"] is None:
+            body["fixedRotation"] = True
+        if kind == "glove":
+            body["bullet"] = True
+        node["components"].append(body)
+        for c in collider(part):
+            c["density"] = density
+            node["components"].append(c)
+        if part["parent"] is not None:
+            parent = part["parent"]
+            hops = ".."
+            if parent == "neck":  # the neck is drawn only; the head hangs on the torso
+                parent, hops = "torso", "../.."
+            lo, hi = part["limits"]
+            rest = pose_angle(name, FIGHT_POSE)
+            node["components"].append({
+                "type": "HingeJoint", "connectedBody": hops, "useLimits": True,
+                # The limits are relative to the stance the joint is made in.
+                "lowerAngle": lo - rest, "upperAngle": hi - rest,
+                "useMotor": True, "motorSpeed": 0, "maxMotorTorque": FRICTION.get(kind, 100)})
+    if kind == "glove":
+        node["components"].append({"type": "HitBox"})
+    for layer in part["layers"]:
+        node["children"].append(renderer_node(part, layer, base_order))
+    for child in children_of.get(name, []):
+        node["children"].append(part_node(child, side_layer, base_order, children_of))
+    return node
+
+
+def fighter(kind, base_order):
+    children_of = {}
+    for p in RIG["parts"]:
+        if p["parent"] is not None:
+            children_of.setdefault(p["parent"], []).append(p["name"])
+    side_layer = "Player" if kind == "player" else "Enemy"
+    root = part_node("torso", side_layer, base_order, children_of)
+    root["name"] = kind
+    root["tag"] = "Player" if kind == "player" else "Enemy"
+    root["children"].insert(0, {"name": "shadow", "position": RIG["shadow"]["offset"],
+                                "components": [{"type": "SpriteRenderer",
+                                                "sprite": RIG["shadow"]["sprite"],
+                                                "sortingOrder": base_order}]})
+
+    def r(part, role):
+        base = path_of(part)
+        return base + "/" + role if base else role
+
+    skins = []
+    for p in RIG["parts"]:
+        for layer in p["layers"]:
+            if layer["role"] == "skin":
+                skins.append(r(p["name"], "skin"))
+    root["components"] += [
+        {"type": "RagdollGroup"},
+        {"type": "Body"},
+        {"type": "Equiptment", "skins": skins, "sprFaceHurt": RIG["hurtFace"],
+         "equiptmentRenderer": {
+             "face": r("head", "face"), "hair": r("head", "hair"),
+             "shirt": {"sprBody": r("torso", "shirt"),
+                       "sprUppers": [r("upperArmRight", "shirt"), r("upperArmLeft", "shirt")],
+                       "sprLowers": [r("forearmRight", "shirt"), r("forearmLeft", "shirt")]},
+             "gloves": [r("gloveRight", "glove"), r("gloveLeft", "glove")],
+             "pant": {"sprBody": r("hips", "pant"),
+                      "sprUppers": [r("thighRight", "pant"), r("thighLeft", "pant")],
+                      "sprLowers": [r("shinRight", "pant"), r("shinLeft", "pant")]},
+             "shoes": [r("shoeRight", "shoe"), r("shoeLeft", "shoe")]}},
+        {"type": "Player" if kind == "player" else "Enemy"},
+        {"type": "Animator", "controller": "Anim/fighter", "enabled": False},
+    ]
+    write("Prefab/Object/Gameplay/" + kind, root)
+
+
+def pose_tracks(pose, extra=None):
+    tracks = []
+    for p in RIG["parts"]:
+        if p["parent"] is None or p["name"] == "neck":
+            continue
+        keys = [[0, pose_angle(p["name"], pose)]]
+        if extra and KIND(p["name"]) in extra:
+            keys = [[t, pose_angle(p["name"], {KIND(p["name"]): v})] for t, v in extra[KIND(p["name"])]]
+        tracks.append({"path": path_of(p["name"]), "property": "localRotation", "keys": keys})
+    return tracks
+
+
+def anim_fighter():
+    poses = RIG["poses"]
+    idle, guard = poses["idle"], poses["guard"]
+    bob = lambda amp, length: {"path": "", "property": "localPosition",
+                               "keys": [[0, 0, 0, 0], [length / 2, 0, amp, 0], [length, 0, 0, 0]]}
+    states = {
+        "anim_tpose": {"length": 0, "tracks": pose_tracks(poses["tpose"])},
+        "anim_idle": {"length": 1.6, "loop": True,
+                      "tracks": pose_tracks(idle, {"upperArm": [[0, 18], [0.8, 24], [1.6, 18]]})
+                      + [bob(0.12, 1.6)]},
+        "anim_idle_2": {"length": 1.2, "loop": True,
+                        "tracks": pose_tracks(guard, {"upperArm": [[0, 13], [0.6, 18], [1.2, 13]]})
+                        + [bob(0.15, 1.2)]},
+        "anim_gym_idle": {"length": 1.0, "loop": True,
+                          "tracks": pose_tracks(guard) + [bob(0.2, 1.0)]},
+        "anim_crit_trainning": {"length": 0.6, "loop": True,
+                                "tracks": pose_tracks(guard, {
+                                    "upperArm": [[0, 13], [0.15, 95], [0.3, 13], [0.6, 13]],
+                                    "forearm": [[0, -167], [0.15, -10], [0.3, -167], [0.6, -167]]})},
+        "anim_stun_trainning": {"length": 0.8, "loop": True,
+                                "tracks": pose_tracks(idle) + [{
+                                    "path": "", "property": "localRotation",
+                                    "keys": [[0, 0], [0.2, 6], [0.4, 0], [0.6, -6], [0.8, 0]]}]},
+    }
+    write("Anim/fighter", {"defaultState": "anim_idle", "states": states})
+
+
+def anim_camera():
+    keys = [[0, 0, 0, 0], [0.04, 0.45, 0.3, 0], [0.08, -0.4, -0.2, 0], [0.12, 0.3, -0.3, 0],
+            [0.16, -0.2, 0.2, 0], [0.2, 0, 0, 0]]
+    write("Anim/camera", {"states": {
+        "anim_rest": {"length": 0, "tracks": [{"path": "lens", "property": "localPosition",
+                                               "keys": [[0, 0, 0, 0]]}]},
+        "anim_vibrate": {"length": 0.2, "tracks": [{"path": "lens", "property": "localPosition",
+                                                    "keys": keys}]}},
+        "defaultState": "anim_rest"})
+
+
+# --- arena -------------------------------------------------------------------------------------
+
+# Where a fighter's root may go, in arena units: the walls stop the torso there.
+ROOT_X = 21.0
+ROOT_Y = (-1.5, 5.5)
+TORSO_HALF = (1.15, 1.4)
+
+
+def arena():
+    pieces, crowd = [], []
+    for i, p in enumerate(LAYOUT["pieces"]):
+        node = {"name": os.path.basename(p["sprite"]) + "_%d" % i, "position": p["position"],
+                "components": [{"type": "SpriteRenderer", "sprite": p["sprite"],
+                                "sortingOrder": p["order"], "flipX": p.get("flipX", False)}]}
+        if "scale" in p:
+            node["scale"] = p["scale"]
+        if "rotation" in p:
+            node["rotation"] = p["rotation"]
+        (crowd if p.get("group") == "crowd" else pieces).append(node)
+    wall = lambda name, c, s: {"name": name, "layer": "Ring", "position": c, "components": [
+        {"type": "BoxCollider", "size": s, "friction": 0.0, "collidesWith": ["Player", "Enemy"]}]}
+    t = 3.0
+    left = -ROOT_X - TORSO_HALF[0] - t / 2
+    floor_y = ROOT_Y[0] - TORSO_HALF[1] - t / 2
+    top_y = ROOT_Y[1] + TORSO_HALF[1] + t / 2
+    walls = {"name": "walls", "children": [
+        wall("floor", [0, floor_y], [2 * ROOT_X + 8, t]),
+        wall("back", [0, top_y], [2 * ROOT_X + 8, t]),
+        wall("left", [left, 2], [t, 20]),
+        wall("right", [-left, 2], [t, 20])]}
+    write("Prefab/Object/Gameplay/area", {
+        "name": "area", "components": [{"type": "Area", "publicser": "publicser"}],
+        "children": pieces + [{"name": "publicser", "children": crowd}, walls]})
+
+
+# --- effects -----------------------------------------------------------------------------------
+
+def vfx():
+    write("Prefab/Object/Vfx/vfx_stun", {
+        "name": "vfx_stun", "components": [{"type": "Vfx", "time": 2.5, "isLoop": True},
+                                           {"type": "Animator", "controller": "Anim/vfx_stun"}],
+        "children": [{"name": "halo", "position": RIG["stun"]["offset"], "scale": [1, 0.45],
+                      "children": [{"name": "stars", "scale": [0.9, 0.9], "components": [
+                          {"type": "SpriteRenderer", "sprite": RIG["stun"]["sprite"],
+                           "sortingOrder": 560}]}]}]})
+    write("Anim/vfx_stun", {"defaultState": "spin", "states": {"spin": {
+        "length": 0.6, "loop": True, "tracks": [{"path": "halo/stars", "property": "localRotation",
+                                                 "keys": [[0, 0], [0.6, 72]]}]}}})
+    write("Prefab/Object/Vfx/vfx_water_hit", {
+        "name": "vfx_water_hit", "components": [{"type": "Vfx", "time": 0.45},
+                                                {"type": "Animator", "controller": "Anim/vfx_splash"}],
+        "children": [{"name": "splash", "components": [
+            {"type": "SpriteRenderer", "sprite": "Sprite/Vfx/water_splash_0", "sortingOrder": 570,
+             "size": [3.2, 3.2]}]}]})
+    write("Anim/vfx_splash", {"defaultState": "pop", "states": {"pop": {"length": 0.45, "tracks": [
+        {"path": "splash", "property": "sprite",
+         "keys": [[0, "Sprite/Vfx/water_splash_0"], [0.15, "Sprite/Vfx/water_splash_1"],
+                  [0.3, "Sprite/Vfx/water_splash_2"]]},
+        {"path": "splash", "property": "localScale", "keys": [[0, 0.7], [0.45, 1.25]]}]}}})
+    for name, color, size in (("txt_hit", "#ffffff", 54), ("txt_crit_hit", "#ffd23a", 54)):
+        write("Prefab/Object/Vfx/" + name, {
+            "name": name, "components": [
+                {"type": "UiRect", "sizeDelta": [420, 90]},
+                {"type": "UiText", "fontSize": size, "bold": True, "color": color},
+                {"type": "TxtHit", "speed": 0.9},
+                {"type": "Vfx", "time": 0.7}],
+            "children": []})
+
+
+# --- screens -----------------------------------------------------------------------------------
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, stretch=False):
+    r = {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor),
+         "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    if stretch:
+        r.update({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0],
+                  "anchoredPosition": [0, 0]})
+    return r
+
+
+def image(name, sprite, r, color=None, sliced=False, extra=None, children=None, active=True):
+    img = {"type": "UiImage", "sprite": sprite}
+    if sliced:
+        img["imageType"] = "Sliced"
+    if color:
+        img["color"] = color
+    if extra:
+        img.update(extra)
+    n = {"name": name, "components": [r, img], "children": children or []}
+    if not active:
+        n["active"] = False
+    return n
+
+
+def text(name, value, r, size=40, color="#ffffff", bold=True, align=None, active=True):
+    t = {"type": "UiText", "text": value, "fontSize": size, "color": color, "bold": bold}
+    if align:
+        t["align"] = align
+    n = {"name": name, "components": [r, t]}
+    if not active:
+        n["active"] = False
+    return n
+
+
+def button(name, sprite, r, label, icon=None, size=44):
+    children = []
+    if icon:
+        children.append(image("icon", icon, rect(size=(64, 64), pos=(-0.32 * r["sizeDelta"][0], 4))))
+    if label:
+        children.append(text("label", label, rect(stretch=True), size=size))
+    n = image(name, sprite, r, sliced=True, children=children)
+    n["components"].append({"type": "UiButton"})
+    n["components"].append({"type": "ButtonEffector"})
+    return n
+
+
+def screen(name, comp, children, order=0):
+    return {"name": name, "components": [
+        {"type": "UiRect"}, {"type": "Canvas", "sortingOrder": order}, {"type": "CanvasScaler"},
+        comp], "children": children}
+
+
+def lbl_hp(name, anchor, x, fill, origin):
+    right = origin == "Right"
+    align = "MiddleRight" if right else "MiddleLeft"
+    pivot = (1, 1) if right else (0, 1)
+    return {"name": name, "components": [
+        rect(anchor, (x, -28), (660, 150), pivot=pivot),
+        {"type": "LblHp", "imgValue": "bar/fill", "txtName": "name", "txtHp": "bar/hp"}],
+        "children": [
+            image("plate", "Sprite/UI/panel_dark", rect(stretch=True), sliced=True, color="#ffffffd8"),
+            text("name", "", rect((0.5, 1), (0, -34), (600, 56)), 40, align=align),
+            image("bar", "Sprite/UI/bar_frame", rect((0.5, 0), (0, 42), (612, 54)), sliced=True,
+                  children=[
+                      image("fill", fill, rect(stretch=True) | {"sizeDelta": [-16, -14]},
+                            sliced=True, extra={"fillMethod": "Horizontal",
+                                                "horizontalOrigin": origin}),
+                      text("hp", "", rect(stretch=True), 36)])]}
+
+
+def ui_gameplay():
+    tutorial = {"name": "tutorial", "active": False, "components": [rect(stretch=True)],
+                "children": [
+                    image("dim", "Sprite/UI/overlay", rect(stretch=True), color="#000000a0"),
+                    image("hand", "Sprite/UI/hint_hand", rect((0.3, 0.32), (60, -40), (200, 200))),
+                    image("card", "Sprite/UI/ribbon", rect((0.5, 0.62), (0, 0), (900, 150)),
+                          sliced=True, children=[
+                              text("text", "Touch and drag to move your boxer",
+                                   rect(stretch=True), 46)])]}
+    clock = image("clock", "Sprite/UI/panel_dark", rect((0.5, 1), (0, -28), (230, 130), (0.5, 1)),
+                  sliced=True, color="#ffffffe8", children=[
+                      image("icon", "Sprite/UI/clock", rect((0, 0.5), (46, 0), (60, 60))),
+                      text("txtTimer", "60", rect((0.5, 0.5), (26, 0), (150, 110)), 68)])
+    pause = button("btnPausing", "Sprite/UI/button_blue", rect((0.5, 1), (0, -178), (110, 100), (0.5, 1)),
+                   None)
+    pause["children"].append(image("icon", "Sprite/UI/pause", rect(size=(56, 56))))
+    comp = {"type": "UIGameplay", "btnPausing": "btnPausing", "txtTimer": "clock/txtTimer",
+            "tutorial": "tutorial", "Cancelable": False,
+            "lblCharacters": [{"character": "Player", "lblHp": "lblLeft"},
+                              {"character": "Enemy", "lblHp": "lblRight"}]}
+    write("Prefab/UI/Dialog/UIGameplay", screen("UIGameplay", comp, [
+        lbl_hp("lblLeft", (0, 1), 28, "Sprite/UI/bar_fill_green", "Left"),
+        lbl_hp("lblRight", (1, 1), -28, "Sprite/UI/bar_fill_red", "Right"),
+        clock, pause, tutorial], 500))
+
+
+def ui_fight():
+    write("Prefab/UI/Dialog/UIFight", screen("UIFight", {"type": "UIFight", "delay": 1.6,
+                                                         "Cancelable": False}, [
+        image("badge", "Sprite/UI/vs_badge", rect((0.5, 0.6), (0, 120), (220, 220))),
+        image("ribbon", "Sprite/UI/ribbon", rect((0.5, 0.5), (0, -40), (980, 210)), sliced=True,
+              children=[text("title", "FIGHT!", rect(stretch=True), 120, "#fff6d0")]),
+        text("hint", "Knock your opponent out before the bell!", rect((0.5, 0.32), (0, 0), (1200, 70)),
+             42)]))
+
+
+def slider(name, y, icon, label):
+    return {"name": name, "components": [
+        rect((0.5, 0.5), (60, y), (560, 56)),
+        {"type": "UiSlider", "fillRect": "fill", "handleRect": "handle"}],
+        "children": [
+            image("icon", icon, rect((0, 0.5), (-110, 0), (72, 72))),
+            text("label", label, rect((0, 0.5), (-260, 0), (180, 60)), 38, align="MiddleRight"),
+            image("bg", "Sprite/UI/bar_frame", rect(stretch=True), sliced=True),
+            image("fill", "Sprite/UI/bar_fill_yellow", rect(stretch=True) | {"sizeDelta": [-14, -14]},
+                  sliced=True),
+            image("handle", "Sprite/UI/dot", rect(size=(70, 70)), color="#ffffff")]}
+
+
+def ui_pause():
+    panel = image("panel", "Sprite/UI/panel", rect((0.5, 0.5), (0, 0), (1000, 760)), sliced=True,
+                  children=[
+                      image("header", "Sprite/UI/ribbon", rect((0.5, 1), (0, 10), (700, 150)),
+                            sliced=True, children=[text("title", "PAUSED", rect(stretch=True), 80)]),
+                      slider("sldMusic", 120, "Sprite/UI/music_on", "Music"),
+                      slider("sldSound", -20, "Sprite/UI/sound_on", "Sound"),
+                      button("btnPlay", "Sprite/UI/button_green", rect((0.5, 0), (-220, 120), (380, 130)),
+                             "RESUME", "Sprite/UI/play"),
+                      button("btnQuit", "Sprite/UI/button_red", rect((0.5, 0), (220, 120), (380, 130)),
+                             "GIVE UP", "Sprite/UI/close")])
+    write("Prefab/UI/Dialog/UIPause", screen("UIPause", {
+        "type": "UIPause", "btnPlay": "panel/btnPlay", "btnQuit": "panel/btnQuit",
+        "sldMusic": "panel/sldMusic", "sldSound": "panel/sldSound"}, [
+        image("dim", "Sprite/UI/overlay", rect(stretch=True), color="#000000b0"), panel]))
+
+
+def ui_finish():
+    row = lambda name, y, icon, total, bonus: {"name": name, "components": [rect((0.5, 0.5), (0, y), (760, 120))],
+                                              "children": [
+        image("plate", "Sprite/UI/panel_inner", rect(stretch=True), sliced=True),
+        image("icon", icon, rect((0, 0.5), (80, 0), (90, 90))),
+        text(total, "0", rect((0.5, 0.5), (-20, 0), (360, 100)), 64),
+        text(bonus, "+0", rect((1, 0.5), (-110, 0), (200, 100)), 54, "#7cff6a")]}
+    panel = image("panel", "Sprite/UI/panel", rect((0.5, 0.5), (0, -20), (1000, 800)), sliced=True,
+                  children=[
+                      image("lblVictory", "Sprite/UI/ribbon", rect((0.5, 1), (0, 30), (820, 190)),
+                            sliced=True, children=[text("title", "VICTORY!", rect(stretch=True), 96, "#fff6d0")]),
+                      image("lblGameOver", "Sprite/UI/ribbon", rect((0.5, 1), (0, 30), (820, 190)),
+                            sliced=True, color="#8a8a9a", active=False,
+                            children=[text("title", "DEFEAT", rect(stretch=True), 96)]),
+                      image("trophy", "Sprite/UI/trophy", rect((0.5, 1), (0, -260), (150, 150))),
+                      row("coins", -10, "Sprite/UI/coin", "txtCoin", "txtBonusCoin"),
+                      row("points", -150, "Sprite/UI/medal", "txtPoint", "txtBonusPoint"),
+                      button("btnClose", "Sprite/UI/button_green", rect((0.5, 0), (0, 110), (460, 130)),
+                             "CONTINUE")])
+    write("Prefab/UI/Dialog/UIFinish", screen("UIFinish", {
+        "type": "UIFinish", "btnClose": "panel/btnClose", "lblVictory": "panel/lblVictory",
+        "lblGameOver": "panel/lblGameOver", "txtBonusPoint": "panel/points/txtBonusPoint",
+        "txtBonusCoin": "panel/coins/txtBonusCoin", "txtCoin": "panel/coins/txtCoin",
+        "txtPoint": "panel/points/txtPoint"}, [
+        image("dim", "Sprite/UI/overlay", rect(stretch=True), color="#000000b8"), panel]))
+
+
+# --- scene -------------------------------------------------------------------------------------
+
+STICK_RADIUS = 2.0  # units the drawn knob may stray from the base
+
+
+def camera_node():
+    return {"name": "Main Camera", "components": [
+        {"type": "MainCamera", "clamp": [6, 0.5]},
+        {"type": "Animator", "controller": "Anim/camera"}],
+        "children": [
+            {"name": "lens", "components": [{"type": "Camera", "orthographicSize": 11,
+                                             "background": "#141a33"}]},
+            # z +10 below the camera puts the stick on the game's plane (z 0)
+            {"name": "stickRoot", "position": [-13.5, -6.5, 10]},
+            {"name": "stick", "position": [-13.5, -6.5, 10], "components": [
+                {"type": "StickDrager", "root": "../stickRoot", "stick": "base", "handle": "knob",
+                 "looker": "arrow", "stickCLamp": "arrow/clamp", "clampLayer": ["Stick"]}],
+             "children": [
+                {"name": "area", "layer": "Stick", "components": [
+                    {"type": "CircleCollider", "radius": STICK_RADIUS, "isTrigger": True,
+                     "collidesWith": []}]},
+                {"name": "base", "components": [{"type": "SpriteRenderer", "sprite": "Sprite/UI/stick_base",
+                                                 "sortingOrder": 900, "size": [4.6, 4.6],
+                                                 "color": "#ffffffc0"}]},
+                {"name": "arrow", "active": False, "components": [
+                    {"type": "SpriteRenderer", "sprite": "Sprite/UI/stick_arrow", "sortingOrder": 901,
+                     "size": [5.4, 5.4], "color": "#ffffffd0"}],
+                 "children": [{"name": "clamp", "position": [0, STICK_RADIUS]}]},
+                {"name": "knob", "components": [{"type": "SpriteRenderer", "sprite": "Sprite/UI/stick_knob",
+                                                 "sortingOrder": 902, "size": [2.2, 2.2]}]}]}]}
+
+
+def scene():
+    clips = {"bgHipHopMusic": "Audio/bg_music", "bgStadiumAmosphere": "Audio/bg_crowd",
+             "sfxBell": "Audio/sfx_bell", "sfxBubble": "Audio/sfx_bubble", "sfxClick": "Audio/sfx_click",
+             "sfxComplete": "Audio/sting_victory", "sfxParrot": "Audio/sting_victory",
+             "sfxPunch": "Audio/sfx_punch", "sfxUnlock": "Audio/sfx_unlock"}
+    write("Scene/fight", {"nodes": [
+        camera_node(),
+        {"name": "HitPool", "components": [{"type": "UiRect"}, {"type": "Canvas", "sortingOrder": 400},
+                                           {"type": "CanvasScaler"}]},
+        {"name": "GameManager", "position": [0, -1.5, 0],
+         "components": [{"type": "GameManager", "isSave": True, "uiPool": "/HitPool"}]},
+        {"name": "CharacterManager", "components": [{"type": "CharacterManager"}]},
+        {"name": "EquiptmentManger", "components": [{"type": "EquiptmentManger"}]},
+        {"name": "TutorialManager", "components": [{"type": "TutorialManager"}]},
+        {"name": "CurrencyManager", "components": [{"type": "CurrencyManager"}]},
+        {"name": "Audio", "components": [{"type": "AudioManager", "sound": "sound", "music": "music"},
+                                         dict({"type": "SoundManager"}, **clips)],
+         "children": [{"name": "sound", "components": [{"type": "SoundPlayer"}]},
+                      {"name": "music", "components": [{"type": "SoundPlayer", "loop": True}]}]},
+        {"name": "UIManager", "components": [{"type": "UIManager"}]},
+        {"name": "FightStarter", "components": [{"type": "FightStarter"}]}]})
+
+
+if __name__ == "__main__":
+    fighter("player", 100)
+    fighter("enemy", 200)
+    anim_fighter()
+    anim_camera()
+    arena()
+    vfx()
+    ui_gameplay()
+    ui_fight()
+    ui_pause()
+    ui_finish()
+    scene()
