@@ -104,6 +104,7 @@ void CareerBot::PrintTable(std::ostream& out) const {
 
 void CareerBot::Step() {
     if (release_) {  // finish the tap begun last frame
+        fightBot_.Release();
         eng::input().releasePointer(*release_);
         release_.reset();
         return;
@@ -163,9 +164,7 @@ void CareerBot::Step() {
 }
 
 void CareerBot::SteerFight() {
-#ifdef RINGSIDE_HAS_FIGHT_BOT
     fightBot_.Step();
-#endif
 }
 
 }  // namespace ringside

@@ -13,6 +13,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
+#include "game/bot/FightBot.h"
 
 namespace eng {
 class Node;
@@ -64,6 +65,7 @@ class CareerBot : public eng::System {
     std::string opponent_;
     int winsBefore_ = 0;
     int matchBefore_ = 0;
+    FightBot fightBot_;
     std::optional<MatchReport> last_;
 };
 
