@@ -92,6 +92,7 @@ TEST(LeagueTest, SeasonEndWithThePlayerFirstWaitsForTheRewardDialog) {
     CharacterManager& cm = *s.characters;
     static int rewardShown = 0;
     rewardShown = 0;
+    const auto previousReward = LeagueScreens::showReward;
     LeagueScreens::showReward = [] {
         ++rewardShown;
         return true;
@@ -104,7 +105,7 @@ TEST(LeagueTest, SeasonEndWithThePlayerFirstWaitsForTheRewardDialog) {
     EXPECT_TRUE(s.tutorial->GetData().isFirstLeague);
 
     cm.ResetLeague();  // what the reward dialog does when it closes
-    LeagueScreens::showReward = nullptr;
+    LeagueScreens::showReward = previousReward;
     EXPECT_EQ(cm.GetLeaguageData()->match, 0);
     EXPECT_EQ(cm.GetLeaguageData()->player->point, 0);
     std::vector<std::string> sorted = Schedule(cm);
@@ -117,10 +118,11 @@ TEST(LeagueTest, SeasonEndNotFirstStartsANewSeasonAtOnceWithTheNote) {
     CharacterManager& cm = *s.characters;
     static int notes = 0;
     notes = 0;
+    const auto previousNote = LeagueScreens::showNewSeasonNote;
     LeagueScreens::showNewSeasonNote = [] { ++notes; };
     for (int i = 0; i < 10; ++i) Book(cm, false);
     cm.OnFinishCheck();
-    LeagueScreens::showNewSeasonNote = nullptr;
+    LeagueScreens::showNewSeasonNote = previousNote;
     EXPECT_EQ(notes, 1);
     EXPECT_EQ(cm.GetLeaguageData()->match, 0);
     EXPECT_EQ(cm.GetLeaguageData()->player->lose, 0);
