@@ -5,7 +5,7 @@
 namespace ringside {
 
 class UIRevice : public DialogOf<UIRevice> {
-public:
+  public:
     static void Show() { Open(); }
     static void Hide() { Close(); }
 };
