@@ -6,6 +6,7 @@
 
 #include "engine/ads/AdSystem.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Services.h"
 #include "engine/render/RenderSystem.h"
@@ -14,7 +15,7 @@
 
 namespace eng {
 
-TestDriver::TestDriver(std::string assetRoot) {
+TestDriver::TestDriver(std::string assetRoot, bool withPhysics) {
     std::random_device rd;
     const auto base = std::filesystem::temp_directory_path() /
                       ("ringside-test-" + std::to_string(rd()) + std::to_string(rd()));
@@ -32,6 +33,7 @@ TestDriver::TestDriver(std::string assetRoot) {
     assets().setRoot(std::move(assetRoot));
     screen() = Screen{};
     engine_ = std::make_unique<Engine>(std::make_unique<HeadlessBackend>());
+    if (withPhysics) engine_->addSystem(std::make_unique<PhysicsWorld>());
     engine_->addSystem(std::make_unique<RenderSystem>());
     engine_->addSystem(std::make_unique<AudioSystem>());
     engine_->addSystem(std::make_unique<UiSystem>());

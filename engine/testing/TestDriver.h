@@ -16,7 +16,13 @@ namespace eng {
 
 class TestDriver {
   public:
-    explicit TestDriver(std::string assetRoot = RINGSIDE_DEFAULT_ASSETS);
+    // withPhysics adds a PhysicsWorld (game tests); physics tests that set up their own world
+    // leave it off.
+    explicit TestDriver(std::string assetRoot = RINGSIDE_DEFAULT_ASSETS, bool withPhysics = false);
+    // The bundled content with a physics world.
+    static std::unique_ptr<TestDriver> withPhysics() {
+        return std::make_unique<TestDriver>(RINGSIDE_DEFAULT_ASSETS, true);
+    }
     ~TestDriver();
 
     Engine& engine() { return *engine_; }

@@ -1,13 +1,11 @@
 #pragma once
-// The ad requests the match makes (an interstitial after every third finished match, a
-// rewarded video when the result screen opens), as plain function pointers so the match
-// code includes nothing of the ad services. The ad manager installs them when it begins;
-// while they are empty the requests are dropped.
+// The two advertisements the fight asks for. The ad code installs these when it is linked in;
+// an empty hook is skipped, like any missing manager.
 namespace ringside {
 
 struct AdHooks {
-    static inline void (*playInterstitial)() = nullptr;
-    static inline void (*requestRewarded)() = nullptr;
+    static inline void (*playInterstitial)() = nullptr;  // after every third finished match
+    static inline void (*requestRewarded)() = nullptr;   // when the result screen opens
 };
 
 }  // namespace ringside

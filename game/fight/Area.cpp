@@ -1,0 +1,34 @@
+#include "game/fight/Area.h"
+
+#include "game/core/Eventon.h"
+#include "game/core/ObjectPooling.h"
+#include "game/ui/Publics.h"
+
+namespace ringside {
+
+void Area::describe(eng::Fields<Area>& f) {
+    f.add("publicser", &Area::publicser);
+}
+ENG_REGISTER_COMPONENT(Area);
+
+void Area::OnAppear() {
+    if (eng::Node* crowd = publicser.get()) {
+        for (const auto& child : crowd->children()) {
+            Publics* p = child->get<Publics>();
+            if (!p) p = child->add<Publics>();
+            p->SetState();
+        }
+    }
+    Eventon<GameState>::EventStatic += MakeHandler(this, &Area::OnGameState);
+}
+
+void Area::OnDisappear() {
+    Eventon<GameState>::EventStatic -= MakeHandler(this, &Area::OnGameState);
+}
+
+void Area::OnGameState(GameState param) {
+    if (param != GameState::None && param != GameState::Clear) return;
+    if (ObjectPooling* pooling = get<ObjectPooling>()) pooling->Return();
+}
+
+}  // namespace ringside

@@ -1,0 +1,35 @@
+#pragma once
+// On a fighter's gloves: when the glove starts touching the other fighter, one punch is
+// resolved: crit and stun rolls, damage, knock-back of both, the HUD label, and the stun
+// effect, splash, hit number and camera shake.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Contact.h"
+
+namespace ringside {
+
+class CharacterManager;
+class Player;
+class Enemy;
+
+class HitBox : public eng::Behaviour {
+  public:
+    static void describe(eng::Fields<HitBox>&) {}
+
+    // A roll against a percent rate: a uniform draw in [0, 100] at or above 100 - rate.
+    static bool Roll(int rate);
+
+    CharacterManager* CharacterMng();
+    Player* PlayerComponent();
+    Enemy* EnemyComponent();
+
+  protected:
+    void onContactBegin(const eng::Contact& contact) override;
+
+  private:
+    eng::Ref<CharacterManager> mCharacterMng;
+    eng::Ref<Player> mPlayerComponent;
+    eng::Ref<Enemy> mEnemyComponent;
+};
+
+}  // namespace ringside

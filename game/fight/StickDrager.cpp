@@ -1,0 +1,122 @@
+#include "game/fight/StickDrager.h"
+
+#include "engine/core/Layers.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "game/core/Eventon.h"
+#include "game/core/Singleton.h"
+#include "game/fight/GameManager.h"
+#include "game/screens/UIGameplay.h"
+#include "game/ui/UIManager.h"
+
+namespace ringside {
+namespace {
+
+constexpr float kProbeRadius = 0.01f;  // units: the knob's own point
+
+void SetZ0(eng::Node* n) {
+    eng::Vec3 p = n->position();
+    p.z = 0;
+    n->setPosition(p);
+}
+
+}  // namespace
+
+void StickDrager::describe(eng::Fields<StickDrager>& f) {
+    f.add("root", &StickDrager::root);
+    f.add("stick", &StickDrager::stick);
+    f.add("handle", &StickDrager::handle);
+    f.add("looker", &StickDrager::looker);
+    f.add("stickCLamp", &StickDrager::stickCLamp);
+    // A list of layer names or a bit mask.
+    f.custom("clampLayer", [](StickDrager& s, const eng::Json& j, eng::BuildContext& ctx) {
+        if (j.is_number_unsigned() || j.is_number_integer()) {
+            s.clampLayer = j.get<unsigned>();
+            return;
+        }
+        if (!j.is_array()) eng::fields::fail(ctx, "a list of layer names or a bit mask");
+        s.clampLayer = 0;
+        for (const auto& name : j) {
+            const int index = name.is_string() ? eng::layerIndex(name.get<std::string>()) : -1;
+            if (index < 0) eng::fields::fail(ctx, "a defined layer name");
+            s.clampLayer |= eng::layerBit(index);
+        }
+    });
+}
+ENG_REGISTER_COMPONENT(StickDrager);
+
+void StickDrager::OnAppear() {
+    Eventon<GameState>::EventStatic += MakeHandler(this, &StickDrager::OnGameState);
+}
+
+void StickDrager::OnDisappear() {
+    Eventon<GameState>::EventStatic -= MakeHandler(this, &StickDrager::OnGameState);
+}
+
+void StickDrager::OnGameState(GameState param) {
+    if (param == GameState::None || param == GameState::Clear) Reset();
+}
+
+eng::Vec2 StickDrager::PointerWorld() const {
+    const eng::Camera* cam = eng::Camera::main();
+    const eng::Vec2 px = eng::input().pointerPosition();
+    return cam ? cam->screenToWorld(px) : px;
+}
+
+void StickDrager::OnCyclic() {
+    UIManager* ui = UIManager::Instance();
+    if (ui && ui->node()->childCount() > 1) return;
+    GameManager* game = Singleton<GameManager>::Instance();
+    if (!game || game->GetState() != GameState::Play) return;
+    eng::Node* base = stick.get();
+    eng::Node* knob = handle.get();
+    eng::Node* arrow = looker.get();
+    eng::Node* clampPoint = stickCLamp.get();
+    if (!base || !knob || !arrow || !clampPoint) return;
+    const eng::Input& in = eng::input();
+    if (in.pointerDown()) {
+        const eng::Vec3 w{PointerWorld(), 0};
+        node()->setPosition(w);
+        base->setPosition(w);
+        if (UIGameplay* hud = UIGameplay::Instance()) hud->CloseTutorial();
+    } else if (in.pointerHeld()) {
+        const eng::Vec3 w{PointerWorld(), 0};
+        eng::PhysicsWorld* physics = eng::PhysicsWorld::current();
+        const bool inside =
+            physics && physics->overlapCircle(knob->position().xy(), kProbeRadius, clampLayer);
+        knob->setPosition(w);
+        direction = knob->position().xy() - node()->position().xy();
+        arrow->setActive(true);
+        if (direction.lengthSquared() > 1e-10f) arrow->setUp(direction.normalized());
+        if (!inside) knob->setPosition(clampPoint->position());
+        SetZ0(base);
+        SetZ0(knob);
+        SetZ0(arrow);
+    } else if (in.pointerUp()) {
+        OnIgnore();
+    }
+}
+
+void StickDrager::OnIgnore() {
+    Reset();
+    if (eng::Node* arrow = looker.get()) {
+        arrow->setRotation(0);
+        arrow->setActive(false);
+    }
+}
+
+void StickDrager::Reset() {
+    direction = {0, 0};
+    if (eng::Node* r = root.get()) node()->setPosition(r->position());
+    const eng::Vec3 at = node()->position();
+    const eng::Vec3 flat{at.x, at.y, 0};
+    if (eng::Node* b = stick.get()) b->setPosition(flat);
+    if (eng::Node* h = handle.get()) h->setPosition(flat);
+    if (eng::Node* l = looker.get()) {
+        l->setRotation(0);
+        l->setPosition(flat);
+    }
+}
+
+}  // namespace ringside

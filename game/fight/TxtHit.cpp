@@ -1,0 +1,35 @@
+#include "game/fight/TxtHit.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Services.h"
+
+namespace ringside {
+
+void TxtHit::describe(eng::Fields<TxtHit>& f) {
+    f.add("speed", &TxtHit::speed);
+}
+ENG_REGISTER_COMPONENT(TxtHit);
+
+eng::UiText* TxtHit::Txt() {
+    if (!mTxt) mTxt = get<eng::UiText>();
+    return mTxt.get();
+}
+
+void TxtHit::OnDisplay(const std::string& content) {
+    if (eng::UiText* t = Txt()) t->setText(content);
+}
+
+void TxtHit::OnCyclic() {
+    const float step = speed * eng::time().deltaTime;
+    eng::Node* n = node();
+    const eng::Vec3 s = n->localScale();
+    n->setLocalScale({s.x + step, s.y + step, s.z + step});
+    const float roll = eng::services().random.range(0.0f, 3.0f);
+    eng::Vec3 p = n->position();
+    p.x += roll > 1.5f ? step : -step;
+    p.y += step;
+    n->setPosition(p);
+}
+
+}  // namespace ringside

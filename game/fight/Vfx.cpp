@@ -1,0 +1,52 @@
+#include "game/fight/Vfx.h"
+
+#include "engine/core/Node.h"
+#include "game/core/Eventon.h"
+#include "game/core/ObjectPooling.h"
+
+namespace ringside {
+
+void Vfx::describe(eng::Fields<Vfx>& f) {
+    f.add("damage", &Vfx::damage);
+    f.add("time", &Vfx::time);
+    f.add("isLoop", &Vfx::isLoop);
+}
+ENG_REGISTER_COMPONENT(Vfx);
+
+void Vfx::OnAppear() {
+    mLifetime = startRoutine(Lifetime());
+    Eventon<GameState>::EventStatic += MakeHandler(this, &Vfx::OnGameState);
+}
+
+void Vfx::OnDisappear() {
+    Eventon<GameState>::EventStatic -= MakeHandler(this, &Vfx::OnGameState);
+    mLifetime = {};
+}
+
+eng::Routine Vfx::Lifetime() {
+    co_await eng::Wait{time};
+    Return();
+}
+
+void Vfx::OnGameState(GameState param) {
+    if (param == GameState::None || param == GameState::Clear) PenaltyReturn();
+}
+
+void Vfx::Return() {
+    if (isLoop) return;
+    if (ObjectPooling* p = get<ObjectPooling>())
+        p->Return();
+    else
+        node()->setActive(false);
+}
+
+void Vfx::PenaltyReturn() {
+    stopRoutine(mLifetime);
+    mLifetime = {};
+    if (ObjectPooling* p = get<ObjectPooling>())
+        p->Return();
+    else
+        node()->setActive(false);
+}
+
+}  // namespace ringside

@@ -1,0 +1,156 @@
+#include "game/screens/UIFinish.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "game/audio/SoundManager.h"
+#include "game/core/Eventon.h"
+#include "game/core/GameConfig.h"
+#include "game/core/Singleton.h"
+#include "game/fight/AdHooks.h"
+#include "game/fight/GameManager.h"
+#include "game/fight/GameState.h"
+#include "game/progression/CharacterManager.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/progression/LeagueScreens.h"
+#include "game/screens/UIGameplay.h"
+#include "game/screens/UIPause.h"
+#include "game/ui/IsOpen.h"
+
+namespace ringside {
+
+namespace {
+
+// "+50"
+std::string Bonus(int value) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "+%d", value);
+    return buf;
+}
+
+}  // namespace
+
+void UIFinish::describe(eng::Fields<UIFinish>& f) {
+    DescribeDialog(f);
+    f.add("btnClose", &UIFinish::btnClose);
+    f.add("lblVictory", &UIFinish::lblVictory);
+    f.add("lblGameOver", &UIFinish::lblGameOver);
+    f.add("txtBonusPoint", &UIFinish::txtBonusPoint);
+    f.add("txtBonusCoin", &UIFinish::txtBonusCoin);
+    f.add("txtCoin", &UIFinish::txtCoin);
+    f.add("txtPoint", &UIFinish::txtPoint);
+}
+ENG_REGISTER_COMPONENT(UIFinish);
+
+CurrencyManager* UIFinish::CurrencyMng() {
+    if (!mCurrencyMng) mCurrencyMng = Singleton<CurrencyManager>::Instance();
+    return mCurrencyMng.get();
+}
+
+CharacterManager* UIFinish::CharacterMng() {
+    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
+    return mCharacterMng.get();
+}
+
+GameManager* UIFinish::GameMng() {
+    if (!mGameMng) mGameMng = Singleton<GameManager>::Instance();
+    return mGameMng.get();
+}
+
+void UIFinish::Show() {
+    Open();
+    if (AdHooks::requestRewarded) AdHooks::requestRewarded();
+}
+
+int UIFinish::PlayerPoint() {
+    CharacterManager* c = CharacterMng();
+    LeaguageData* league = c ? c->GetLeaguageData() : nullptr;
+    return league && league->player ? league->player->point : 0;
+}
+
+void UIFinish::onActivated() {
+    if (SoundManager* s = Singleton<SoundManager>::Instance())
+        s->Play(AUDIO_KIND::SOUND, s->sfxParrot, false);
+    if (IsOpen<UIPause>()) UIPause::Hide();
+    if (eng::UiButton* b = btnClose.get()) {
+        b->RemoveAllListeners();
+        b->AddListener([this] { OnClose(); });
+    }
+    isDisplay = false;
+    if (CurrencyManager* wallet = CurrencyMng()) currentCoin = wallet->GetCurrency(Currency::coin);
+    if (CharacterMng()) currentPoint = PlayerPoint();
+    if (eng::UiText* t = txtCoin.get()) t->setText(GameConfig::GetCurrency(currentCoin));
+    if (eng::UiText* t = txtPoint.get()) t->setText(std::to_string(currentPoint));
+}
+
+void UIFinish::OnVictory(bool isVictory) {
+    if (eng::UiText* t = txtBonusCoin.get()) t->node()->setActive(true);
+    if (eng::UiText* t = txtBonusPoint.get()) t->node()->setActive(true);
+    CharacterManager* characters = CharacterMng();
+    if (isVictory) {
+        if (eng::Node* n = lblVictory.get()) n->setActive(true);
+        if (eng::Node* n = lblGameOver.get()) n->setActive(false);
+        if (CurrencyManager* wallet = CurrencyMng())
+            wallet->Collect(Currency::coin, GameConfig::matchReward);
+        if (characters) characters->AddPoint(true);
+        if (eng::UiText* t = txtBonusCoin.get()) t->setText(Bonus(GameConfig::matchReward));
+        if (eng::UiText* t = txtBonusPoint.get()) t->setText(Bonus(GameConfig::matchPoint));
+    } else {
+        if (eng::Node* n = lblVictory.get()) n->setActive(false);
+        if (eng::Node* n = lblGameOver.get()) n->setActive(true);
+        if (eng::UiText* t = txtBonusCoin.get()) t->setText("+0");
+        if (eng::UiText* t = txtBonusPoint.get()) t->setText("+0");
+        if (characters) characters->AddPoint(false);
+    }
+    if (characters) {
+        characters->AddPoint(characters->enemy.name.value_or(""), !isVictory);
+        characters->AddLeaguePoint();
+    }
+    if (IsOpen<UIGameplay>()) UIGameplay::Hide();
+    startRoutine(BeginDisplay());
+}
+
+eng::Routine UIFinish::BeginDisplay() {
+    co_await eng::Wait{2.0f};
+    if (isActiveAndEnabled()) isDisplay = true;
+}
+
+void UIFinish::onFrame() {
+    if (!isDisplay) return;
+    if (CurrencyManager* wallet = CurrencyMng()) {
+        const double target = wallet->GetCurrency(Currency::coin);
+        double c = currentCoin;
+        if (c < target) {
+            c += std::max(1.0, (target - c) / (target - c / 5));
+            if (c >= target) {
+                c = target;
+                if (eng::UiText* t = txtBonusCoin.get()) t->node()->setActive(false);
+            }
+        }
+        currentCoin = c;
+        if (eng::UiText* t = txtCoin.get()) t->setText(GameConfig::GetCurrency(currentCoin));
+    }
+    if (CharacterMng()) {
+        const int target = PlayerPoint();
+        int c = currentPoint;
+        if (c < target) {
+            c += std::max(1, (target - c) / (target - c / 10));
+            if (c >= target) {
+                c = target;
+                if (eng::UiText* t = txtBonusPoint.get()) t->node()->setActive(false);
+            }
+        }
+        currentPoint = c;
+        if (eng::UiText* t = txtPoint.get()) t->setText(std::to_string(currentPoint));
+    }
+}
+
+void UIFinish::OnClose() {
+    if (GameManager* game = GameMng()) game->SetGame();
+    Eventon<GameState>::Trigger(GameState::Clear);
+    if (LeagueScreens::showLeague) LeagueScreens::showLeague();
+    Hide();
+}
+
+}  // namespace ringside

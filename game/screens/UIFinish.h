@@ -1,0 +1,53 @@
+#pragma once
+// The result screen that ends every match: victory or defeat, the match reward (50 coins and
+// 3 league points for a win), the league bookings, and after 2 seconds the coin and point
+// totals counting up one unit per frame. Closing it hands the game back to the league.
+#include "engine/core/Routine.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+#include "game/ui/DialogOf.h"
+
+namespace ringside {
+
+class CurrencyManager;
+class CharacterManager;
+class GameManager;
+
+class UIFinish : public DialogOf<UIFinish> {
+  public:
+    double currentCoin = 0;
+    int currentPoint = 0;
+    bool isDisplay = false;
+    eng::Ref<eng::UiButton> btnClose;
+    eng::Ref<eng::Node> lblVictory;
+    eng::Ref<eng::Node> lblGameOver;
+    eng::Ref<eng::UiText> txtBonusPoint;
+    eng::Ref<eng::UiText> txtBonusCoin;
+    eng::Ref<eng::UiText> txtCoin;
+    eng::Ref<eng::UiText> txtPoint;
+
+    static void describe(eng::Fields<UIFinish>& f);
+    // Opens the screen, then asks for the rewarded video (without waiting for it).
+    static void Show();
+    static void Hide() { Close(); }
+    // Books and shows the result; called once, right after Show.
+    void OnVictory(bool isVictory);
+    void OnClose();
+
+    CurrencyManager* CurrencyMng();
+    CharacterManager* CharacterMng();
+    GameManager* GameMng();
+
+  protected:
+    void onActivated() override;
+    void onFrame() override;
+
+  private:
+    eng::Routine BeginDisplay();
+    int PlayerPoint();
+    eng::Ref<CurrencyManager> mCurrencyMng;
+    eng::Ref<CharacterManager> mCharacterMng;
+    eng::Ref<GameManager> mGameMng;
+};
+
+}  // namespace ringside

@@ -1,0 +1,56 @@
+#pragma once
+// The HUD of a match: a hit-point label per fighter, the 60-second clock (which decides the
+// match by remaining hit points when it runs out; the player wins ties), the pause button and
+// the one-time drag hint. Losing the window's focus during a match opens the pause screen.
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+#include "game/fight/GameState.h"
+#include "game/screens/LblCharacter.h"
+#include "game/ui/DialogOf.h"
+
+namespace ringside {
+
+class Player;
+class GameManager;
+
+class UIGameplay : public DialogOf<UIGameplay> {
+  public:
+    float time = 0;  // seconds left on the clock
+    eng::Ref<eng::UiButton> btnPausing;
+    eng::Ref<eng::UiText> txtTimer;
+    std::vector<LblCharacter> lblCharacters;
+    eng::Ref<eng::Node> tutorial;
+
+    static void describe(eng::Fields<UIGameplay>& f);
+    static void Show() { Open(); }
+    static void Hide() { Close(); }
+
+    // Even entries show leftCharacter, odd ones rightCharacter.
+    void SetLbl(Character leftCharacter, Character rightCharacter);
+    void OnLblDisplay(Character character, const std::string& name, float current, float max);
+    void ShowTutorial();
+    void CloseTutorial();
+    void OnPausing();
+    void OnGameState(GameState param);
+
+    Player* GetPlayer();
+    GameManager* GameMng();
+
+  protected:
+    void onActivated() override;
+    void onDeactivated() override;
+    void onFrame() override;
+
+  private:
+    eng::Routine Tick(float wait);
+    void ShowTime();
+    eng::RoutineHandle mTick;
+    eng::Ref<Player> mPlayer;
+    eng::Ref<GameManager> mGameMng;
+};
+
+}  // namespace ringside
