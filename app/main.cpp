@@ -73,7 +73,6 @@ int main(int argc, char** argv) {
     std::unique_ptr<eng::Backend> backend;
     if (!options.headless) {
         backend = eng::makeSdlBackend({.fullscreen = options.fullscreen});
-        if (!backend) eng::logInfo("no display: running headless");
     }
     const bool headless = !backend;
     if (!backend) backend = std::make_unique<eng::HeadlessBackend>();

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <cstdlib>
+
 #include <algorithm>
 
 #include "engine/backend/sdl/SdlSnapshot.h"
@@ -19,8 +21,24 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // On a Linux desktop the display is named in the environment; without one there is no
+    // point asking SDL (it would try every driver and print its own complaints).
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        logInfo("no display (DISPLAY and WAYLAND_DISPLAY are not set): running without a window");
+        return nullptr;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logInfo(std::string("no display (") + SDL_GetError() + "): running without a window");
+        return nullptr;
+    }
+    // SDL falls back to drivers that draw nowhere when no desktop is reachable; treat those as
+    // no display at all rather than open an invisible window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        logInfo("no display (video driver '" + driver + "'): running without a window");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
