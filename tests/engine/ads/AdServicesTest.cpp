@@ -28,8 +28,7 @@ class AdServicesTest : public ::testing::Test {
             .started = [this](const std::string& p) { reports.push_back("start " + p); },
             .finished =
                 [this](const std::string& p, eng::VideoFinish r) {
-                    reports.push_back("finish " + p + " " +
-                                      std::to_string(static_cast<int>(r)));
+                    reports.push_back("finish " + p + " " + std::to_string(static_cast<int>(r)));
                 },
         });
     }
@@ -56,8 +55,9 @@ TEST_F(AdServicesTest, NoFillReportsAnErrorAndTriesAgain) {
     ads.video().start("game");
     driver.seconds(1.6f);
     EXPECT_FALSE(ads.video().isReady("Banner_Android"));
-    EXPECT_NE(std::find(reports.begin(), reports.end(), "error no fill for placement Banner_Android"),
-              reports.end());
+    EXPECT_NE(
+        std::find(reports.begin(), reports.end(), "error no fill for placement Banner_Android"),
+        reports.end());
     ads.video().forceFill(true);
     driver.seconds(5.1f);
     EXPECT_TRUE(ads.video().isReady("Banner_Android"));
