@@ -20,6 +20,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--frames", out.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--scene", out.scene, "Start in this scene (for example: demo, fight)");
     cli.add_flag("--fullscreen", out.fullscreen, "Start in desktop full screen (F11 toggles)");
+    cli.add_flag("--offline", out.offline, "Act as if the device had no network connection");
     cli.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG file");
     cli.add_flag("-v,--verbose", out.verbose, "Log more");
     cli.add_option("--autoplay", out.autoplay,

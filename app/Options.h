@@ -15,6 +15,7 @@ struct Options {
     std::string scene;     // start in this scene instead of the start-up scene
     bool verbose = false;
     bool fullscreen = false;
+    bool offline = false;    // the device reports no network (ads do not load)
     std::string screenshot;  // write the last frame here as PNG
     int autoplay = 0;        // a bot plays this many matches of the career, then the game ends
     std::string open;        // development: open this screen over the league (UIPreShow, ...)

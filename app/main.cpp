@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/Options.h"
+#include "engine/ads/AdSystem.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
         eng::SqlitePreferences::openOrMemory((fs::path(dataDir) / "prefs.db").string());
     services.random.seed(options.seed.value_or(std::random_device{}()));
     eng::assets().setRoot(assetDir);
+    if (options.offline) services.online = [] { return false; };
 
     eng::logInfo("data folder: " + dataDir);
     std::unique_ptr<eng::Backend> backend;
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
     if (!options.open.empty())
         engine.addSystem(std::make_unique<ringside::ScreenOpener>(options.open));
     engine.addSystem(std::make_unique<eng::UiSystem>());
+    engine.addSystem(std::make_unique<eng::AdSystem>(eng::AdConfig::loadDeployment()));
     eng::logInfo(std::string("backend: ") + engine.backend().name());
 
     const std::string scene = options.scene.empty() ? "Start" : options.scene;

@@ -1,7 +1,8 @@
 #pragma once
 // The platform services every part of the game may reach: paths, preferences, the local
-// clock and the shared random generator. One set per process; the engine fills it at
+// clock, the shared random generator and network reachability. One set per process; the engine fills it at
 // start-up and tests replace pieces of it.
+#include <functional>
 #include <memory>
 
 #include "engine/platform/Clock.h"
@@ -16,6 +17,11 @@ struct Services {
     std::unique_ptr<Preferences> prefs;
     Clock clock;
     Random random;
+    // Whether the internet is reachable by any route right now (no request is sent). Empty:
+    // always online. The app's --offline option and tests replace it.
+    std::function<bool()> online;
+
+    bool isOnline() const { return !online || online(); }
 };
 
 Services& services();

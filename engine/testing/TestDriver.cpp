@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/ads/AdSystem.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/MemoryPreferences.h"
@@ -28,6 +29,7 @@ TestDriver::TestDriver(std::string assetRoot, bool withPhysics) {
     s.prefs = std::make_unique<MemoryPreferences>();
     s.random.seed(12345);
     s.clock.setSource({});
+    s.online = {};
     assets().setRoot(std::move(assetRoot));
     screen() = Screen{};
     engine_ = std::make_unique<Engine>(std::make_unique<HeadlessBackend>());
@@ -35,6 +37,8 @@ TestDriver::TestDriver(std::string assetRoot, bool withPhysics) {
     engine_->addSystem(std::make_unique<RenderSystem>());
     engine_->addSystem(std::make_unique<AudioSystem>());
     engine_->addSystem(std::make_unique<UiSystem>());
+    // Default settings, not the deployment file: tests set their own timings and fill.
+    engine_->addSystem(std::make_unique<AdSystem>());
 }
 
 const std::vector<PlayedSound>& TestDriver::sounds() const {

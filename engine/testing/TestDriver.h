@@ -2,7 +2,8 @@
 // Drives the engine headless for tests: a fixed 1/60 s step, the bundled content, a fresh
 // data directory per driver, and helpers to run frames and look into the scene. It has a
 // RenderSystem (what was drawn: drawList()), an AudioSystem on the silent device (what
-// was played: sounds()) and a UiSystem (screens; eng::UiDriver taps and drags them).
+// was played: sounds()), a UiSystem (screens; eng::UiDriver taps and drags them) and an
+// AdSystem (the stand-in ad services, on their default settings).
 #include <memory>
 #include <string>
 

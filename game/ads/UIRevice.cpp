@@ -1,7 +1,139 @@
 #include "game/ads/UIRevice.h"
 
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "game/ads/AdController.h"
+#include "game/ads/Admanager.h"
+#include "game/audio/SoundManager.h"
+#include "game/core/Eventon.h"
+#include "game/core/GameConfig.h"
+#include "game/core/Singleton.h"
+#include "game/fight/GameManager.h"
+#include "game/fight/Player.h"
+#include "game/progression/CharacterManager.h"
+#include "game/screens/UIDisconnect.h"
+#include "game/screens/UIFinish.h"
+#include "game/ui/IsOpen.h"
+
 namespace ringside {
 
 ENG_REGISTER_COMPONENT(UIRevice);
+
+void UIRevice::describe(eng::Fields<UIRevice>& f) {
+    DescribeDialog(f);
+    f.add("revivalTime", &UIRevice::revivalTime);
+    f.add("btnRevival", &UIRevice::btnRevival);
+    f.add("btnClose", &UIRevice::btnClose);
+    f.add("imgTimer", &UIRevice::imgTimer);
+    f.add("txtTimer", &UIRevice::txtTimer);
+}
+
+GameManager* UIRevice::GameMng() {
+    if (!mGameMng) mGameMng = Singleton<GameManager>::Instance();
+    return mGameMng.get();
+}
+
+CharacterManager* UIRevice::CharacterMng() {
+    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
+    return mCharacterMng.get();
+}
+
+void UIRevice::onActivated() {
+    const eng::Ref<UIRevice> self = this;
+    if (eng::UiButton* b = btnRevival.get()) {
+        b->RemoveAllListeners();
+        b->interactable = true;
+        b->AddListener([self] {
+            if (self) self->OnRevice();
+        });
+    }
+    if (eng::UiButton* b = btnClose.get()) {
+        b->RemoveAllListeners();
+        b->AddListener([self] {
+            if (self) self->OnClose();
+        });
+    }
+    revivalTime = GameConfig::revivalTime;
+    startRoutine(CountDown(0));
+}
+
+void UIRevice::onDeactivated() {
+    // A video still awaited must not reach a closed offer.
+    Release();
+}
+
+void UIRevice::Release() {
+    if (!waiting_) return;
+    Eventon<AdState>::EventDynamic -= MakeHandler(this, &UIRevice::OnAdState);
+    waiting_ = false;
+}
+
+void UIRevice::PlaySound() {
+    if (SoundManager* s = Singleton<SoundManager>::Instance())
+        s->Play(AUDIO_KIND::SOUND, s->sfxBubble, false);
+}
+
+eng::Routine UIRevice::CountDown(float wait) {
+    co_await eng::Wait{wait};
+    PlaySound();
+    if (revivalTime > 0) {
+        revivalTime -= 1;
+        if (eng::UiImage* i = imgTimer.get()) i->fillAmount = revivalTime / GameConfig::revivalTime;
+        if (eng::UiText* t = txtTimer.get())
+            t->setText(std::to_string(static_cast<int>(revivalTime)));
+        startRoutine(CountDown(1));
+    } else {
+        revivalTime = 0;
+        OnClose();
+    }
+}
+
+void UIRevice::OnRevice() {
+    if (!AdController::IsConnecting()) {
+        UIDisconnect::Show();
+        return;
+    }
+    if (Admanager* ads = Admanager::instance()) ads->PlayRewardedAd();
+    if (eng::UiButton* b = btnRevival.get()) b->interactable = false;
+    // One pending subscription at most: a second press replaces the first.
+    Release();
+    Eventon<AdState>::EventDynamic += MakeHandler(this, &UIRevice::OnAdState);
+    waiting_ = true;
+}
+
+void UIRevice::OnAdState(AdState state) {
+    waiting_ = false;  // the one-shot subscription is spent
+    if (state != AdState::finished) {
+        if (eng::UiButton* b = btnRevival.get()) b->interactable = true;
+        return;
+    }
+    GameManager* game = GameMng();
+    if (!game) return;
+    eng::Node* fighter = game->GetPlayer();
+    Player* player = fighter ? fighter->get<Player>() : nullptr;
+    if (!player) return;
+    player->Regen();
+    game->SetState(GameState::Play);
+    Hide();
+}
+
+void UIRevice::OnClose() {
+    eng::time().timeScale = GameConfig::originTime;
+    if (!IsOpen<UIFinish>()) {
+        UIFinish::Show();
+        if (UIFinish* finish = UIFinish::Instance()) finish->OnVictory(false);
+    }
+    Hide();
+}
+
+void UIRevice::ShowInterstitial() {
+    if (Admanager* ads = Admanager::instance()) ads->PlayAd();
+}
+
+void UIRevice::ShowRewarded() {
+    if (Admanager* ads = Admanager::instance()) ads->PlayRewardedAd();
+}
 
 }  // namespace ringside

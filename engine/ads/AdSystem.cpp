@@ -1,0 +1,19 @@
+#include "engine/ads/AdSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+AdSystem* AdSystem::current() {
+    Engine* engine = Engine::current();
+    return engine ? engine->system<AdSystem>() : nullptr;
+}
+
+void AdSystem::frameBegin(Engine&) {
+    const float dt = time().realDeltaTime;
+    video_.step(dt);
+    units_.step(dt);
+}
+
+}  // namespace eng

@@ -1,0 +1,17 @@
+#pragma once
+// How an ad ended, as the ad adapters report it and the AdController publishes it on the bus
+// (a scalar payload: handlers get it by value).
+#include <cstdint>
+
+namespace ringside {
+
+enum class AdState : std::int32_t {
+    none = 0,      // never reported
+    showed = 1,    // an ad is about to show: re-arms the relay gate, never published
+    finished = 2,  // a rewarded video was watched to its end: the reward is due
+    skipped = 3,   // the ad was closed (after finished too, then the gate drops it)
+    loaded = 4,    // never reported
+    failed = 5,    // no ad could be shown or loaded
+};
+
+}  // namespace ringside

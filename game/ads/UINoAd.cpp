@@ -1,0 +1,29 @@
+#include "game/ads/UINoAd.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UiButton.h"
+#include "game/ads/AdState.h"
+#include "game/core/Eventon.h"
+#include "game/core/GameConfig.h"
+
+namespace ringside {
+
+ENG_REGISTER_COMPONENT(UINoAd);
+
+void UINoAd::onActivated() {
+    eng::time().timeScale = 0;
+    if (eng::Node* btn = node()->find("panel/btnClose"))
+        if (auto* b = btn->get<eng::UiButton>()) {
+            b->RemoveAllListeners();
+            b->AddListener([this] { OnClose(); });
+        }
+}
+
+void UINoAd::OnClose() {
+    Eventon<AdState>::Trigger(AdState::failed);
+    eng::time().timeScale = GameConfig::originTime;
+    Hide();
+}
+
+}  // namespace ringside

@@ -1,0 +1,89 @@
+#pragma once
+// A headless scene with what the ads need: the screen manager on the bundled dialogs plus a
+// plain result screen, the ad relay, the ad manager and the unit-network controller. The
+// asset root is a temporary folder that links to the bundled content.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "engine/ads/AdSystem.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Services.h"
+#include "engine/testing/TestDriver.h"
+#include "engine/testing/UiDriver.h"
+#include "game/ads/AdController.h"
+#include "game/ads/AdState.h"
+#include "game/ads/Admanager.h"
+#include "game/ads/AdmobController.h"
+#include "game/core/Eventon.h"
+#include "game/ui/UIManager.h"
+
+namespace adtest {
+
+namespace fs = std::filesystem;
+
+// Every AdState raised on the bus, with the real time it arrived.
+struct Heard {
+    ringside::AdState state;
+    double realTime;
+};
+inline std::vector<Heard>& heard() {
+    static std::vector<Heard> list;
+    return list;
+}
+inline void Record(ringside::AdState s) {
+    heard().push_back({s, eng::time().realTime});
+}
+
+inline std::string MakeAssetRoot() {
+    const fs::path bundled = RINGSIDE_DEFAULT_ASSETS;
+    const fs::path root = fs::temp_directory_path() / "ringside-ads-assets";
+    if (fs::exists(root / "Prefab" / "UI" / "Dialog" / "UIFinish.json")) return root.string();
+    fs::create_directories(root / "Prefab" / "UI" / "Dialog");
+    for (const auto& e : fs::directory_iterator(bundled))
+        if (e.path().filename() != "Prefab" && !fs::exists(root / e.path().filename()))
+            fs::create_directory_symlink(e.path(), root / e.path().filename());
+    for (const auto& e : fs::directory_iterator(bundled / "Prefab" / "UI" / "Dialog"))
+        fs::copy_file(e.path(), root / "Prefab" / "UI" / "Dialog" / e.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    std::ofstream(root / "Prefab" / "UI" / "Dialog" / "UIFinish.json") << R"({
+      "name": "UIFinish",
+      "components": [{"type": "UiRect"}, {"type": "Canvas"},
+                     {"type": "UIFinish", "lblVictory": "lblVictory", "lblGameOver": "lblGameOver"}],
+      "children": [{"name": "lblVictory", "active": false, "components": [{"type": "UiRect"}]},
+                   {"name": "lblGameOver", "active": false, "components": [{"type": "UiRect"}]}]
+    })";
+    return root.string();
+}
+
+class AdFixture : public ::testing::Test {
+  protected:
+    AdFixture() {
+        ringside::AdController::ResetGate();
+        heard().clear();
+        ringside::Eventon<ringside::AdState>::EventStatic +=
+            ringside::EventHandler<ringside::AdState>::Of(&Record);
+        eng::services().online = [this] { return online; };
+    }
+    ~AdFixture() override {
+        ringside::Eventon<ringside::AdState>::EventStatic -=
+            ringside::EventHandler<ringside::AdState>::Of(&Record);
+        eng::time().timeScale = 1;
+    }
+
+    bool online = true;
+    eng::TestDriver driver{MakeAssetRoot()};
+    eng::UiDriver ui{driver};
+    eng::AdSystem& ads = *driver.engine().system<eng::AdSystem>();
+    ringside::UIManager* manager =
+        driver.scene().createNode("UIManager")->add<ringside::UIManager>();
+    eng::Node* adsNode = driver.scene().createNode("Ads");
+    ringside::AdController* relay = adsNode->add<ringside::AdController>();
+    ringside::Admanager* admanager = adsNode->add<ringside::Admanager>();
+};
+
+}  // namespace adtest
