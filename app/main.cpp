@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "engine/ads/AdSystem.h"
 #include "engine/assets/AssetStore.h"
+#include "game/core/GameConfig.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
@@ -73,6 +74,14 @@ int main(int argc, char** argv) {
     if (options.offline) services.online = [] { return false; };
 
     eng::logInfo("data folder: " + dataDir);
+    // Deployment settings that the bundled config may override.
+    try {
+        const eng::Json config = eng::assets().loadJson("Config/deployment");
+        if (auto it = config.find("storeLink"); it != config.end() && it->is_string())
+            ringside::GameConfig::storeLink = it->get<std::string>();
+    } catch (const eng::AssetError& e) {
+        eng::logWarning(std::string("deployment settings: ") + e.what());
+    }
     std::unique_ptr<eng::Backend> backend;
     if (!options.headless) {
         backend = eng::makeSdlBackend({.fullscreen = options.fullscreen});
