@@ -35,7 +35,12 @@ void BM_FullMatchVersusBox2D(benchmark::State& state) {
             driver->frames(1);
         }
         matchSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        // The same two ragdolls and walls at the start of another match, stepped by Box2D alone
+        // (after the first match the fighters are back in their pools, outside the world).
+        auto bare = FightScene();
+        bare->frames(120);
         b2World& world = eng::PhysicsWorld::current()->box2d();
+        world.SetAllowSleeping(false);  // in a match the fighters never rest
         const auto t1 = Clock::now();
         for (int i = 0; i < 3600; ++i) world.Step(1.0f / 60.0f, 8, 3);
         box2dSeconds += std::chrono::duration<double>(Clock::now() - t1).count();

@@ -363,7 +363,7 @@ def ui_gameplay():
                 "children": [
                     image("dim", "Sprite/UI/overlay", rect(stretch=True), color="#000000a0"),
                     image("hand", "Sprite/UI/hint_hand", rect((0.3, 0.32), (60, -40), (200, 200))),
-                    image("card", "Sprite/UI/ribbon", rect((0.5, 0.62), (0, 0), (900, 150)),
+                    image("card", "Sprite/UI/ribbon", rect((0.5, 0.62), (0, 0), (1240, 150)),
                           sliced=True, children=[
                               text("text", "Touch and drag to move your boxer",
                                    rect(stretch=True), 46)])]}
@@ -458,14 +458,14 @@ STICK_RADIUS = 2.0  # units the drawn knob may stray from the base
 
 def camera_node():
     return {"name": "Main Camera", "components": [
-        {"type": "MainCamera", "clamp": [6, 0.5]},
+        {"type": "MainCamera", "clamp": [2.5, 0.5]},
         {"type": "Animator", "controller": "Anim/camera"}],
         "children": [
-            {"name": "lens", "components": [{"type": "Camera", "orthographicSize": 11,
+            {"name": "lens", "components": [{"type": "Camera", "orthographicSize": 13,
                                              "background": "#141a33"}]},
             # z +10 below the camera puts the stick on the game's plane (z 0)
-            {"name": "stickRoot", "position": [-13.5, -6.5, 10]},
-            {"name": "stick", "position": [-13.5, -6.5, 10], "components": [
+            {"name": "stickRoot", "position": [-16, -7.5, 10]},
+            {"name": "stick", "position": [-16, -7.5, 10], "components": [
                 {"type": "StickDrager", "root": "../stickRoot", "stick": "base", "handle": "knob",
                  "looker": "arrow", "stickCLamp": "arrow/clamp", "clampLayer": ["Stick"]}],
              "children": [

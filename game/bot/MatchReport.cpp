@@ -98,8 +98,8 @@ std::string MatchReport::Summary(const std::vector<MatchResult>& results) {
                   "punches landed per match: player %.1f (min %d), enemy %.1f (min %d); "
                   "mean length %.1f s; frames with a misbehaving body %d\n",
                   results.size(), wins, results.size() - static_cast<std::size_t>(wins), kos,
-                  results.size() - static_cast<std::size_t>(kos), early, pp / n, minP, ep / n,
-                  minE, secs / n, bad);
+                  results.size() - static_cast<std::size_t>(kos), early, pp / n, minP, ep / n, minE,
+                  secs / n, bad);
     return buf;
 }
 

@@ -13,11 +13,11 @@ namespace ringside {
 
 struct MatchResult {
     bool victory = false;
-    bool knockOut = false;      // ended by hit points, not by the clock
-    float seconds = 0;          // game time from the bell of the match to its result
-    int playerPunches = 0;      // punches the player landed
-    int enemyPunches = 0;       // punches the enemy landed
-    int badFrames = 0;          // frames with a body not finite, outside the arena or torn
+    bool knockOut = false;  // ended by hit points, not by the clock
+    float seconds = 0;      // game time from the bell of the match to its result
+    int playerPunches = 0;  // punches the player landed
+    int enemyPunches = 0;   // punches the enemy landed
+    int badFrames = 0;      // frames with a body not finite, outside the arena or torn
 };
 
 class MatchReport {

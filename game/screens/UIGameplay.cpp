@@ -130,6 +130,8 @@ void UIGameplay::OnPausing() {
 
 void UIGameplay::OnGameState(GameState param) {
     if (param != GameState::Clear) return;
+    // A match ended while the drag hint held the game still must not leave it frozen.
+    if (eng::Node* t = tutorial.get(); t && t->activeSelf()) CloseTutorial();
     stopRoutine(mTick);
     mTick = {};
     Hide();

@@ -1,0 +1,37 @@
+#pragma once
+// The fight scene, loaded headless with physics, and small helpers to reach into a match.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/testing/TestDriver.h"
+#include "game/core/Eventon.h"
+#include "game/core/Singleton.h"
+#include "game/fight/Enemy.h"
+#include "game/fight/GameManager.h"
+#include "game/fight/GameState.h"
+#include "game/fight/Player.h"
+#include "game/progression/TutorialManager.h"
+
+namespace ringside::testing {
+
+class FightFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        driver = eng::TestDriver::withPhysics();
+        driver->engine().loadSceneNow("fight");
+        // The drag hint has been seen, so the intro does not freeze the match.
+        if (auto* t = Singleton<TutorialManager>::Instance()) t->GetData().isDrag = true;
+        driver->frames(3);  // the scene's starter raises Play after the managers started
+    }
+    GameManager* Game() { return Singleton<GameManager>::Instance(); }
+    Player* ThePlayer() {
+        return Game() && Game()->GetPlayer() ? Game()->GetPlayer()->get<Player>() : nullptr;
+    }
+    Enemy* TheEnemy() {
+        return Game() && Game()->GetEnemy() ? Game()->GetEnemy()->get<Enemy>() : nullptr;
+    }
+    std::unique_ptr<eng::TestDriver> driver;
+};
+
+}  // namespace ringside::testing
