@@ -117,7 +117,11 @@ int main(int argc, char** argv) {
             ++frames;
         }
         bot->PrintTable(std::cout);
-        if (!bot->Done()) {
+        if (!bot->Done() && options.frames > 0 && frames >= options.frames) {
+            // Asked to stop early (a look at a match in progress): not a failure.
+            eng::logInfo("stopped at --frames after " + std::to_string(bot->Played()) + " of " +
+                         std::to_string(options.autoplay) + " matches");
+        } else if (!bot->Done()) {
             std::cerr << "ringside: the bot played " << bot->Played() << " of " << options.autoplay
                       << " matches before the frame limit\n";
             return 2;
