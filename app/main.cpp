@@ -7,7 +7,6 @@
 #include "app/Options.h"
 #include "engine/ads/AdSystem.h"
 #include "engine/assets/AssetStore.h"
-#include "game/core/GameConfig.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/bot/CareerBot.h"
 #include "game/bot/ScreenOpener.h"
+#include "game/core/GameConfig.h"
 
 namespace fs = std::filesystem;
 
@@ -97,8 +97,9 @@ int main(int argc, char** argv) {
     ringside::CareerBot* bot = nullptr;
     if (options.autoplay > 0)
         bot = engine.addSystem(std::make_unique<ringside::CareerBot>(options.autoplay, std::cout));
+    ringside::ScreenOpener* opener = nullptr;
     if (!options.open.empty())
-        engine.addSystem(std::make_unique<ringside::ScreenOpener>(options.open));
+        opener = engine.addSystem(std::make_unique<ringside::ScreenOpener>(options.open));
     engine.addSystem(std::make_unique<eng::UiSystem>());
     engine.addSystem(std::make_unique<eng::AdSystem>(eng::AdConfig::loadDeployment()));
     eng::logInfo(std::string("backend: ") + engine.backend().name());
@@ -116,10 +117,24 @@ int main(int argc, char** argv) {
             ++frames;
         }
         bot->PrintTable(std::cout);
-        if (!bot->Done()) {
+        if (!bot->Done() && options.frames > 0 && frames >= options.frames) {
+            // Asked to stop early (a look at a match in progress): not a failure.
+            eng::logInfo("stopped at --frames after " + std::to_string(bot->Played()) + " of " +
+                         std::to_string(options.autoplay) + " matches");
+        } else if (!bot->Done()) {
             std::cerr << "ringside: the bot played " << bot->Played() << " of " << options.autoplay
                       << " matches before the frame limit\n";
             return 2;
+        }
+    } else if (opener && options.frames > 0) {
+        // --frames counts from the opening of the screen (start-up takes a second first); a
+        // screen that never opens stops the run after a minute.
+        long long shown = 0;
+        while (shown < options.frames && frames < 60LL * 60 + options.frames &&
+               !engine.quitting()) {
+            engine.runFrame();
+            ++frames;
+            if (opener->Opened()) ++shown;
         }
     } else {
         frames = engine.run(options.frames > 0 ? options.frames : (options.headless ? 600 : 0));

@@ -57,11 +57,17 @@ void UIRevice::onActivated() {
     }
     revivalTime = GameConfig::revivalTime;
     startRoutine(CountDown(0));
+    Eventon<GameState>::EventStatic += MakeHandler(this, &UIRevice::OnGameState);
 }
 
 void UIRevice::onDeactivated() {
     // A video still awaited must not reach a closed offer.
     Release();
+    Eventon<GameState>::EventStatic -= MakeHandler(this, &UIRevice::OnGameState);
+}
+
+void UIRevice::OnGameState(GameState state) {
+    if (state == GameState::Clear) Hide();
 }
 
 void UIRevice::Release() {

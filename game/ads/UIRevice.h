@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AdState.h"
+#include "game/fight/GameState.h"
 #include "game/ui/DialogOf.h"
 
 namespace ringside {
@@ -37,6 +38,9 @@ class UIRevice : public DialogOf<UIRevice> {
     void ShowRewarded();
     // Waiting for the video's outcome (the button is off meanwhile).
     bool IsWaiting() const { return waiting_; }
+    // The match was cleared (its result screen closed while the offer still ran): the offer
+    // goes without booking anything, so a late run-out cannot open a second result.
+    void OnGameState(GameState state);
 
     GameManager* GameMng();
     CharacterManager* CharacterMng();

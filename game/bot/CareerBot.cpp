@@ -2,28 +2,26 @@
 
 #include <iomanip>
 
+#include "engine/ads/AdCard.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "game/core/Singleton.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/CurrencyManager.h"
-#include "game/screens/UILeage.h"
-#include "game/screens/UILeageReward.h"
-#include "game/screens/UIPreShow.h"
-#include "game/screens/UIUnlocked.h"
+#include "game/screens/UIGameplay.h"
 #include "game/ui/UIManager.h"
 
 namespace ringside {
 
 namespace {
 constexpr int kSettleFrames = 20;  // frames between two taps, so each screen is seen drawn
-
-bool IsOpen(const Dialog* d) {
-    return d && d->node()->activeInHierarchy() && !UIManager::IsBeingDestroyed(d);
-}
+// Frames the result screen stays before the bot closes it: its counters start after 2 s
+// and run one unit per frame.
+constexpr int kResultFrames = 200;
 
 // The first active, interactable button below `root` whose node has one of the names.
 eng::UiButton* FindButton(eng::Node* root, std::initializer_list<const char*> names) {
@@ -45,46 +43,45 @@ eng::Node* OpenScreen(const char* name) {
 }
 }  // namespace
 
+void CareerBot::TapAt(eng::Vec2 at) {
+    eng::input().pressPointer(at);
+    release_ = at;
+    cooldown_ = kSettleFrames;
+}
+
+bool CareerBot::TapNode(eng::Node* node) {
+    eng::UiRect* r = node && node->activeInHierarchy() ? node->get<eng::UiRect>() : nullptr;
+    if (!r) return false;
+    TapAt(r->screenRect().center());
+    return true;
+}
+
 bool CareerBot::TapButtonOf(eng::Node* screen, std::initializer_list<const char*> names) {
     eng::UiButton* b = FindButton(screen, names);
-    eng::UiRect* r = b ? b->get<eng::UiRect>() : nullptr;
-    if (!r) return false;
-    const eng::Vec2 at = r->screenRect().center();
-    eng::input().pressPointer(at);
-    release_ = at;
-    cooldown_ = kSettleFrames;
-    return true;
+    return b && TapNode(b->node());
 }
 
-bool CareerBot::Tap(const std::string& path) {
-    eng::Scene* scene = eng::Scene::current();
-    eng::Node* n = scene ? scene->find(path) : nullptr;
-    eng::UiRect* r = n && n->activeInHierarchy() ? n->get<eng::UiRect>() : nullptr;
-    if (!r) return false;
-    const eng::Vec2 at = r->screenRect().center();
-    eng::input().pressPointer(at);
-    release_ = at;
-    cooldown_ = kSettleFrames;
-    return true;
-}
-
-void CareerBot::Report() {
+void CareerBot::Report(eng::Node* finish) {
     CharacterManager* cm = Singleton<CharacterManager>::Instance();
     const LeaguageData* league = cm ? cm->GetLeaguageData() : nullptr;
-    if (!league || !league->player) return;
-    cm->RankSort();
+    ++played_;
     MatchReport r;
-    r.number = ++played_;
     r.opponent = opponent_;
-    r.won = league->player->win > winsBefore_;
+    r.revived = revivedThisMatch_;
+    eng::Node* victory = finish->find("panel/lblVictory");
+    r.won = victory && victory->activeSelf();
+    if (league && league->player) {
+        cm->RankSort();
+        r.number = league->match;
+        r.points = league->player->point;
+        r.rank = league->player->rank + 1;
+    }
     const CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
     r.coins = wallet ? wallet->GetCurrency(Currency::coin) : 0;
-    r.points = league->player->point;
-    r.rank = league->player->rank + 1;
     last_ = r;
     *out_ << "match " << r.number << ": vs " << r.opponent << " - " << (r.won ? "WIN" : "LOSS")
-          << ", coins " << static_cast<long long>(r.coins) << ", points " << r.points << ", rank "
-          << r.rank << "\n"
+          << (r.revived ? " (revived)" : "") << ", coins " << static_cast<long long>(r.coins)
+          << ", points " << r.points << ", rank " << r.rank << "\n"
           << std::flush;
 }
 
@@ -102,69 +99,109 @@ void CareerBot::PrintTable(std::ostream& out) const {
     out << std::flush;
 }
 
+bool CareerBot::HandleAdCard() {
+    eng::Scene* scene = eng::Scene::current();
+    const eng::AdCard* card = scene ? scene->findActive<eng::AdCard>() : nullptr;
+    if (!card) return false;
+    // The revive video is watched to its end; any other ad is closed as a player would.
+    if (!watching_ && !card->ended()) TapNode(card->node()->find("panel/btnClose"));
+    return true;
+}
+
+bool CareerBot::HandleRevive() {
+    eng::Node* revive = OpenScreen("UIRevice");
+    if (!revive) {
+        offerSeen_ = false;
+        watching_ = false;
+        return false;
+    }
+    if (!offerSeen_) {
+        offerSeen_ = true;
+        ++offers_;
+    }
+    if (watching_) return true;  // the video's outcome is on its way
+    if (offers_ % 2 == 1) {
+        TapButtonOf(revive, {"btnClose"});
+    } else if (TapButtonOf(revive, {"btnRevival"})) {
+        watching_ = true;
+        revivedThisMatch_ = true;
+        ++revives_;
+    }
+    return true;
+}
+
 void CareerBot::Step() {
     if (release_) {  // finish the tap begun last frame
-        fightBot_.Release();
         eng::input().releasePointer(*release_);
         release_.reset();
         return;
-    }
-    CharacterManager* cm = Singleton<CharacterManager>::Instance();
-    const LeaguageData* league = cm ? cm->GetLeaguageData() : nullptr;
-    // The result is booked when the result screen opens; report it once.
-    if (inMatch_ && league && league->match != matchBefore_ && !reported_) {
-        reported_ = true;
-        Report();
     }
     if (cooldown_ > 0) {
         --cooldown_;
         return;
     }
-    if (eng::Node* revive = OpenScreen("UIRevice")) {
-        TapButtonOf(revive, {"btnNo", "btnSkip", "btnDecline", "btnClose"});
+    eng::Node* finish = OpenScreen("UIFinish");
+    eng::Node* revive = OpenScreen("UIRevice");
+    UIGameplay* hud = OpenScreen("UIGameplay") ? UIGameplay::Instance() : nullptr;
+    const bool hint = hud && hud->tutorial && hud->tutorial->activeSelf();
+    // Anything but plain steering needs the thumb off the stick first (one pointer).
+    const bool steering = inMatch_ && hud && !finish && !revive && !hint;
+    if (!steering && fightBot_.IsPressing()) {
+        fightBot_.Release();
         return;
     }
-    if (eng::Node* finish = OpenScreen("UIFinish"); finish && reported_) {
-        if (TapButtonOf(finish, {"btnClose", "btnContinue", "btnNext", "btnClaim"})) {
+    if (HandleAdCard()) return;
+    if (finish) {
+        if (!reported_) {
+            reported_ = true;
+            Report(finish);
+            cooldown_ = kResultFrames;
+            return;
+        }
+        if (TapButtonOf(finish, {"btnClose"})) {
             inMatch_ = false;
             reported_ = false;
+            revivedThisMatch_ = false;
         }
         return;
     }
-    if (UIUnlocked* note = UIUnlocked::Instance(); IsOpen(note)) {
-        TapButtonOf(note->node(), {"btnClose"});
+    if (HandleRevive()) return;
+    if (eng::Node* offline = OpenScreen("UIDisconnect")) {
+        TapButtonOf(offline, {"btnClose"});
         return;
     }
-    if (UILeageReward* reward = UILeageReward::Instance(); IsOpen(reward)) {
-        TapButtonOf(reward->node(), {"btnClose"});
-        return;
-    }
-    if (UIPreShow* show = UIPreShow::Instance(); IsOpen(show)) {
-        if (TapButtonOf(show->node(), {"btnStart"})) {
+    for (const char* note : {"UIUnlocked", "UILeageReward"})
+        if (eng::Node* n = OpenScreen(note)) {
+            TapButtonOf(n, {"btnClose"});
+            return;
+        }
+    if (eng::Node* show = OpenScreen("UIPreShow")) {
+        CharacterManager* cm = Singleton<CharacterManager>::Instance();
+        if (TapButtonOf(show, {"btnStart"})) {
+            // The pre-show has drawn the opponent and the sides when it opened.
             opponent_ = cm && cm->enemy.name ? *cm->enemy.name : "?";
-            winsBefore_ = league && league->player ? league->player->win : 0;
-            matchBefore_ = league ? league->match : 0;
             inMatch_ = true;
             reported_ = false;
+            revivedThisMatch_ = false;
         }
         return;
     }
-    UILeage* hub = UILeage::Instance();
-    if (!inMatch_ && IsOpen(hub)) {
+    if (hint) {
+        // The drag hint holds the match still until the first touch, on the stick's side.
+        const eng::Screen& s = eng::screen();
+        TapAt({fightBot_.touchPoint.x * static_cast<float>(s.width),
+               fightBot_.touchPoint.y * static_cast<float>(s.height)});
+        return;
+    }
+    if (eng::Node* hub = OpenScreen("UILeage"); hub && !inMatch_) {
         if (played_ >= target_) {
             done_ = true;
             return;
         }
-        TapButtonOf(hub->node(), {"btnPlay"});
+        TapButtonOf(hub, {"btnPlay"});
         return;
     }
-    // A result screen without a match the bot started (or a match on the way): the fight bot
-    // steers inside the match.
-    if (inMatch_) SteerFight();
-}
-
-void CareerBot::SteerFight() {
-    fightBot_.Step();
+    if (steering) fightBot_.Step();
 }
 
 }  // namespace ringside

@@ -1,7 +1,10 @@
 #pragma once
 // A bot that plays the career through the real screens: it taps the buttons a player would
-// tap (through eng::input(), at the buttons' window rects), lets the fight bot steer during
-// a match, declines the revive offer, closes the result screen, and reports each match.
+// tap (through eng::input(), at the buttons' window rects): PLAY on the league, FIGHT! on the
+// pre-show, a touch to close the drag hint; the fight bot steers during a match. The revive
+// offer is declined in the odd offers of the run and taken in the even ones (tap revive, let
+// the video card run to its end), so both ways are played. Other ad cards are closed, the
+// result screen is closed after its counters ran, and each match is reported in one line.
 //
 // As an engine system it acts in frameBegin, so it must be added before the UiSystem (which
 // delivers the pointer in its own frameBegin). Tests may instead call Step() before each
@@ -25,9 +28,10 @@ class CareerBot : public eng::System {
   public:
     // One line per finished match.
     struct MatchReport {
-        int number = 0;  // matches played by the bot, from 1
+        int number = 0;  // the match of the season, as the pre-show headline counts it
         std::string opponent;
         bool won = false;
+        bool revived = false;  // a revive offer was taken in this match
         double coins = 0;
         int points = 0;
         int rank = 0;  // 1-based place in the table after the match
@@ -42,17 +46,23 @@ class CareerBot : public eng::System {
     // True once the target number of matches has been played and the league is back.
     bool Done() const { return done_; }
     int Played() const { return played_; }
+    // Revive offers seen, and how many of them were taken.
+    int Offers() const { return offers_; }
+    int Revives() const { return revives_; }
     const std::optional<MatchReport>& LastReport() const { return last_; }
     // Writes the league table (rank, name, wins, losses, points).
     void PrintTable(std::ostream& out) const;
 
   private:
     // Presses at the centre of the node's rect this frame and releases it on the next.
-    bool Tap(const std::string& path);
+    bool TapNode(eng::Node* node);
     bool TapButtonOf(eng::Node* screen, std::initializer_list<const char*> names);
-    void Report();
-    // Steers the player's fighter during a match (the fight's own bot, once it is built).
-    void SteerFight();
+    // Presses at a window point this frame and releases it on the next.
+    void TapAt(eng::Vec2 at);
+    // True when an ad card was on screen (and was either left to run or closed).
+    bool HandleAdCard();
+    bool HandleRevive();
+    void Report(eng::Node* finish);
 
     int target_;
     std::ostream* out_;
@@ -60,11 +70,14 @@ class CareerBot : public eng::System {
     bool done_ = false;
     int cooldown_ = 30;  // frames to wait before the next action (screens settle, 1/60 s each)
     std::optional<eng::Vec2> release_;  // a tap to finish next frame
-    bool inMatch_ = false;              // start was pressed and no result seen yet
+    bool inMatch_ = false;              // FIGHT! was pressed and the result not closed yet
     bool reported_ = false;             // the open result screen has been reported
+    bool offerSeen_ = false;            // the open revive offer has been counted
+    bool watching_ = false;             // the revive video was asked for: let its card run
+    bool revivedThisMatch_ = false;
+    int offers_ = 0;
+    int revives_ = 0;
     std::string opponent_;
-    int winsBefore_ = 0;
-    int matchBefore_ = 0;
     FightBot fightBot_;
     std::optional<MatchReport> last_;
 };

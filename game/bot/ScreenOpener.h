@@ -1,6 +1,7 @@
 #pragma once
 // A development aid: once the league screen is up, opens one more screen by class name
-// (UIPreShow, UILeageReward, UIUnlocked), so it can be looked at or screenshotted.
+// (UIPreShow, UILeageReward, UIUnlocked), so it can be looked at or screenshotted. The app
+// counts --frames from that opening, so a short run still reaches the screen.
 #include <string>
 
 #include "engine/core/System.h"
@@ -13,6 +14,8 @@ class ScreenOpener : public eng::System {
     // False for a name it cannot open.
     static bool Knows(const std::string& screen);
     void frameBegin(eng::Engine&) override;
+    // True from the frame the screen was opened.
+    bool Opened() const { return opened_; }
 
   private:
     std::string screen_;

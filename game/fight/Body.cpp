@@ -113,6 +113,13 @@ void Body::OnCollision(eng::Vec2 direction, float duration) {
 
 void Body::EnablePhysic(bool isEnable) {
     if (eng::RigidBody* body = Body2D()) body->setSimulated(isEnable);
+    // Every limb goes with the root: a posed figure (a display model on a podium, scaled into
+    // a screen) must not keep free limbs whose joints lost their anchor on the root, nor carry
+    // the velocities of its last match into the next one.
+    for (eng::RigidBody* limb : node()->getAllInChildren<eng::RigidBody>()) {
+        if (!isEnable) limb->setVelocity({0, 0});
+        limb->setSimulated(isEnable);
+    }
     for (const JointClamp& c : jointClamps) {
         eng::Node* joint = c.joint.get();
         if (!joint) continue;

@@ -129,6 +129,20 @@ TEST_F(UIReviceTest, ClockRunningOutMeanwhileOpensOneResultScreen) {
     EXPECT_FALSE(UIFinish::Instance()->lblGameOver->activeSelf());
 }
 
+TEST_F(UIReviceTest, ResultClosedWhileTheOfferRanTakesTheOfferWithIt) {
+    KnockOut();
+    driver.seconds(2);
+    // The clock ends the match and the player closes the result before the offer ran out.
+    UIFinish::Show();
+    UIFinish::Instance()->OnVictory(true);
+    driver.frames(1);
+    UIFinish::Instance()->OnClose();
+    driver.frames(2);
+    EXPECT_FALSE(IsOpen<UIRevice>());
+    driver.seconds(10);  // where the offer would have run out
+    EXPECT_FALSE(UIFinish::Instance()) << "a late run-out booked a second result";
+}
+
 TEST_F(UIReviceTest, AnOutcomeAfterTheOfferClosedDoesNotReachIt) {
     KnockOut();
     ASSERT_TRUE(ui.tap("UIManager/UIRevice/panel/btnRevival"));

@@ -73,7 +73,9 @@ protected:
 };
 
 TEST_F(PoolTest, ReusesTheOldestFreeInstanceAndCreatesOnlyWhenNoneIsFree) {
-    const std::size_t before = ObjectManager::objs().size();
+    // Entries left by earlier scenes are dead by now and dropped by the first walk.
+    std::size_t before = 0;
+    for (const auto& entry : ObjectManager::objs()) before += entry.get() ? 1 : 0;
     eng::Node* a = ObjectManager::Call(pool, {1, 0, 0}, "Prefab/Test/pooled");
     eng::Node* b = ObjectManager::Call(pool, {2, 0, 0}, "Prefab/Test/pooled");
     ASSERT_TRUE(a && b);

@@ -1,0 +1,245 @@
+// The career as a player goes through it, headless on the real scenes: start-up, league,
+// pre-show, the match (drag hint, fight, revive offer), result screen and back to the
+// league, all through the screens and the pointer (the career bot taps them), then a second
+// run on the same save files that carries on where the first one stopped.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/physics/RigidBody.h"
+#include "engine/testing/TestDriver.h"
+#include "engine/testing/UiDriver.h"
+#include "game/ads/UIRevice.h"
+#include "game/bot/CareerBot.h"
+#include "game/core/ObjectPooling.h"
+#include "game/core/Singleton.h"
+#include "game/fight/Area.h"
+#include "game/fight/GameManager.h"
+#include "game/fight/Player.h"
+#include "game/progression/CharacterManager.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/progression/LeaguageData.h"
+#include "game/screens/UIFight.h"
+#include "game/screens/UIFinish.h"
+#include "game/screens/UIGameplay.h"
+#include "game/screens/UILeage.h"
+#include "game/screens/UIPreShow.h"
+#include "game/storage/XmlPath.h"
+#include "game/ui/IsOpen.h"
+#include "tests/support/ScratchDir.h"
+
+namespace ringside {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The records a career writes, by their keys.
+constexpr const char* kSaveKeys[] = {"player_data",   "league_data", "currency_data",
+                                     "tutorial_data", "store_data",  "audio_data"};
+constexpr int kFramesPerMatch = 60 * 60 * 3;  // a 60 s match, the hub and the ads, with room
+
+// What one finished match did to the wallet and the player's league row.
+struct Booked {
+    CareerBot::MatchReport report;
+    double coinsBefore = 0, coinsAfter = 0;
+    int winsBefore = 0, winsAfter = 0;
+    int losesBefore = 0, losesAfter = 0;
+    int pointsBefore = 0, pointsAfter = 0;
+    std::string scheduled;  // the season's opponent for that match day
+    bool resumed = false;   // a revive offer closed into a fight on full hit points
+};
+
+class Career {
+  public:
+    // A fresh engine on the start-up scene, on the save files of `saves` (if any).
+    explicit Career(const std::string& saves = "") : driver(eng::TestDriver::withPhysics()) {
+        if (!saves.empty())
+            for (const char* key : kSaveKeys)
+                if (const fs::path from = fs::path(saves) / key; fs::exists(from))
+                    fs::copy_file(from, XmlPath::PlatformFile(key));
+        EXPECT_TRUE(driver->engine().loadSceneNow("Start"));
+    }
+
+    CharacterManager* cm() { return Singleton<CharacterManager>::Instance(); }
+    double coins() {
+        const CurrencyManager* w = Singleton<CurrencyManager>::Instance();
+        return w ? w->GetCurrency(Currency::coin) : -1;
+    }
+    const LeagueBase& row() { return *cm()->GetLeaguageData()->player; }
+
+    // Runs frames with the bot until it is done, booking each match as it is reported.
+    // `knockOut`: the player takes a knock-out punch once in every match, a second into it.
+    std::vector<Booked> Play(CareerBot& bot, int matches, bool knockOut = false) {
+        std::vector<Booked> booked;
+        Booked pending;
+        bool knocked = false;
+        bool offerWasOpen = false;
+        int fightFrames = 0;
+        for (int frame = 0; frame < kFramesPerMatch * matches && !bot.Done(); ++frame) {
+            if (cm() && cm()->GetLeaguageData() &&
+                bot.Played() == static_cast<int>(booked.size()) && IsOpen<UILeage>()) {
+                // At the hub between matches: the figures before the next one.
+                pending.coinsBefore = coins();
+                pending.winsBefore = row().win;
+                pending.losesBefore = row().lose;
+                pending.pointsBefore = row().point;
+                const LeaguageData& league = *cm()->GetLeaguageData();
+                pending.scheduled =
+                    league.bases->at(static_cast<std::size_t>(league.match)).champion.value_or("");
+                knocked = false;
+                fightFrames = 0;
+                pending.resumed = false;
+            }
+            GameManager* game = Singleton<GameManager>::Instance();
+            Player* player = game && game->GetPlayer() ? game->GetPlayer()->get<Player>() : nullptr;
+            const bool fighting = player && game->GetState() == GameState::Play &&
+                                  IsOpen<UIGameplay>() && !IsOpen<UIFight>() &&
+                                  !IsOpen<UIFinish>() &&
+                                  !UIGameplay::Instance()->tutorial->activeSelf();
+            fightFrames = fighting ? fightFrames + 1 : fightFrames;
+            if (knockOut && fighting && !knocked && fightFrames > 60) {
+                knocked = true;
+                player->OnHpMinus(1000);
+            }
+            bot.Step();
+            driver->frames(1);
+            const bool offerOpen = IsOpen<UIRevice>();
+            if (offerWasOpen && !offerOpen && !IsOpen<UIFinish>() && player &&
+                game->GetPlayer() == player->node() && player->GetHp() >= 1 &&
+                game->GetState() == GameState::Play)
+                pending.resumed = true;
+            offerWasOpen = offerOpen;
+            if (bot.Played() > static_cast<int>(booked.size())) {
+                pending.report = *bot.LastReport();
+                pending.coinsAfter = coins();
+                pending.winsAfter = row().win;
+                pending.losesAfter = row().lose;
+                pending.pointsAfter = row().point;
+                booked.push_back(pending);
+            }
+        }
+        return booked;
+    }
+
+    std::unique_ptr<eng::TestDriver> driver;
+};
+
+// Each match paid and booked what its result says.
+void ExpectBookedAsReported(const Booked& b) {
+    SCOPED_TRACE("match " + std::to_string(b.report.number));
+    EXPECT_EQ(b.report.opponent, b.scheduled);
+    EXPECT_EQ(b.coinsAfter - b.coinsBefore, b.report.won ? 50 : 0);
+    EXPECT_EQ(b.winsAfter - b.winsBefore, b.report.won ? 1 : 0);
+    EXPECT_EQ(b.losesAfter - b.losesBefore, b.report.won ? 0 : 1);
+    EXPECT_EQ(b.pointsAfter - b.pointsBefore, b.report.won ? 3 : 0);
+    EXPECT_EQ(b.report.coins, b.coinsAfter);
+    EXPECT_EQ(b.report.points, b.pointsAfter);
+}
+
+// Back at the league after the last match, with the fight cleared away.
+void ExpectBackAtTheLeague(Career& c) {
+    EXPECT_TRUE(IsOpen<UILeage>());
+    EXPECT_FALSE(IsOpen<UIFinish>());
+    EXPECT_FALSE(IsOpen<UIGameplay>());
+    EXPECT_EQ(Singleton<GameManager>::Instance()->GetState(), GameState::Clear);
+    EXPECT_TRUE(c.driver->scene().findAllActive<Area>().empty());
+}
+
+TEST(CareerScenario, MatchesThroughTheScreensAreBookedSavedAndContinuedOnTheNextRun) {
+    testsupport::ScratchDir saves;
+    int wins = 0;
+    {
+        Career first;
+        std::ostringstream out;
+        CareerBot bot(2, out);
+        const std::vector<Booked> booked = first.Play(bot, 2);
+        ASSERT_TRUE(bot.Done()) << out.str();
+        ASSERT_EQ(booked.size(), 2u);
+        EXPECT_EQ(booked[0].report.number, 1);
+        EXPECT_EQ(booked[0].report.opponent, "Benny Brick");
+        EXPECT_EQ(booked[1].report.number, 2);
+        for (const Booked& b : booked) {
+            ExpectBookedAsReported(b);
+            wins += b.report.won;
+        }
+        EXPECT_NE(out.str().find("match 2: vs " + booked[1].report.opponent), std::string::npos)
+            << out.str();
+        ExpectBackAtTheLeague(first);
+        EXPECT_EQ(first.cm()->GetLeaguageData()->match, 2);
+        EXPECT_EQ(first.coins(), 50.0 * wins);
+
+        // The records on disk say the same.
+        LeaguageData league;
+        ASSERT_TRUE(XmlPath::TryLoadByPlatform("league_data", league));
+        ASSERT_TRUE(league.player.has_value());
+        EXPECT_EQ(league.match, 2);
+        EXPECT_EQ(league.player->win, wins);
+        EXPECT_EQ(league.player->point, 3 * wins);
+        EXPECT_TRUE(fs::exists(XmlPath::PlatformFile("tutorial_data")));
+        EXPECT_EQ(fs::exists(XmlPath::PlatformFile("currency_data")), wins > 0);
+        // Matches alone never touch the player record; its first change writes it.
+        EXPECT_FALSE(fs::exists(XmlPath::PlatformFile("player_data")));
+        first.cm()->SetName("CHAMP");
+        EXPECT_TRUE(fs::exists(XmlPath::PlatformFile("player_data")));
+
+        for (const char* key : kSaveKeys)
+            if (fs::exists(XmlPath::PlatformFile(key)))
+                fs::copy_file(XmlPath::PlatformFile(key), fs::path(saves.path()) / key);
+    }
+
+    // A second run on those files carries on with match 3; the player is knocked out once
+    // in each match, so the first offer is declined and the second one is taken.
+    Career second(saves.path());
+    std::ostringstream out;
+    CareerBot bot(2, out);
+    const std::vector<Booked> booked = second.Play(bot, 2, true);
+    ASSERT_TRUE(bot.Done()) << out.str();
+    ASSERT_EQ(booked.size(), 2u);
+    EXPECT_EQ(second.cm()->GetPlayerData()->name, "CHAMP");
+    EXPECT_EQ(booked[0].report.number, 3);
+    EXPECT_EQ(booked[1].report.number, 4);
+    EXPECT_EQ(booked[0].pointsBefore, 3 * wins);
+    EXPECT_EQ(booked[0].coinsBefore, 50.0 * wins);
+    for (const Booked& b : booked) ExpectBookedAsReported(b);
+    EXPECT_EQ(bot.Offers(), 2);
+    EXPECT_EQ(bot.Revives(), 1);
+    EXPECT_FALSE(booked[0].report.won) << "a declined offer is a defeat";
+    EXPECT_FALSE(booked[0].report.revived);
+    EXPECT_FALSE(booked[0].resumed);
+    EXPECT_TRUE(booked[1].report.revived);
+    EXPECT_TRUE(booked[1].resumed) << "the watched video put the player back into the fight";
+    ExpectBackAtTheLeague(second);
+    LeaguageData league;
+    ASSERT_TRUE(XmlPath::TryLoadByPlatform("league_data", league));
+    EXPECT_EQ(league.match, 4);
+}
+
+TEST(CareerScenario, DisplayFightersOnThePodiumsKeepTheirLimbs) {
+    Career c;
+    eng::UiDriver ui(*c.driver);
+    c.driver->seconds(1.2f);
+    ASSERT_TRUE(ui.tap("UIManager/UILeage/btnPlay"));
+    c.driver->seconds(3);  // posed and left standing with physics running
+    UIPreShow* show = UIPreShow::Instance();
+    ASSERT_TRUE(show && show->player && show->enemy);
+    for (eng::Node* model : {show->player->node(), show->enemy->node()}) {
+        SCOPED_TRACE(model->name());
+        for (const eng::RigidBody* b : model->getAllInChildren<eng::RigidBody>())
+            EXPECT_FALSE(b->simulated()) << b->node()->name();
+        // Each glove hangs where the template puts it on its forearm (units).
+        for (const char* glove :
+             {"upperArmRight/forearmRight/gloveRight", "upperArmLeft/forearmLeft/gloveLeft"}) {
+            const eng::Node* g = model->find(glove);
+            ASSERT_TRUE(g);
+            EXPECT_NEAR(g->localPosition().x, 0, 0.05f);
+            EXPECT_NEAR(g->localPosition().y, -1.05f, 0.05f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ringside
