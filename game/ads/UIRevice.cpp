@@ -57,9 +57,11 @@ void UIRevice::onActivated() {
     }
     revivalTime = GameConfig::revivalTime;
     startRoutine(CountDown(0));
+    Eventon<GameState>::EventStatic += MakeHandler(this, &UIRevice::OnGameState);
 }
 
 void UIRevice::onDeactivated() {
+    Eventon<GameState>::EventStatic -= MakeHandler(this, &UIRevice::OnGameState);
     // A video still awaited must not reach a closed offer.
     Release();
 }
@@ -117,6 +119,10 @@ void UIRevice::OnAdState(AdState state) {
     player->Regen();
     game->SetState(GameState::Play);
     Hide();
+}
+
+void UIRevice::OnGameState(GameState state) {
+    if (state == GameState::None || state == GameState::Clear) Hide();
 }
 
 void UIRevice::OnClose() {

@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AdState.h"
+#include "game/fight/GameState.h"
 #include "game/ui/DialogOf.h"
 
 namespace ringside {
@@ -49,6 +50,8 @@ class UIRevice : public DialogOf<UIRevice> {
     void PlaySound();
     eng::Routine CountDown(float wait);
     void OnAdState(AdState state);
+    // The match it was offered in is over (its clock ran out meanwhile): the offer goes too.
+    void OnGameState(GameState state);
     void Release();
 
     eng::Ref<GameManager> mGameMng;
