@@ -31,7 +31,7 @@ KIND = lambda name: name.replace("Right", "").replace("Left", "")
 
 # Mass and feel per part kind: (density kg/unit², linear damping 1/s, angular damping 1/s).
 FEEL = {
-    "torso": (1.6, 6.0, 0.0),
+    "torso": (1.6, 16.0, 0.0),
     "head": (0.6, 2.0, 6.0),
     "hips": (1.0, 2.0, 6.0),
     "upperArm": (0.7, 1.0, 5.0),
