@@ -12,10 +12,12 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "assets")
 
-# Bonuses per catalogue index 0..9.
-SHIRT_HP = [20, 24, 28, 32, 36, 40, 44, 48, 52, 56]
-PANT_HP = [16, 19, 22, 25, 28, 31, 34, 37, 40, 44]
-HAIR_POWER = [1, 2, 2, 3, 3, 4, 5, 6, 7, 8]
+# Bonuses per catalogue index 0..9. The starter outfit (index 0) has 80 hit points and power 2,
+# as has the first champion's, so a first match takes 25-35 punches a side and often goes the
+# full minute; later items add few hit points but much power.
+SHIRT_HP = [44, 45, 46, 47, 48, 50, 51, 52, 54, 56]
+PANT_HP = [36, 37, 38, 39, 40, 40, 41, 42, 43, 44]
+HAIR_POWER = [0, 2, 2, 3, 3, 4, 5, 6, 7, 8]
 GLOVE_POWER = [1, 3, 7, 9, 11, 13, 15, 18, 21, 24]
 SHOE_POWER = [1, 2, 2, 3, 3, 4, 5, 6, 7, 8]
 # Coin prices per index (a won match pays 50, a season won 2000).
@@ -26,7 +28,7 @@ FACE_PRICE = [0, 100, 150, 200, 250, 300, 400, 500]
 # The champions in first-season order, weakest first: name, flag, seconds between lunges,
 # crit %, stun %, skin, face, hair, shirt, glove, pant, shoe.
 CHAMPIONS = [
-    ("Benny Brick", 0, 0.9, 3, 2, 0, 0, 0, 0, 1, 0, 0),
+    ("Benny Brick", 0, 1.3, 3, 2, 0, 0, 0, 0, 0, 0, 0),
     ("Marta Blaze", 1, 2.5, 4, 3, 2, 4, 3, 1, 0, 1, 1),
     ("Ozzy Thunder", 2, 2.4, 5, 4, 5, 2, 1, 1, 2, 2, 1),
     ("Lulu Quickstep", 3, 2.3, 6, 5, 1, 3, 6, 2, 2, 1, 2),

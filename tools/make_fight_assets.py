@@ -31,7 +31,7 @@ KIND = lambda name: name.replace("Right", "").replace("Left", "")
 
 # Mass and feel per part kind: (density kg/unit², linear damping 1/s, angular damping 1/s).
 FEEL = {
-    "torso": (1.6, 6.0, 0.0),
+    "torso": (1.6, 16.0, 0.0),
     "head": (0.6, 2.0, 6.0),
     "hips": (1.0, 2.0, 6.0),
     "upperArm": (0.7, 1.0, 5.0),
@@ -280,8 +280,10 @@ def vfx():
             "name": name, "components": [
                 {"type": "UiRect", "sizeDelta": [420, 90]},
                 {"type": "UiText", "fontSize": size, "bold": True, "color": color},
-                {"type": "TxtHit", "speed": 0.9},
-                {"type": "Vfx", "time": 0.7}],
+                # Grows 1.2 of its scale and drifts 1.2 world units (about 40 pixels at
+                # 1080p) a second.
+                {"type": "TxtHit", "speed": 1.2},
+                {"type": "Vfx", "time": 0.9}],
             "children": []})
 
 
@@ -363,7 +365,8 @@ def ui_gameplay():
                 "children": [
                     image("dim", "Sprite/UI/overlay", rect(stretch=True), color="#000000a0"),
                     image("hand", "Sprite/UI/hint_hand", rect((0.3, 0.32), (60, -40), (200, 200))),
-                    image("card", "Sprite/UI/ribbon", rect((0.5, 0.62), (0, 0), (1240, 150)),
+                    # Low on the screen, under the fighters' feet: higher up it hid the player.
+                    image("card", "Sprite/UI/ribbon", rect((0.5, 0.1), (0, 0), (1100, 150)),
                           sliced=True, children=[
                               text("text", "Touch and drag to move your boxer",
                                    rect(stretch=True), 46)])]}

@@ -61,6 +61,7 @@ void UIRevice::onActivated() {
 }
 
 void UIRevice::onDeactivated() {
+    Eventon<GameState>::EventStatic -= MakeHandler(this, &UIRevice::OnGameState);
     // A video still awaited must not reach a closed offer.
     Release();
     Eventon<GameState>::EventStatic -= MakeHandler(this, &UIRevice::OnGameState);
@@ -123,6 +124,10 @@ void UIRevice::OnAdState(AdState state) {
     player->Regen();
     game->SetState(GameState::Play);
     Hide();
+}
+
+void UIRevice::OnGameState(GameState state) {
+    if (state == GameState::None || state == GameState::Clear) Hide();
 }
 
 void UIRevice::OnClose() {

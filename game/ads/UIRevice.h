@@ -53,6 +53,8 @@ class UIRevice : public DialogOf<UIRevice> {
     void PlaySound();
     eng::Routine CountDown(float wait);
     void OnAdState(AdState state);
+    // The match it was offered in is over (its clock ran out meanwhile): the offer goes too.
+    void OnGameState(GameState state);
     void Release();
 
     eng::Ref<GameManager> mGameMng;

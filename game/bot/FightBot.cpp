@@ -1,5 +1,6 @@
 #include "game/bot/FightBot.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -23,6 +24,18 @@ void FightBot::Step() {
     if (!game || !cam || game->GetState() != GameState::Play || !game->GetPlayer() ||
         !game->GetEnemy() || screenOver) {
         Release();
+        lastEnemyHp_ = -1;
+        resting_ = 0;
+        return;
+    }
+    const float enemyHp = game->GetEnemyHp();
+    if (lastEnemyHp_ >= 0 && enemyHp < lastEnemyHp_) {
+        Release();
+        resting_ = letGo;
+    }
+    lastEnemyHp_ = enemyHp;
+    if (resting_ > 0) {
+        resting_ -= eng::time().realDeltaTime;
         return;
     }
     const eng::Vec2 self = cam->worldToScreen(game->GetPlayer()->position().xy());

@@ -1,7 +1,9 @@
 #pragma once
 // Plays the player's side of a match through the real input, the way a thumb would: it
 // presses the pointer on the stick side of the screen and, every frame, drags toward where
-// the opponent stands on screen. Call Step() once before each frame.
+// the opponent stands on screen. After each punch it lands it lifts the thumb for a moment,
+// as a player does to see what happened, and then touches down again. Call Step() once before
+// each frame.
 #include "engine/core/Math.h"
 
 namespace ringside {
@@ -12,6 +14,8 @@ class FightBot {
     float reach = 90;
     // Where the thumb touches down, as fractions of the window (left, lower part).
     eng::Vec2 touchPoint{0.3f, 0.72f};
+    // Real seconds the thumb stays off the screen after a landed punch.
+    float letGo = 0.2f;
 
     // Steers toward the opponent while a match runs; lets go otherwise.
     void Step();
@@ -22,6 +26,8 @@ class FightBot {
   private:
     bool pressing_ = false;
     eng::Vec2 anchor_;
+    float lastEnemyHp_ = -1;  // the opponent's hit points seen on the last step
+    float resting_ = 0;       // seconds left before the thumb touches down again
 };
 
 }  // namespace ringside

@@ -10,11 +10,15 @@ namespace ringside {
 
 class TxtHit : public ToggleBehaviour {
   public:
-    float speed = 1;  // growth (scale per second) and drift (units per second)
+    // Growth (scale per second) and drift (world units per second: on a screen layer the drift is
+    // turned into that layer's pixels, as far as a world unit reaches on screen).
+    float speed = 1;
 
     static void describe(eng::Fields<TxtHit>& f);
     void OnDisplay(const std::string& content);
     eng::UiText* Txt();
+    // This text's position units per world unit: window pixels per unit on an overlay screen.
+    float UnitsPerWorldUnit() const;
 
   protected:
     void OnAppear() override { OnDisplay(""); }

@@ -325,17 +325,18 @@ def layout():
             ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
             add("rope_" + rope_cols[k], ((x0 + x1) / 2, (y0 + y1) / 2), -76,
                 scale=(length / 10, 0.9), rotation=ang)
-    # Near posts and ropes stand in front of the fighters.
+    # Near posts and ropes are drawn behind the fighters, above the rest of the ring: in front
+    # of them they hid the fighters' legs.
     near_len = 2 * MAT_NEAR_HALF
     for k, hgt in enumerate(POST_PADS):
-        add("rope_" + rope_cols[k], (0, MAT_NEAR_Y + hgt), 500, scale=(near_len / 10, 1.1))
+        add("rope_" + rope_cols[k], (0, MAT_NEAR_Y + hgt), -74, scale=(near_len / 10, 1.1))
     for side in (-1, 1):
-        add("post_white", (side * MAT_NEAR_HALF, MAT_NEAR_Y), 501)
+        add("post_white", (side * MAT_NEAR_HALF, MAT_NEAR_Y), -73)
     return {
         "about": [
             "Where each arena piece goes: world units relative to the arena's origin, y up; "
-            "'order' is the sortingOrder (fighters draw between -75 and 500, for example "
-            "from 0 up); 'scale' and 'rotation' (degrees, counter-clockwise) are the piece "
+            "'order' is the sortingOrder (every piece draws below -72, fighters above it, "
+            "for example from 0 up); 'scale' and 'rotation' (degrees, counter-clockwise) are the piece "
             "node's local scale and rotation; a piece's own pivot is in its sidecar.",
             "Pieces with group 'crowd' are the spectators: make them children of one node "
             "(the arena's spectator container) so each can bob on its own.",
