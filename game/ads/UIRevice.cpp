@@ -64,11 +64,6 @@ void UIRevice::onDeactivated() {
     Eventon<GameState>::EventStatic -= MakeHandler(this, &UIRevice::OnGameState);
     // A video still awaited must not reach a closed offer.
     Release();
-    Eventon<GameState>::EventStatic -= MakeHandler(this, &UIRevice::OnGameState);
-}
-
-void UIRevice::OnGameState(GameState state) {
-    if (state == GameState::Clear) Hide();
 }
 
 void UIRevice::Release() {

@@ -38,8 +38,8 @@ class UIRevice : public DialogOf<UIRevice> {
     void ShowRewarded();
     // Waiting for the video's outcome (the button is off meanwhile).
     bool IsWaiting() const { return waiting_; }
-    // The match was cleared (its result screen closed while the offer still ran): the offer
-    // goes without booking anything, so a late run-out cannot open a second result.
+    // The match it was offered in is over (cleared, or its clock ran out under the offer): the
+    // offer goes without booking anything, so a late run-out cannot open a second result.
     void OnGameState(GameState state);
 
     GameManager* GameMng();
@@ -53,8 +53,6 @@ class UIRevice : public DialogOf<UIRevice> {
     void PlaySound();
     eng::Routine CountDown(float wait);
     void OnAdState(AdState state);
-    // The match it was offered in is over (its clock ran out meanwhile): the offer goes too.
-    void OnGameState(GameState state);
     void Release();
 
     eng::Ref<GameManager> mGameMng;
