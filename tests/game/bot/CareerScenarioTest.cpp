@@ -4,7 +4,9 @@
 // run on the same save files that carries on where the first one stopped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,6 +22,7 @@
 #include "game/fight/Area.h"
 #include "game/fight/GameManager.h"
 #include "game/fight/Player.h"
+#include "game/fight/Unit.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/LeaguageData.h"
@@ -71,9 +74,11 @@ class Career {
     }
     const LeagueBase& row() { return *cm()->GetLeaguageData()->player; }
 
+    // Who takes a knock-out punch once in every match, a second into the fight.
+    enum class Down { nobody, player, enemy };
+
     // Runs frames with the bot until it is done, booking each match as it is reported.
-    // `knockOut`: the player takes a knock-out punch once in every match, a second into it.
-    std::vector<Booked> Play(CareerBot& bot, int matches, bool knockOut = false) {
+    std::vector<Booked> Play(CareerBot& bot, int matches, Down down = Down::nobody) {
         std::vector<Booked> booked;
         Booked pending;
         bool knocked = false;
@@ -88,8 +93,9 @@ class Career {
                 pending.losesBefore = row().lose;
                 pending.pointsBefore = row().point;
                 const LeaguageData& league = *cm()->GetLeaguageData();
+                const auto day = static_cast<std::size_t>(league.match);
                 pending.scheduled =
-                    league.bases->at(static_cast<std::size_t>(league.match)).champion.value_or("");
+                    day < league.bases->size() ? league.bases->at(day).champion.value_or("") : "";
                 knocked = false;
                 fightFrames = 0;
                 pending.resumed = false;
@@ -101,9 +107,10 @@ class Career {
                                   !IsOpen<UIFinish>() &&
                                   !UIGameplay::Instance()->tutorial->activeSelf();
             fightFrames = fighting ? fightFrames + 1 : fightFrames;
-            if (knockOut && fighting && !knocked && fightFrames > 60) {
+            if (down != Down::nobody && fighting && !knocked && fightFrames > 60) {
                 knocked = true;
-                player->OnHpMinus(1000);
+                eng::Node* target = down == Down::player ? player->node() : game->GetEnemy();
+                if (Unit* unit = target ? target->get<Unit>() : nullptr) unit->OnHpMinus(1000);
             }
             bot.Step();
             driver->frames(1);
@@ -196,7 +203,7 @@ TEST(CareerScenario, MatchesThroughTheScreensAreBookedSavedAndContinuedOnTheNext
     Career second(saves.path());
     std::ostringstream out;
     CareerBot bot(2, out);
-    const std::vector<Booked> booked = second.Play(bot, 2, true);
+    const std::vector<Booked> booked = second.Play(bot, 2, Career::Down::player);
     ASSERT_TRUE(bot.Done()) << out.str();
     ASSERT_EQ(booked.size(), 2u);
     EXPECT_EQ(second.cm()->GetPlayerData()->name, "CHAMP");
@@ -216,6 +223,118 @@ TEST(CareerScenario, MatchesThroughTheScreensAreBookedSavedAndContinuedOnTheNext
     LeaguageData league;
     ASSERT_TRUE(XmlPath::TryLoadByPlatform("league_data", league));
     EXPECT_EQ(league.match, 4);
+}
+
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A record file as the game writes it: declaration, root with the two namespaces, two-space
+// indentation, LF, no newline at the end.
+std::string RecordText(const std::string& root, const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<" + root +
+           " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+           " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n" +
+           body + "</" + root + ">";
+}
+
+std::string RowText(const std::string& element, const LeagueBase& row, const char* indent) {
+    const std::string in = indent;
+    return in + "<" + element + ">\n" + in + "  <champion>" + row.champion.value_or("") +
+           "</champion>\n" + in + "  <rank>" + std::to_string(row.rank) + "</rank>\n" + in +
+           "  <win>" + std::to_string(row.win) + "</win>\n" + in + "  <lose>" +
+           std::to_string(row.lose) + "</lose>\n" + in + "  <point>" +
+           std::to_string(row.point) + "</point>\n" + in + "</" + element + ">\n";
+}
+
+// The player wins every match of the first season by knock-out: twelve matches in data-set
+// order, first place, the reward paid through its dialog, and a new season saved; a second run
+// on the same files opens that new season with the same wallet and the hints already seen.
+TEST(CareerScenario, AWholeSeasonWonEndsInTheRewardAndANewSeasonSavedInItsExactForm) {
+    testsupport::ScratchDir saves;
+    std::vector<std::string> champions;
+    std::vector<std::string> nextSeason;
+    {
+        Career c;
+        c.driver->seconds(1.2f);  // the start-up scene hands over to the main one
+        ASSERT_TRUE(c.cm());
+        const std::size_t total = c.cm()->GetChampions().size();
+        ASSERT_GE(total, 12u);
+        champions = c.cm()->GetChampions();
+        std::ostringstream out;
+        CareerBot bot(static_cast<int>(total), out);
+        const std::vector<Booked> booked =
+            c.Play(bot, static_cast<int>(total), Career::Down::enemy);
+        ASSERT_TRUE(bot.Done()) << out.str();
+        ASSERT_EQ(booked.size(), total);
+        for (std::size_t k = 0; k < total; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(booked[k].report.number, static_cast<int>(k) + 1);
+            EXPECT_EQ(booked[k].report.opponent, champions[k]) << "first season in data-set order";
+            EXPECT_TRUE(booked[k].report.won);
+            if (k + 1 < total) ExpectBookedAsReported(booked[k]);
+        }
+        EXPECT_EQ(booked.back().report.rank, 1);
+        EXPECT_EQ(bot.Offers(), 0);
+        ExpectBackAtTheLeague(c);
+
+        // Reward paid once, a fresh season of every champion with nothing played.
+        const double coins = 50.0 * static_cast<double>(total) + 2000;
+        EXPECT_EQ(c.coins(), coins);
+        const LeaguageData& league = *c.cm()->GetLeaguageData();
+        EXPECT_EQ(league.match, 0);
+        ASSERT_TRUE(league.bases.has_value());
+        ASSERT_EQ(league.bases->size(), total);
+        for (const LeagueBase& row : *league.bases) nextSeason.push_back(row.champion.value_or(""));
+        EXPECT_TRUE(std::is_permutation(nextSeason.begin(), nextSeason.end(), champions.begin()));
+
+        std::string rows;
+        for (const LeagueBase& row : *league.bases) {
+            EXPECT_EQ(row.win + row.lose + row.point, 0) << *row.champion;
+            rows += RowText("LeagueBase", row, "    ");
+        }
+        EXPECT_EQ(FileText(XmlPath::PlatformFile("league_data")),
+                  RecordText("LeaguageData", "  <bases>\n" + rows + "  </bases>\n" +
+                                                 RowText("player", *league.player, "  ") +
+                                                 "  <match>0</match>\n"));
+        EXPECT_EQ(FileText(XmlPath::PlatformFile("currency_data")),
+                  RecordText("CurrencyData", "  <coin>" + std::to_string(int(coins)) + "</coin>\n"));
+        EXPECT_EQ(FileText(XmlPath::PlatformFile("tutorial_data")),
+                  RecordText("TutorialData",
+                             "  <isUILeage>true</isUILeage>\n"
+                             "  <isUIPreShow>true</isUIPreShow>\n"
+                             "  <isDrag>true</isDrag>\n"
+                             "  <isCritUpgrade>false</isCritUpgrade>\n"
+                             "  <isStunUpgrade>false</isStunUpgrade>\n"
+                             "  <isCrit>false</isCrit>\n"
+                             "  <isStun>false</isStun>\n"
+                             "  <isHp>false</isHp>\n"
+                             "  <isPower>false</isPower>\n"
+                             "  <isFirstLeague>true</isFirstLeague>\n"));
+        for (const char* key : kSaveKeys)
+            if (fs::exists(XmlPath::PlatformFile(key)))
+                fs::copy_file(XmlPath::PlatformFile(key), fs::path(saves.path()) / key);
+    }
+
+    Career again(saves.path());
+    again.driver->seconds(1.5f);
+    ASSERT_TRUE(IsOpen<UILeage>());
+    EXPECT_EQ(again.coins(), 50.0 * static_cast<double>(champions.size()) + 2000);
+    const LeaguageData& league = *again.cm()->GetLeaguageData();
+    EXPECT_EQ(league.match, 0);
+    std::vector<std::string> schedule;
+    for (const LeagueBase& row : *league.bases) schedule.push_back(row.champion.value_or(""));
+    EXPECT_EQ(schedule, nextSeason) << "the saved season, not a new draw";
+    std::ostringstream out;
+    CareerBot bot(1, out);
+    const std::vector<Booked> booked = again.Play(bot, 1);
+    ASSERT_EQ(booked.size(), 1u) << out.str();
+    EXPECT_EQ(booked[0].report.number, 1);
+    EXPECT_EQ(booked[0].report.opponent, nextSeason[0]);
+    ExpectBookedAsReported(booked[0]);
 }
 
 TEST(CareerScenario, DisplayFightersOnThePodiumsKeepTheirLimbs) {
