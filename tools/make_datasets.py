@@ -28,7 +28,7 @@ FACE_PRICE = [0, 100, 150, 200, 250, 300, 400, 500]
 # The champions in first-season order, weakest first: name, flag, seconds between lunges,
 # crit %, stun %, skin, face, hair, shirt, glove, pant, shoe.
 CHAMPIONS = [
-    ("Benny Brick", 0, 1.3, 3, 2, 0, 0, 0, 0, 0, 0, 0),
+    ("Benny Brick", 0, 1.3, 3, 2, 3, 2, 0, 0, 0, 0, 0),
     ("Marta Blaze", 1, 2.5, 4, 3, 2, 4, 3, 1, 0, 1, 1),
     ("Ozzy Thunder", 2, 2.4, 5, 4, 5, 2, 1, 1, 2, 2, 1),
     ("Lulu Quickstep", 3, 2.3, 6, 5, 1, 3, 6, 2, 2, 1, 2),
