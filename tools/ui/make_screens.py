@@ -100,8 +100,9 @@ COLS = [  # name, x of the centre from the row's left edge, width, alignment
     ("txtLose", 980, 110, "MiddleCenter"),
     ("txtPoint", 1090, 110, "MiddleCenter"),
 ]
-ROW_H = 58
-ROW_STEP = 62
+# The table keeps the bottom band of the screen clear for the advertising banner.
+ROW_H = 51
+ROW_STEP = 55
 TABLE_W = 1160
 
 
@@ -110,7 +111,7 @@ def league_adapter():
             node("imgFlag", rect((160, 0), (72, 48), (0, 0.5)), image("Sprite/Flag/flag_13"))]
     for name, x, w, align in COLS:
         kids.append(node(name, rect((x, 0), (w, ROW_H - 8), (0, 0.5)),
-                         text("", 34, INK, align, name in ("txtName", "txtPoint"))))
+                         text("", 32, INK, align, name in ("txtName", "txtPoint"))))
     return {"name": "league_adapter", "components": [
         rect((0, 0), (TABLE_W, ROW_H), (0, 1), (1, 1), (0.5, 1)),
         image("Sprite/UI/league_row", sliced=True),
@@ -125,7 +126,7 @@ def league():
               for (n, x, w, a), t in zip(COLS, ["#", "CHAMPION", "M", "W", "L", "PTS"])]
     grid = node("grid", rect((0, -80), (TABLE_W, 14 * ROW_STEP), (0.5, 1), pivot=(0.5, 1)),
                 children=[node("header", rect((0, 0), (0, ROW_STEP), (0, 1), (1, 1), (0.5, 1)), children=header)])
-    panel = node("panel", rect((-300, -30), (1240, 980)), image("Sprite/UI/panel", sliced=True, raycast=True),
+    panel = node("panel", rect((-300, 25), (1240, 870)), image("Sprite/UI/panel", sliced=True, raycast=True),
                  children=[ribbon("title", "LEAGUE", (0, 0), 640, anchor=(0.5, 1)), grid])
     side_x = 650
     reward = node("reward", rect((side_x, 230), (480, 400)), image("Sprite/UI/panel", sliced=True), children=[
@@ -197,7 +198,7 @@ def bar(name, pos, icon, fill):
 
 
 def podium(side, x):
-    plate = node("plate", rect((0, 165), (600, 290), (0.5, 0)), image("Sprite/UI/panel", sliced=True), children=[
+    plate = node("plate", rect((0, 270), (600, 290), (0.5, 0)), image("Sprite/UI/panel", sliced=True), children=[
         node("imgFlag", rect((-220, 85), (96, 64)), image("Sprite/Flag/flag_13")),
         label("txtName", "", (50, 85), (420, 70), 44, INK, "MiddleLeft", True),
         label("txtRank", "RANK: 1", (-170, 25), (200, 50), 32, "#8a5a00", "MiddleLeft", True),
@@ -206,10 +207,10 @@ def podium(side, x):
         bar("imgHp", (20, -40), "heart", "bar_fill_green"),
         bar("imgDamage", (20, -100), "power", "bar_fill_yellow"),
     ])
-    stand = node("stand", rect((0, 300), (460, 230), (0.5, 0), pivot=(0.5, 0)), image("Sprite/UI/podium"))
-    root = node("root", rect((0, 470 + FEET), (10, 10), (0.5, 0)), {"type": "UiSpriteFigure"})
+    stand = node("stand", rect((0, 405), (340, 170), (0.5, 0), pivot=(0.5, 0)), image("Sprite/UI/podium"))
+    root = node("root", rect((0, 515 + FEET), (10, 10), (0.5, 0)), {"type": "UiSpriteFigure"})
     return node(side, rect((x, 0), (700, 0), (0.5, 0), (0.5, 1)), children=[
-        node("shadow", rect((0, 480), (340, 60), (0.5, 0)), image("Sprite/Fighter/shadow", "#00000080")),
+        node("shadow", rect((0, 525), (300, 56), (0.5, 0)), image("Sprite/Fighter/shadow", "#00000080")),
         stand, root, plate]), {
         "side": side, "root": side + "/root", "txtName": side + "/plate/txtName", "txtRank": side + "/plate/txtRank",
         "txtWin": side + "/plate/txtWin", "txtLose": side + "/plate/txtLose",
@@ -228,9 +229,9 @@ def preshow():
         node("vs", rect((0, 120), (300, 262)), image("Sprite/UI/vs_badge")),
         node("headline", rect((0, -40), (620, 210), (0.5, 1), pivot=(0.5, 1)), image("Sprite/UI/ribbon", sliced=True),
              children=[label("txtMatch", "MATCH \n1", (0, 10), (480, 170), 60, "#ffffff", bold=True)]),
-        button("btnStart", "button_green", (0, -360), (380, 170), "FIGHT!", None, 72),
+        button("btnStart", "button_green", (0, -290), (380, 160), "FIGHT!", None, 72),
         button("btnClose", "button_red", (-40, -40), (110, 100), None, "back", anchor=(1, 1), pivot=(1, 1)),
-        hint("tutorial", "Tap FIGHT! to step into the ring", (0, -150), (150, -440), 420),
+        hint("tutorial", "Tap FIGHT! to step into the ring", (0, -110), (150, -360), 420),
     ]
     fields = {"txtMatch": "headline/txtMatch", "btnStart": "btnStart", "btnClose": "btnClose",
               "tutorial": "tutorial", "showBases": [lb, rb]}
