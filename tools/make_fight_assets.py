@@ -9,6 +9,7 @@ import os
 ROOT = os.path.join(os.path.dirname(__file__), "..", "assets")
 RIG = json.load(open(os.path.join(ROOT, "Sprite/Fighter/rig.json")))
 LAYOUT = json.load(open(os.path.join(ROOT, "Sprite/Arena/layout.json")))
+INK = "#2b3550"  # dark text on the cream panels
 
 
 def write(path, data):
@@ -399,11 +400,11 @@ def ui_fight():
 
 def slider(name, y, icon, label):
     return {"name": name, "components": [
-        rect((0.5, 0.5), (60, y), (560, 56)),
+        rect((0.5, 0.5), (110, y), (520, 56)),
         {"type": "UiSlider", "fillRect": "fill", "handleRect": "handle"}],
         "children": [
-            image("icon", icon, rect((0, 0.5), (-110, 0), (72, 72))),
-            text("label", label, rect((0, 0.5), (-260, 0), (180, 60)), 38, align="MiddleRight"),
+            image("icon", icon, rect((0, 0.5), (-70, 0), (72, 72))),
+            text("label", label, rect((0, 0.5), (-230, 0), (200, 60)), 40, INK, align="MiddleRight"),
             image("bg", "Sprite/UI/bar_frame", rect(stretch=True), sliced=True),
             image("fill", "Sprite/UI/bar_fill_yellow", rect(stretch=True) | {"sizeDelta": [-14, -14]},
                   sliced=True),
@@ -432,8 +433,8 @@ def ui_finish():
                                               "children": [
         image("plate", "Sprite/UI/panel_inner", rect(stretch=True), sliced=True),
         image("icon", icon, rect((0, 0.5), (80, 0), (90, 90))),
-        text(total, "0", rect((0.5, 0.5), (-20, 0), (360, 100)), 64),
-        text(bonus, "+0", rect((1, 0.5), (-110, 0), (200, 100)), 54, "#7cff6a")]}
+        text(total, "0", rect((0.5, 0.5), (-20, 0), (360, 100)), 64, INK),
+        text(bonus, "+0", rect((1, 0.5), (-110, 0), (200, 100)), 54, "#2f9a3a")]}
     panel = image("panel", "Sprite/UI/panel", rect((0.5, 0.5), (0, -20), (1000, 800)), sliced=True,
                   children=[
                       image("lblVictory", "Sprite/UI/ribbon", rect((0.5, 1), (0, 30), (820, 190)),
