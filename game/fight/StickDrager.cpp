@@ -82,9 +82,10 @@ void StickDrager::OnCyclic() {
         if (UIGameplay* hud = UIGameplay::Instance()) hud->CloseTutorial();
     } else if (in.pointerHeld()) {
         const eng::Vec3 w{PointerWorld(), 0};
+        // The allowed area is tested where the knob goes now. Testing where it was would let a
+        // knob held outside jump between the finger and the clamp point on alternate frames.
         eng::PhysicsWorld* physics = eng::PhysicsWorld::current();
-        const bool inside =
-            physics && physics->overlapCircle(knob->position().xy(), kProbeRadius, clampLayer);
+        const bool inside = physics && physics->overlapCircle(w.xy(), kProbeRadius, clampLayer);
         knob->setPosition(w);
         direction = knob->position().xy() - node()->position().xy();
         arrow->setActive(true);
@@ -93,7 +94,9 @@ void StickDrager::OnCyclic() {
         SetZ0(base);
         SetZ0(knob);
         SetZ0(arrow);
-    } else if (in.pointerUp()) {
+    } else if (in.pointerUp() || direction.lengthSquared() > 0 || arrow->activeSelf()) {
+        // Released now, or earlier while another screen had the stick frozen (a knock-out's
+        // revive offer over a drag): a drag left behind must not go on steering the player.
         OnIgnore();
     }
 }

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/UiDriver.h"
+#include "game/ads/UIRevice.h"
+#include "game/fight/Body.h"
+#include "game/fight/StickDrager.h"
+#include "game/screens/UIGameplay.h"
+#include "game/screens/UIPause.h"
+#include "game/ui/IsOpen.h"
+#include "tests/game/fight/FightFixture.h"
+
+namespace ringside::testing {
+namespace {
+
+// Records the player's velocity every frame after the per-frame calls and before physics,
+// that is the velocity the steering handed to the body (the limbs pull on it during the step).
+struct SteerProbe : eng::Behaviour {
+    std::vector<eng::Vec2> handed;
+    eng::Routine Watch(Body* body) {
+        for (;;) {
+            co_await eng::NextFrame{};
+            handed.push_back(body->Body2D()->velocity());
+        }
+    }
+};
+
+// The fight scene past its intro, driven through the pointer the way a thumb does.
+class StickTest : public FightFixture {
+  protected:
+    void SetUp() override {
+        FightFixture::SetUp();
+        driver->seconds(2);  // the intro closed
+        ui = std::make_unique<eng::UiDriver>(*driver);
+        stick = Singleton<StickDrager>::Instance();
+        ASSERT_TRUE(stick && ThePlayer() && TheEnemy());
+        // The enemy stays put and both are out of reach, so the steering alone moves the player.
+        TheEnemy()->GetBody()->blockDuration = 1000;
+    }
+    // The window point of the world point `dx` units right of where the stick rests.
+    eng::Vec2 Rest(float dx = 0) const {
+        const eng::Vec2 w = stick->root->position().xy() + eng::Vec2{dx, 0};
+        return eng::Camera::main()->worldToScreen(w);
+    }
+    eng::Vec2 Knob() const {
+        return stick->handle->position().xy() - stick->node()->position().xy();
+    }
+    eng::Vec2 PlayerVelocity() { return ThePlayer()->GetBody()->Body2D()->velocity(); }
+
+    std::unique_ptr<eng::UiDriver> ui;
+    StickDrager* stick = nullptr;
+};
+
+TEST_F(StickTest, DragSteersAtSpeed35AndReleaseStopsSteering) {
+    auto* probe = driver->scene().createNode("probe")->add<SteerProbe>();
+    ui->press(Rest());
+    EXPECT_EQ(stick->direction, (eng::Vec2{0, 0})) << "a press alone steers";
+    ui->moveTo(Rest(3));
+    EXPECT_NEAR(stick->direction.x, 3, 0.05f);
+    EXPECT_NEAR(stick->direction.y, 0, 0.05f);
+    EXPECT_TRUE(stick->looker->activeSelf());
+    EXPECT_NEAR(stick->looker->up().x, 1, 1e-3f) << "the arrow points along the drag";
+
+    // Held for a while, short and long: the body is handed 35 to the right every frame.
+    probe->startRoutine(probe->Watch(ThePlayer()->GetBody()));
+    for (float dx : {3.0f, 3.0f, 3.0f, 0.5f, 0.5f, 1.5f, 1.5f}) ui->moveTo(Rest(dx));
+    ASSERT_GE(probe->handed.size(), 6u);
+    for (eng::Vec2 v : probe->handed) {
+        EXPECT_NEAR(v.x, 35, 1e-3f);
+        EXPECT_NEAR(v.y, 0, 1e-3f);
+    }
+    EXPECT_GT(PlayerVelocity().x, 5) << "the player does move right";
+
+    ui->release();
+    EXPECT_EQ(stick->direction, (eng::Vec2{0, 0}));
+    EXPECT_FALSE(stick->looker->activeSelf());
+    EXPECT_EQ(stick->node()->position().xy(), stick->root->position().xy());
+    EXPECT_EQ(Knob(), (eng::Vec2{0, 0})) << "knob recentred";
+    // Nothing steers any more: the body is left to physics, never handed 35 again.
+    probe->handed.clear();
+    driver->frames(10);
+    ASSERT_GE(probe->handed.size(), 9u);
+    for (eng::Vec2 v : probe->handed) EXPECT_GT(std::abs(v.x - 35), 1) << "the stick still steers";
+}
+
+TEST_F(StickTest, KnobLeavingTheAllowedAreaIsHeldAtItsEdgeWhileTheDirectionFollowsTheFinger) {
+    ui->press(Rest());
+    ui->moveTo(Rest(1));
+    EXPECT_NEAR(Knob().x, 1, 0.05f) << "inside the area the knob is under the finger";
+    // Far beyond the area: every frame the drawn knob sits at the clamp point on the arrow, not
+    // one frame at the finger and the next at the edge.
+    const eng::Vec2 edge = stick->stickCLamp->localPosition().xy();
+    ASSERT_GT(edge.length(), 0.5f);
+    for (int i = 0; i < 6; ++i) {
+        ui->moveTo(Rest(6));
+        EXPECT_NEAR(stick->direction.x, 6, 0.05f) << "frame " << i;
+        EXPECT_NEAR(Knob().x, edge.length(), 0.05f) << "frame " << i;
+        EXPECT_NEAR(Knob().y, 0, 0.05f) << "frame " << i;
+    }
+    // Back inside, the knob follows the finger again.
+    ui->moveTo(Rest(1));
+    ui->moveTo(Rest(1));
+    EXPECT_NEAR(Knob().x, 1, 0.05f);
+    EXPECT_NEAR(stick->direction.x, 1, 0.05f);
+}
+
+TEST_F(StickTest, ScreensOverTheHudFreezeTheStickAndLeaveNoSteeringBehind) {
+    // Paused: a drag moves nothing; after resuming the stick works again.
+    UIGameplay::Instance()->OnPausing();
+    driver->frames(1);
+    ASSERT_TRUE(IsOpen<UIPause>());
+    ui->press(Rest(-4));
+    ui->moveTo(Rest(2));
+    EXPECT_EQ(stick->direction, (eng::Vec2{0, 0}));
+    EXPECT_EQ(stick->node()->position().xy(), stick->root->position().xy());
+    ui->release();
+    UIPause::Instance()->OnPlay();
+    driver->frames(1);
+    ui->press(Rest());
+    ui->moveTo(Rest(2));
+    EXPECT_NEAR(stick->direction.x, 2, 0.05f) << "the stick stays dead after the pause";
+
+    // A screen that opens mid-drag (the revive offer on a knock-out) freezes the drag; the
+    // finger lifted meanwhile is not seen, but once the screen is gone the old drag must not
+    // go on steering the player.
+    UIRevice::Show();
+    driver->frames(1);
+    ASSERT_TRUE(IsOpen<UIRevice>());
+    ui->release();
+    EXPECT_NEAR(stick->direction.x, 2, 0.05f) << "frozen while the offer is open";
+    UIRevice::Hide();
+    driver->frames(2);
+    ASSERT_FALSE(IsOpen<UIRevice>());
+    EXPECT_EQ(stick->direction, (eng::Vec2{0, 0}));
+    EXPECT_FALSE(stick->looker->activeSelf());
+
+    // Outside a match the pointer is ignored.
+    Eventon<GameState>::Trigger(GameState::Clear);
+    driver->frames(1);
+    ui->press(Rest());
+    ui->moveTo(Rest(2));
+    EXPECT_EQ(stick->direction, (eng::Vec2{0, 0}));
+}
+
+}  // namespace
+}  // namespace ringside::testing

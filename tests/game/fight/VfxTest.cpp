@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "game/core/ObjectManager.h"
+#include "game/fight/Body.h"
+#include "game/fight/Vfx.h"
+#include "tests/game/fight/FightFixture.h"
+
+namespace ringside::testing {
+namespace {
+
+constexpr const char* kSplash = "Prefab/Object/Vfx/vfx_water_hit";
+constexpr const char* kStun = "Prefab/Object/Vfx/vfx_stun";
+
+class VfxTest : public FightFixture {
+  protected:
+    void SetUp() override {
+        FightFixture::SetUp();
+        // Blocked fighters land no punch, so no effect but ours is spawned meanwhile.
+        ThePlayer()->GetBody()->blockDuration = 100;
+        TheEnemy()->GetBody()->blockDuration = 100;
+    }
+    eng::Node* Spawn(const char* path) {
+        return ObjectManager::Call(Game()->node(), {1, 2, 0}, path, true);
+    }
+};
+
+TEST_F(VfxTest, EffectGoesBackToItsPoolAfterItsGameTimeAndIsReused) {
+    eng::Node* fx = Spawn(kSplash);
+    ASSERT_TRUE(fx && fx->get<Vfx>());
+    const float life = fx->get<Vfx>()->time;
+    ASSERT_FALSE(fx->get<Vfx>()->isLoop);
+    ASSERT_GT(life, 0.2f);
+
+    driver->seconds(life - 0.1f);
+    EXPECT_TRUE(fx->activeSelf()) << "gone before its time";
+    // Its lifetime is game time: a frozen match keeps it on screen.
+    eng::time().timeScale = 0;
+    driver->seconds(life + 1);
+    EXPECT_TRUE(fx->activeSelf()) << "the lifetime ran while the time scale was 0";
+    eng::time().timeScale = 1;
+    driver->seconds(0.15f);
+    EXPECT_FALSE(fx->activeSelf()) << "still shown after its time";
+    EXPECT_EQ(fx->parent(), Game()->node()) << "parked under its pool";
+
+    // The next request takes the same instance back out, with a fresh lifetime.
+    eng::Node* again = Spawn(kSplash);
+    EXPECT_EQ(again, fx);
+    EXPECT_TRUE(fx->activeSelf());
+    driver->seconds(life - 0.1f);
+    EXPECT_TRUE(fx->activeSelf());
+    driver->seconds(0.15f);
+    EXPECT_FALSE(fx->activeSelf());
+}
+
+TEST_F(VfxTest, LoopingEffectStaysUntilTheMatchIsClearedAndClearStopsEveryLifetime) {
+    eng::Node* stun = Spawn(kStun);
+    ASSERT_TRUE(stun && stun->get<Vfx>());
+    ASSERT_TRUE(stun->get<Vfx>()->isLoop);
+    driver->seconds(stun->get<Vfx>()->time * 2);
+    EXPECT_TRUE(stun->activeSelf()) << "a looping effect went back at the end of its time";
+
+    eng::Node* splash = Spawn(kSplash);
+    const float life = splash->get<Vfx>()->time;
+    driver->seconds(life / 2);
+    Eventon<GameState>::Trigger(GameState::Clear);
+    driver->frames(1);
+    EXPECT_FALSE(stun->activeSelf());
+    EXPECT_FALSE(splash->activeSelf());
+    EXPECT_EQ(stun->parent(), Game()->node());
+
+    // Taken out again at once, the splash lives its whole time: the lifetime stopped on Clear
+    // must not cut the new one short.
+    ASSERT_EQ(Spawn(kSplash), splash);
+    driver->seconds(life - 0.1f);
+    EXPECT_TRUE(splash->activeSelf());
+    driver->seconds(0.15f);
+    EXPECT_FALSE(splash->activeSelf());
+}
+
+}  // namespace
+}  // namespace ringside::testing

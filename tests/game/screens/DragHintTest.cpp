@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/TestDriver.h"
+#include "engine/testing/UiDriver.h"
+#include "game/core/Singleton.h"
+#include "game/fight/FightStarter.h"
+#include "game/fight/GameManager.h"
+#include "game/fight/StickDrager.h"
+#include "game/progression/TutorialData.h"
+#include "game/progression/TutorialManager.h"
+#include "game/screens/UIFight.h"
+#include "game/screens/UIFinish.h"
+#include "game/screens/UIGameplay.h"
+#include "game/storage/XmlPath.h"
+#include "game/ui/IsOpen.h"
+
+namespace ringside::testing {
+namespace {
+
+// A first run of the fight scene: nothing saved, so the drag hint has not been seen.
+class DragHintTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        driver = eng::TestDriver::withPhysics();
+        driver->engine().loadSceneNow("fight");
+        driver->frames(3);
+        ASSERT_FALSE(Singleton<TutorialManager>::Instance()->GetData().isDrag);
+    }
+    bool HintShown() {
+        UIGameplay* hud = UIGameplay::Instance();
+        return hud && hud->tutorial->activeSelf();
+    }
+    bool PauseButtonShown() { return UIGameplay::Instance()->btnPausing->node()->activeSelf(); }
+    void EndMatch() {
+        UIFinish::Show();
+        UIFinish::Instance()->OnVictory(true);
+        driver->frames(1);
+        UIFinish::Instance()->OnClose();
+        driver->frames(1);
+    }
+    std::unique_ptr<eng::TestDriver> driver;
+};
+
+TEST_F(DragHintTest, FirstMatchFreezesUnderTheHintUntilATouchAndLaterMatchesGoStraightOn) {
+    ASSERT_TRUE(IsOpen<UIFight>());
+    EXPECT_FALSE(HintShown()) << "shown before the intro closed";
+    driver->seconds(2);
+    ASSERT_FALSE(IsOpen<UIFight>());
+    EXPECT_TRUE(HintShown());
+    EXPECT_FALSE(PauseButtonShown());
+    EXPECT_EQ(eng::time().timeScale, 0);
+    // Stored at once, so a crash now does not show it again.
+    EXPECT_TRUE(XmlPath::GetByPlatform<TutorialData>("tutorial_data").isDrag);
+
+    // The match stands still while the hint is up.
+    const float clock = UIGameplay::Instance()->time;
+    driver->seconds(3);
+    EXPECT_EQ(UIGameplay::Instance()->time, clock);
+    EXPECT_TRUE(HintShown());
+
+    // The first touch closes it and the match runs.
+    eng::UiDriver ui(*driver);
+    StickDrager* stick = Singleton<StickDrager>::Instance();
+    ui.press(eng::Camera::main()->worldToScreen(stick->root->position().xy()));
+    EXPECT_FALSE(HintShown());
+    EXPECT_TRUE(PauseButtonShown());
+    EXPECT_EQ(eng::time().timeScale, 1);
+    ui.release();
+    driver->seconds(1.1f);
+    EXPECT_LT(UIGameplay::Instance()->time, clock);
+
+    // The next match: the intro closes into a running match.
+    EndMatch();
+    ASSERT_EQ(Singleton<GameManager>::Instance()->GetState(), GameState::Clear);
+    ASSERT_TRUE(driver->findActive<FightStarter>()->StartMatch());
+    driver->frames(1);
+    ASSERT_TRUE(IsOpen<UIFight>());
+    driver->seconds(2);
+    ASSERT_FALSE(IsOpen<UIFight>());
+    EXPECT_FALSE(HintShown());
+    EXPECT_TRUE(PauseButtonShown());
+    EXPECT_EQ(eng::time().timeScale, 1);
+}
+
+}  // namespace
+}  // namespace ringside::testing
