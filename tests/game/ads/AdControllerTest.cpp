@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "game/ads/AdFixture.h"
 #include "game/ads/AdmobReward.h"
@@ -5,6 +6,7 @@
 #include "game/fight/AdHooks.h"
 #include "game/fight/GameManager.h"
 #include "game/screens/UIDisconnect.h"
+#include "game/screens/UIGameplay.h"
 #include "game/ui/IsOpen.h"
 
 using namespace ringside;
@@ -71,6 +73,17 @@ TEST_F(AdControllerTest, DisconnectNoticeHoldsTheGameUntilClosed) {
     ASSERT_TRUE(ui.tap("UIManager/UIDisconnect/panel/btnClose"));
     EXPECT_EQ(eng::time().timeScale, 1.0f);
     EXPECT_FALSE(IsOpen<UIDisconnect>());
+
+    // Over the match screen (alone it would be the reference and the key would do nothing),
+    // the back key closes it the same way.
+    UIGameplay::Show();
+    UIDisconnect::Show();
+    driver.frames(1);
+    ASSERT_EQ(eng::time().timeScale, 0.0f);
+    eng::input().pressBack();
+    driver.frames(2);
+    EXPECT_FALSE(IsOpen<UIDisconnect>());
+    EXPECT_EQ(eng::time().timeScale, 1.0f);
 }
 
 TEST_F(AdControllerTest, RewardedVideoOutcomeOfTheVideoServiceReachesTheBus) {
