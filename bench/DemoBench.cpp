@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/DrawList.h"
 #include "engine/testing/TestDriver.h"
 
 namespace {
@@ -19,6 +20,7 @@ struct DemoRun {
     eng::TestDriver driver;
     eng::PhysicsWorld* world = driver.engine().addSystem(std::make_unique<eng::PhysicsWorld>());
     DemoRun() {
+        eng::DrawList::recordSources = false;  // as in the game: no node names on draw commands
         driver.engine().loadSceneNow("demo");
         driver.frames(1);  // bodies enter the world
     }

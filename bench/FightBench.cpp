@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/DrawList.h"
 #include "engine/testing/TestDriver.h"
 #include "game/bot/FightBot.h"
 #include "game/bot/MatchReport.h"
@@ -19,6 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 std::unique_ptr<eng::TestDriver> FightScene() {
     auto driver = eng::TestDriver::withPhysics();
+    eng::DrawList::recordSources = false;  // as in the game: no node names on draw commands
     driver->engine().loadSceneNow("fight");
     driver->frames(3);
     return driver;

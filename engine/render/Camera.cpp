@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <vector>
+
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
@@ -18,12 +20,44 @@ void Camera::describe(Fields<Camera>& f) {
 }
 ENG_REGISTER_COMPONENT(Camera);
 
+namespace {
+
+// Cameras active and enabled, in the order they became so.
+std::vector<Ref<Camera>>& liveCameras() {
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+void Camera::onActivated() {
+    liveCameras().emplace_back(this);
+}
+
+void Camera::onDeactivated() {
+    auto& cameras = liveCameras();
+    for (auto it = cameras.begin(); it != cameras.end(); ++it)
+        if (it->get() == this) {
+            cameras.erase(it);
+            break;
+        }
+}
+
 Camera* Camera::main() {
     Scene* s = Scene::current();
     if (!s) return nullptr;
     Camera* best = nullptr;
-    for (Camera* c : s->findAllActive<Camera>())
-        if (c->enabled() && (!best || c->depth < best->depth)) best = c;
+    auto& cameras = liveCameras();
+    for (auto it = cameras.begin(); it != cameras.end();) {
+        Camera* c = it->get();
+        if (!c) {  // destroyed without a deactivation call (its scene went away)
+            it = cameras.erase(it);
+            continue;
+        }
+        if (c->node()->scene() == s && c->isActiveAndEnabled() && (!best || c->depth < best->depth))
+            best = c;
+        ++it;
+    }
     return best;
 }
 

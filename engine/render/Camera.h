@@ -24,6 +24,11 @@ public:
     Vec2 halfExtents() const;
     // Pixels per world unit on the current window.
     float pixelsPerUnit() const;
+
+protected:
+    // Live cameras are kept in a short list, so main() needs no walk over the scene.
+    void onActivated() override;
+    void onDeactivated() override;
 };
 
 }  // namespace eng

@@ -1,6 +1,14 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/core/Node.h"
+
 namespace eng {
+
+bool DrawList::recordSources = false;
+
+std::string DrawList::sourceName(const Node* node) {
+    return recordSources && node ? node->path() : std::string();
+}
 
 DrawCommand& DrawList::addQuad(const std::string& texture, const Vec2 corners[4], Color color,
                                float u0, float v0, float u1, float v1, std::string debugName) {

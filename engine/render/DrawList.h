@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class Node;
+
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
                        LowerLeft, LowerCenter, LowerRight };
 
@@ -39,6 +41,12 @@ struct DrawCommand {
 
 class DrawList {
 public:
+    // Whether draw commands carry the path of the node that drew them. Building those paths
+    // costs a string per command per frame, so only tests that look drawings up by node ask
+    // for them (the test driver switches it on).
+    static bool recordSources;
+    static std::string sourceName(const Node* node);
+
     void clear() { commands_.clear(); }
     DrawCommand& add(DrawCommand c) {
         commands_.push_back(std::move(c));

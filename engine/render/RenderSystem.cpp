@@ -106,7 +106,7 @@ bool RenderSystem::appendSprite(DrawList& list, const SpriteRenderer& r, const A
         if (r.flipY) p.y = -p.y;
         corners[i] = localToScreen.apply(p);
     }
-    list.addQuad(info->path, corners, color, 0, 0, 1, 1, r.node()->path());
+    list.addQuad(info->path, corners, color, 0, 0, 1, 1, DrawList::sourceName(r.node()));
     return true;
 }
 
@@ -161,7 +161,7 @@ void RenderSystem::drawSprites(DrawList& list) {
             maxY = std::max(maxY, corners[i].y);
         }
         if (maxX < 0 || minX > w || maxY < 0 || minY > h) continue;  // off screen
-        list.addQuad(info->path, corners, r->color, 0, 0, 1, 1, r->node()->path());
+        list.addQuad(info->path, corners, r->color, 0, 0, 1, 1, DrawList::sourceName(r->node()));
     }
 }
 

@@ -16,6 +16,7 @@
 namespace eng {
 
 TestDriver::TestDriver(std::string assetRoot, bool withPhysics) {
+    DrawList::recordSources = true;  // tests look drawings up by the node that drew them
     std::random_device rd;
     const auto base = std::filesystem::temp_directory_path() /
                       ("ringside-test-" + std::to_string(rd()) + std::to_string(rd()));

@@ -176,7 +176,7 @@ void UiImage::draw(DrawList& out, const Affine2& toScreen, float alpha) const {
     cmd.texture = info ? sprite : std::string();
     cmd.color = c;
     cmd.vertices = std::move(mesh);
-    cmd.debugName = node()->path();
+    cmd.debugName = DrawList::sourceName(node());
     out.add(std::move(cmd));
 }
 

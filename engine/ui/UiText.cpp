@@ -46,7 +46,7 @@ void UiText::draw(DrawList& out, const Affine2& toScreen, float alpha) const {
     cmd.rectY = lo.y;
     cmd.rectW = hi.x - lo.x;
     cmd.rectH = hi.y - lo.y;
-    cmd.debugName = node()->path();
+    cmd.debugName = DrawList::sourceName(node());
     out.add(std::move(cmd));
 }
 
