@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -161,6 +162,29 @@ TEST_F(RenderTest, PassesRunInOrderAroundTheWorldAndCanBeRemoved) {
     EXPECT_EQ(order(), (std::vector<std::string>{"backdrop", "world", "ui_later"}));
     EXPECT_EQ(driver.drawList().clearColor,
               driver.scene().find("camera")->get<Camera>()->background);
+}
+
+TEST_F(RenderTest, TheMainCameraIsTheLiveOneOfLowestDepthInTheCurrentScene) {
+    Camera* first = Camera::main();
+    ASSERT_NE(first, nullptr);
+    Node* near = driver.scene().createNode("near");
+    auto* second = near->add<Camera>();
+    second->depth = -1;
+    EXPECT_EQ(Camera::main(), second);
+    second->setEnabled(false);
+    EXPECT_EQ(Camera::main(), first) << "a disabled camera is skipped";
+    second->setEnabled(true);
+    near->setActive(false);
+    EXPECT_EQ(Camera::main(), first) << "so is an inactive one";
+    near->setActive(true);
+    EXPECT_EQ(Camera::main(), second);
+    destroy(near);
+    driver.frames(1);
+    EXPECT_EQ(Camera::main(), first) << "a destroyed one is gone";
+    ASSERT_TRUE(driver.engine().loadSceneNow("demo"));
+    Camera* now = Camera::main();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->node()->scene(), Scene::current()) << "only cameras of the current scene count";
 }
 
 TEST(RenderSystemTest, RenderersActiveBeforeTheSystemExistedAreDrawn) {
