@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/ui/UiRect.h"
 #include "game/audio/SoundManager.h"
@@ -13,6 +14,7 @@
 #include "game/progression/TutorialManager.h"
 #include "game/screens/LeagueAdapter.h"
 #include "game/screens/UIPreShow.h"
+#include "game/ui/UIManager.h"
 
 // Screens built on other branches of the game; their buttons work once they are in the build.
 #if __has_include("game/screens/UISetting.h")
@@ -93,7 +95,20 @@ void UILeage::Bind() {
 #ifdef RINGSIDE_HAS_SETTING
     if (btnSetting) btnSetting->AddListener([] { UISetting::Show(); });
 #endif
-    if (btnClose) btnClose->AddListener([] { UILeage::Hide(); });
+    if (btnClose)
+        btnClose->AddListener([] {
+            UILeage::Hide();
+            // The league is the hub. Closed with nothing else on screen it would leave an empty
+            // window with no way back in, so closing it then leaves the game (every record is
+            // already saved).
+            const UIManager* ui = UIManager::Instance();
+            bool anyOpen = false;
+            if (ui)
+                for (const eng::Ref<Dialog>& d : ui->dialogList)
+                    anyOpen = anyOpen || (d && d->node()->activeInHierarchy());
+            if (!anyOpen)
+                if (eng::Engine* engine = eng::Engine::current()) engine->quit();
+        });
     if (btnPlay)
         btnPlay->AddListener([self = eng::Ref<UILeage>(this)] {
             UIPreShow::Show();

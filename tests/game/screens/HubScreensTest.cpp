@@ -86,6 +86,23 @@ TEST_F(HubTest, LeagueListsEveryChampionAndMarksThePlayer) {
     EXPECT_EQ(text(std::string(kLeague) + "/reward/txtReward"), "2000");
 }
 
+TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGame) {
+    // With another screen open (over it, so the close is pressed from code) the league
+    // closes and the game goes on.
+    UIUnlocked::Show();
+    driver.frames(1);
+    UILeage::Instance()->btnClose->invokeClick();
+    driver.frames(1);
+    EXPECT_FALSE(open(UILeage::Instance()));
+    EXPECT_FALSE(driver.engine().quitting());
+    UIUnlocked::Hide();
+    UILeage::Show();
+    driver.frames(1);
+    // Alone it would leave an empty window: the game ends instead.
+    ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnClose"));
+    EXPECT_TRUE(driver.engine().quitting());
+}
+
 TEST_F(HubTest, FirstVisitHintShowsOnceAndPlayHidesIt) {
     const std::string hint = std::string(kLeague) + "/tutorial";
     ASSERT_TRUE(driver.find(hint)->activeSelf());
