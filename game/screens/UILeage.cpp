@@ -94,6 +94,8 @@ void UILeage::Bind() {
     bound_ = true;
 #ifdef RINGSIDE_HAS_SETTING
     if (btnSetting) btnSetting->AddListener([] { UISetting::Show(); });
+#else
+    if (btnSetting) btnSetting->interactable = false;  // shown greyed until its screen exists
 #endif
     if (btnClose)
         btnClose->AddListener([] {
@@ -116,9 +118,13 @@ void UILeage::Bind() {
         });
 #ifdef RINGSIDE_HAS_SHOP
     if (btnShop) btnShop->AddListener([] { UIShop::Show(); });
+#else
+    if (btnShop) btnShop->interactable = false;
 #endif
 #ifdef RINGSIDE_HAS_GYM
     if (btnGym) btnGym->AddListener([] { UIGym::Show(); });
+#else
+    if (btnGym) btnGym->interactable = false;
 #endif
 }
 

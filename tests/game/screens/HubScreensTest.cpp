@@ -86,7 +86,7 @@ TEST_F(HubTest, LeagueListsEveryChampionAndMarksThePlayer) {
     EXPECT_EQ(text(std::string(kLeague) + "/reward/txtReward"), "2000");
 }
 
-TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGame) {
+TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGameAndAbsentScreensAreGreyed) {
     // With another screen open (over it, so the close is pressed from code) the league
     // closes and the game goes on.
     UIUnlocked::Show();
@@ -98,6 +98,10 @@ TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGame) {
     UIUnlocked::Hide();
     UILeage::Show();
     driver.frames(1);
+    // Screens not in this build show their buttons greyed out.
+    for (const auto& b : {UILeage::Instance()->btnShop, UILeage::Instance()->btnGym,
+                          UILeage::Instance()->btnSetting})
+        EXPECT_FALSE(b->interactable);
     // Alone it would leave an empty window: the game ends instead.
     ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnClose"));
     EXPECT_TRUE(driver.engine().quitting());
