@@ -99,9 +99,15 @@ TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGameAndAbsentScreensAre
     UILeage::Show();
     driver.frames(1);
     // Screens not in this build show their buttons greyed out.
-    for (const auto& b : {UILeage::Instance()->btnShop, UILeage::Instance()->btnGym,
-                          UILeage::Instance()->btnSetting})
-        EXPECT_FALSE(b->interactable);
+#if !__has_include("game/screens/UIShop.h")
+    EXPECT_FALSE(UILeage::Instance()->btnShop->interactable);
+#endif
+#if !__has_include("game/screens/UIGym.h")
+    EXPECT_FALSE(UILeage::Instance()->btnGym->interactable);
+#endif
+#if !__has_include("game/screens/UISetting.h")
+    EXPECT_FALSE(UILeage::Instance()->btnSetting->interactable);
+#endif
     // Alone it would leave an empty window: the game ends instead.
     ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnClose"));
     EXPECT_TRUE(driver.engine().quitting());
