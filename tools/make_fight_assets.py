@@ -462,7 +462,7 @@ STICK_RADIUS = 2.0  # units the drawn knob may stray from the base
 
 def camera_node():
     return {"name": "Main Camera", "components": [
-        {"type": "MainCamera", "clamp": [2.5, 0.5]},
+        {"type": "MainCamera", "clamp": [4.0, 0.5]},
         {"type": "Animator", "controller": "Anim/camera"}],
         "children": [
             {"name": "lens", "components": [{"type": "Camera", "orthographicSize": 13,
