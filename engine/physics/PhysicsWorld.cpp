@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Node.h"
+#include "engine/physics/Box2dBodyType.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsEvents.h"
@@ -30,18 +31,6 @@ namespace {
 constexpr float kWeld = b2_linearSlop;
 constexpr float kMinArea = b2_linearSlop * b2_linearSlop;  // square metres
 constexpr float kMinRadius = 0.5f * b2_linearSlop;         // metres
-
-b2BodyType box2dType(BodyType t) {
-    switch (t) {
-        case BodyType::Kinematic:
-            return b2_kinematicBody;
-        case BodyType::Static:
-            return b2_staticBody;
-        case BodyType::Dynamic:
-            break;
-    }
-    return b2_dynamicBody;
-}
 
 int depthOf(const Node* n) {
     int d = 0;

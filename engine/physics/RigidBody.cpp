@@ -4,6 +4,7 @@
 #include <box2d/b2_world.h>
 
 #include "engine/core/Node.h"
+#include "engine/physics/Box2dBodyType.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -53,17 +54,6 @@ void RigidBody::onDestroyed() {
 }
 
 namespace {
-b2BodyType box2dType(BodyType t) {
-    switch (t) {
-        case BodyType::Kinematic:
-            return b2_kinematicBody;
-        case BodyType::Static:
-            return b2_staticBody;
-        case BodyType::Dynamic:
-            break;
-    }
-    return b2_dynamicBody;
-}
 bool locked(const b2Body* b) {
     return b->GetWorld()->IsLocked();
 }
