@@ -10,7 +10,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawList.h"
-#include "engine/testing/TestDriver.h"
+#include "support/TestDriver.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/Eventon.h"
-#include "tests/support/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 namespace ringside {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawList.h"
-#include "engine/testing/TestDriver.h"
 #include "game/bot/FightBot.h"
 #include "game/bot/MatchReport.h"
 #include "game/fight/FightStarter.h"
+#include "support/TestDriver.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ void BM_HundredBotMatches(benchmark::State& state) {
     for (auto _ : state) {
         auto driver = FightScene();
         std::vector<ringside::MatchResult> results;
-        for (int i = 0; i < 100; ++i) results.push_back(ringside::MatchReport::PlayOne(*driver));
+        for (int i = 0; i < 100; ++i)
+            results.push_back(ringside::MatchReport::PlayOne(driver->engine()));
         std::printf("%s", ringside::MatchReport::Summary(results).c_str());
     }
 }

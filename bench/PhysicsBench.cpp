@@ -16,8 +16,8 @@
 #include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/testing/RagdollRecipe.h"
-#include "engine/testing/TestDriver.h"
+#include "support/RagdollRecipe.h"
+#include "support/TestDriver.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/testing/TestDriver.h"
 #include "game/core/ObjectManager.h"
+#include "support/TestDriver.h"
 
 namespace {
 

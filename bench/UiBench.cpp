@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/render/DrawList.h"
-#include "engine/testing/TestDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
+#include "support/TestDriver.h"
 
 namespace {
 

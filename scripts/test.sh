@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Builds the game in the Release and the sanitizer configuration and runs every test in both.
+# Checks the format and the content, then builds the game in the Release and the sanitizer
+# configuration and runs every test in both. A failed check is reported at the end, after the
+# builds and tests have run too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test
+
+failed_checks=()
+echo "=== format"
+bash scripts/check-format.sh || failed_checks+=("format (fix: bash scripts/check-format.sh --fix)")
+echo "=== content"
+bash tools/check-assets.sh || failed_checks+=("content (regenerate: bash tools/regenerate.sh)")
 
 jobs=$(nproc 2>/dev/null || echo 2)
 werror=OFF
@@ -23,4 +31,8 @@ for preset in "${presets[@]}"; do
     ctest --preset "$preset" -j "$jobs"
   fi
 done
+if ((${#failed_checks[@]} > 0)); then
+  printf '=== failed: %s\n' "${failed_checks[@]}"
+  exit 1
+fi
 echo "=== all tests passed"

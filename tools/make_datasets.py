@@ -6,11 +6,15 @@ prices and bonuses are set here so the shop is a real progression: entry 0 of ev
 the free starter, and the strongest shirt and trousers together stay within 100 hit points.
 Run it again after changing the numbers below; the output is deterministic.
 """
+import argparse
 import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ASSETS = os.path.join(HERE, "..", "assets")
+# --assets DIR reads and writes another content folder (default: the repository's assets/).
+_parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+_parser.add_argument("--assets", default=os.path.join(HERE, "..", "assets"))
+ASSETS = _parser.parse_args().assets
 
 # Bonuses per catalogue index 0..9. The starter outfit (index 0) has 80 hit points and power 2,
 # as has the first champion's, so a first match takes 25-35 punches a side and often goes the

@@ -4,13 +4,17 @@
 
 The demo shows the engine layer on its own: a floor, two jointed ragdolls that fall, settle
 and can be dragged with the mouse, a button that plays a sound, a label, a slider and a
-radial-filled ring. Run: python3 tools/make_demo.py
+radial-filled ring. Run: python3 tools/make_demo.py [--assets DIR]
 """
+import argparse
 import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ASSETS = os.path.join(HERE, "..", "assets")
+# --assets DIR reads and writes another content folder (default: the repository's assets/).
+_parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+_parser.add_argument("--assets", default=os.path.join(HERE, "..", "assets"))
+ASSETS = _parser.parse_args().assets
 
 # The outfit the demo figures wear: role -> sprite (the starter items of the catalogue).
 OUTFIT = {
@@ -137,6 +141,7 @@ def main():
         {"name": "Sound", "components": [{"type": "SoundPlayer"}]},
         canvas,
     ]}
+    os.makedirs(os.path.join(ASSETS, "Scene"), exist_ok=True)
     with open(os.path.join(ASSETS, "Scene", "demo.json"), "w") as f:
         json.dump(scene, f, indent=1)
         f.write("\n")

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Writes the match's content: fighter templates and their animations from the rig, the arena
 from its layout, the hit effects, the camera animation, the in-match screens and the fight
-scene. Run from the repository root; the output is committed."""
+scene. Run: python3 tools/make_fight_assets.py [--assets DIR]; the output is committed."""
+import argparse
 import json
 import math
 import os
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "assets")
+# --assets DIR reads and writes another content folder (default: the repository's assets/).
+_parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+_parser.add_argument("--assets", default=os.path.join(os.path.dirname(__file__), "..", "assets"))
+ROOT = _parser.parse_args().assets
 RIG = json.load(open(os.path.join(ROOT, "Sprite/Fighter/rig.json")))
 LAYOUT = json.load(open(os.path.join(ROOT, "Sprite/Arena/layout.json")))
 INK = "#2b3550"  # dark text on the cream panels

@@ -1,7 +1,7 @@
 #include "engine/ads/AdSystem.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

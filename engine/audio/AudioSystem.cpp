@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SilentAudioDevice.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 namespace {

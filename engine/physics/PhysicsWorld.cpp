@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/core/Contact.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "engine/physics/Box2dBodyType.h"
@@ -19,6 +18,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/ShapeList.h"
 #include "engine/platform/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

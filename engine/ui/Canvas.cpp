@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/testing/TestDriver.h"
+#include "engine/runtime/Engine.h"
 #include "game/bot/FightBot.h"
 #include "game/core/Singleton.h"
 #include "game/fight/Enemy.h"
@@ -37,10 +37,10 @@ bool Sane(const eng::Node* fighter) {
 
 }  // namespace
 
-MatchResult MatchReport::PlayOne(eng::TestDriver& driver, float maxSeconds) {
+MatchResult MatchReport::PlayOne(eng::Engine& engine, float maxSeconds) {
     MatchResult result;
     FightBot bot;
-    FightStarter* starter = driver.findActive<FightStarter>();
+    FightStarter* starter = engine.scene().findActive<FightStarter>();
     GameManager* game = Singleton<GameManager>::Instance();
     if (!game) return result;
     if (game->GetState() != GameState::Play && starter) starter->StartMatch();
@@ -48,7 +48,7 @@ MatchResult MatchReport::PlayOne(eng::TestDriver& driver, float maxSeconds) {
     const int maxFrames = static_cast<int>(maxSeconds * 60);
     for (int frame = 0; frame < maxFrames; ++frame) {
         bot.Step();
-        driver.frames(1);
+        engine.runFrame();
         const Player* player = game->GetPlayer() ? game->GetPlayer()->get<Player>() : nullptr;
         const Enemy* enemy = game->GetEnemy() ? game->GetEnemy()->get<Enemy>() : nullptr;
         if (player && enemy) {
@@ -65,9 +65,10 @@ MatchResult MatchReport::PlayOne(eng::TestDriver& driver, float maxSeconds) {
             result.victory = finish->lblVictory && finish->lblVictory->activeSelf();
             result.knockOut = (player && player->GetHp() < 1) || (enemy && enemy->GetHp() < 1);
             bot.Release();
-            driver.frames(1);
+            engine.runFrame();
             finish->OnClose();
-            driver.frames(2);
+            engine.runFrame();
+            engine.runFrame();
             return result;
         }
     }

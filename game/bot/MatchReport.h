@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace eng {
-class TestDriver;
+class Engine;
 }
 
 namespace ringside {
@@ -22,9 +22,10 @@ struct MatchResult {
 
 class MatchReport {
   public:
-    // Runs one match in the driver's loaded fight scene: starts it, plays it out (at most
-    // maxSeconds of game time) and closes the result screen. The driver needs a physics world.
-    static MatchResult PlayOne(eng::TestDriver& driver, float maxSeconds = 75);
+    // Runs one match in the engine's loaded fight scene, one engine frame at a time: starts
+    // it, plays it out (at most maxSeconds of game time at 60 frames a second) and closes the
+    // result screen. The engine needs a physics world.
+    static MatchResult PlayOne(eng::Engine& engine, float maxSeconds = 75);
     // A few lines of figures over many matches.
     static std::string Summary(const std::vector<MatchResult>& results);
 };

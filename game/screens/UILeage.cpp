@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/UiRect.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/GameConfig.h"

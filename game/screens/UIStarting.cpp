@@ -1,8 +1,8 @@
 #include "game/screens/UIStarting.h"
 
 #include "engine/assets/AssetStore.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace ringside {
 

@@ -1,2 +1,2 @@
 // The test binary's one home of the counting operator new.
-#include "tests/support/ReplaceGlobalNew.h"
+#include "support/ReplaceGlobalNew.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Counts heap allocations made on this thread while a counter is alive. Works in any binary
-// that links exactly one translation unit including "tests/support/ReplaceGlobalNew.h".
+// that links exactly one translation unit including "support/ReplaceGlobalNew.h".
 #include <cstdint>
 
 namespace ringside::testing {

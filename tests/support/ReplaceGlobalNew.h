@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "tests/support/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 namespace ringside::testing {
 namespace {

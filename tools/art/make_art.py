@@ -5,11 +5,13 @@ Arena/layout.json.
 
     python3 tools/art/make_art.py            # everything
     python3 tools/art/make_art.py Fighter UI # only these folders
+    python3 tools/art/make_art.py --assets DIR  # into another content folder
 
 Needs Python 3 and rsvg-convert (Debian: librsvg2-bin). The output is deterministic: the
 same sources give the same files byte for byte.
 """
 
+import argparse
 import json
 import os
 import sys
@@ -88,7 +90,14 @@ def make(folder):
 
 
 def main(argv):
-    wanted = argv[1:] or list(FOLDERS)
+    global SPRITES
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("folders", nargs="*", help="only these (default: all)")
+    parser.add_argument("--assets", type=Path, default=ROOT / "assets",
+                        help="content folder to write into (default: the repository's assets/)")
+    args = parser.parse_args(argv[1:])
+    SPRITES = args.assets / "Sprite"
+    wanted = args.folders or list(FOLDERS)
     for w in wanted:
         if w not in FOLDERS:
             raise SystemExit("unknown folder %r (choose from %s)" % (w, ", ".join(FOLDERS)))

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Writes the hub screens' templates (league table, season reward, notice, pre-match show, the
 table row) as JSON under assets/Prefab/UI/. Layout is in reference pixels of the 1920x1080
-canvas, y up. Run from the repository root: python3 tools/ui/make_screens.py"""
+canvas, y up. Run: python3 tools/ui/make_screens.py [--assets DIR]"""
+import argparse
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Prefab", "UI")
+# --assets DIR writes into another content folder (default: the repository's assets/).
+_parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+_parser.add_argument("--assets", default=os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
+ROOT = os.path.join(_parser.parse_args().assets, "Prefab", "UI")
 INK = "#2b3550"        # dark text on the cream panels
 PAPER = "#fff8e8"
 NIGHT = "#17202f"

@@ -1,8 +1,8 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
-#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "engine/backend/sdl/SdlSnapshot.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

@@ -9,8 +9,8 @@
 #include "engine/ads/AdConfig.h"
 #include "engine/ads/AdSystem.h"
 #include "engine/platform/Services.h"
-#include "engine/testing/TestDriver.h"
-#include "engine/testing/UiDriver.h"
+#include "support/TestDriver.h"
+#include "support/UiDriver.h"
 
 namespace {
 

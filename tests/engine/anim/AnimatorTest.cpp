@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/testing/TestDriver.h"
+#include "support/TestDriver.h"
 
 using namespace eng;
 

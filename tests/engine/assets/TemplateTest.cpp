@@ -5,7 +5,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Layers.h"
 #include "engine/platform/Log.h"
-#include "engine/testing/TestDriver.h"
+#include "support/TestDriver.h"
 
 using namespace eng;
 

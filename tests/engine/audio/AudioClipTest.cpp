@@ -9,7 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Log.h"
-#include "engine/testing/TestDriver.h"
+#include "support/TestDriver.h"
 
 using namespace eng;
 namespace fs = std::filesystem;

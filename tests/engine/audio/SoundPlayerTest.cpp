@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/SoundPlayer.h"
-#include "engine/testing/TestDriver.h"
+#include "support/TestDriver.h"
 
 using namespace eng;
 

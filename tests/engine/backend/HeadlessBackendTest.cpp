@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/input/Input.h"
-#include "engine/testing/TestDriver.h"
+#include "support/TestDriver.h"
 
 using namespace eng;
 

@@ -13,13 +13,13 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlSnapshot.h"
 #include "engine/backend/sdl/SystemFont.h"
-#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/testing/TestDriver.h"
+#include "engine/runtime/Engine.h"
+#include "support/TestDriver.h"
 
 using namespace eng;
 namespace fs = std::filesystem;

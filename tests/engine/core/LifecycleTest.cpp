@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/testing/TestDriver.h"
+#include "engine/runtime/Engine.h"
+#include "support/TestDriver.h"
 
 using namespace eng;
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "engine/testing/TestDriver.h"
+#include "support/TestDriver.h"
 
 using namespace eng;
 

@@ -5,7 +5,7 @@
 #include "PhysicsFixture.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Time.h"
-#include "engine/testing/RagdollRecipe.h"
+#include "support/RagdollRecipe.h"
 
 namespace physics_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "PhysicsFixture.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
-#include "engine/testing/RagdollRecipe.h"
+#include "support/RagdollRecipe.h"
 
 namespace physics_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/testing/TestDriver.h"
+#include "support/TestDriver.h"
 
 namespace physics_test {
 

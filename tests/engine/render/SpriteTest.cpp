@@ -9,7 +9,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
-#include "engine/testing/TestDriver.h"
+#include "support/TestDriver.h"
 
 using namespace eng;
 namespace fs = std::filesystem;

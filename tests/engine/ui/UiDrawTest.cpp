@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/testing/TestDriver.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiTestScene.h"
 #include "engine/ui/UiText.h"
+#include "support/TestDriver.h"
+#include "support/UiDriver.h"
 
 using namespace eng;
 using uitest::CountingButton;

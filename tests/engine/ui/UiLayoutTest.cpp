@@ -5,10 +5,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/testing/TestDriver.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiTestScene.h"
+#include "support/TestDriver.h"
+#include "support/UiDriver.h"
 
 using namespace eng;
 using uitest::makeCanvas;

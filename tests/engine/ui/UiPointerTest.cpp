@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "engine/testing/TestDriver.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiTestScene.h"
 #include "engine/ui/UiText.h"
+#include "support/TestDriver.h"
+#include "support/UiDriver.h"
 
 using namespace eng;
 using uitest::CountingButton;

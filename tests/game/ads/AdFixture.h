@@ -13,14 +13,14 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Services.h"
-#include "engine/testing/TestDriver.h"
-#include "engine/testing/UiDriver.h"
 #include "game/ads/AdController.h"
 #include "game/ads/AdState.h"
 #include "game/ads/Admanager.h"
 #include "game/ads/AdmobController.h"
 #include "game/core/Eventon.h"
 #include "game/ui/UIManager.h"
+#include "support/TestDriver.h"
+#include "support/UiDriver.h"
 
 namespace adtest {
 

@@ -12,11 +12,11 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
-#include "engine/testing/TestDriver.h"
 #include "game/audio/AudioDataStore.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/SaveGate.h"
+#include "support/TestDriver.h"
 
 using namespace ringside;
 using eng::AudioClipPtr;

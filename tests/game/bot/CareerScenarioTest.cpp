@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "engine/physics/RigidBody.h"
-#include "engine/testing/TestDriver.h"
-#include "engine/testing/UiDriver.h"
 #include "game/ads/UIRevice.h"
 #include "game/bot/CareerBot.h"
 #include "game/core/ObjectPooling.h"
@@ -33,7 +31,9 @@
 #include "game/screens/UIPreShow.h"
 #include "game/storage/XmlPath.h"
 #include "game/ui/IsOpen.h"
-#include "tests/support/ScratchDir.h"
+#include "support/ScratchDir.h"
+#include "support/TestDriver.h"
+#include "support/UiDriver.h"
 
 namespace ringside {
 namespace {

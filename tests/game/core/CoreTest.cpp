@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/testing/TestDriver.h"
 #include "game/core/ObjectManager.h"
 #include "game/core/Singleton.h"
 #include "game/core/ToggleBehaviour.h"
+#include "support/TestDriver.h"
 
 using namespace ringside;
 

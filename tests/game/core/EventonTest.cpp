@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/core/Events.h"
-#include "tests/support/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 namespace ringside {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/testing/TestDriver.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "support/TestDriver.h"
+#include "support/UiDriver.h"
 
 namespace {
 

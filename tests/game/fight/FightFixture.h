@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "engine/testing/TestDriver.h"
 #include "game/core/Eventon.h"
 #include "game/core/Singleton.h"
 #include "game/fight/Enemy.h"
@@ -12,6 +11,7 @@
 #include "game/fight/GameState.h"
 #include "game/fight/Player.h"
 #include "game/progression/TutorialManager.h"
+#include "support/TestDriver.h"
 
 namespace ringside::testing {
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/testing/TestDriver.h"
 #include "game/core/Eventon.h"
 #include "game/fight/AdHooks.h"
 #include "game/fight/GameManager.h"
 #include "game/fight/StoreData.h"
 #include "game/storage/XmlPath.h"
+#include "support/TestDriver.h"
 
 namespace ringside::testing {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/testing/TestDriver.h"
 #include "game/fight/GameManager.h"
 #include "game/fight/MainCamera.h"
+#include "support/TestDriver.h"
 
 namespace ringside::testing {
 namespace {

@@ -56,14 +56,14 @@ TEST_F(MatchFlowTest, ClearReturnsEverythingAndTheNextMatchReusesIt) {
 
     const std::size_t pooled = ObjectManager::objs().size();
     for (int i = 0; i < 3; ++i) {
-        MatchResult r = MatchReport::PlayOne(*driver);
+        MatchResult r = MatchReport::PlayOne(driver->engine());
         EXPECT_GT(r.seconds, 0);
     }
     EXPECT_EQ(Game()->GetState(), GameState::Clear);
     // Arena, fighters and effects come back out of the pools: at most a few more effects.
     EXPECT_LE(ObjectManager::objs().size(), pooled + 8);
     const std::size_t after = ObjectManager::objs().size();
-    for (int i = 0; i < 3; ++i) MatchReport::PlayOne(*driver);
+    for (int i = 0; i < 3; ++i) MatchReport::PlayOne(driver->engine());
     EXPECT_LE(ObjectManager::objs().size(), after + 2) << "the registry keeps growing";
 }
 
@@ -102,7 +102,7 @@ TEST_F(MatchFlowTest, LosingFocusPauses) {
 TEST_F(MatchFlowTest, BotPlaysWholeMatchesThroughTheStick) {
     int punches = 0;
     for (int i = 0; i < 3; ++i) {
-        const MatchResult r = MatchReport::PlayOne(*driver);
+        const MatchResult r = MatchReport::PlayOne(driver->engine());
         EXPECT_GT(r.seconds, 0) << "the match ended";
         EXPECT_LE(r.seconds, 61);
         EXPECT_EQ(r.badFrames, 0);

@@ -7,13 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
-#include "engine/testing/UiDriver.h"
 #include "game/ads/UIRevice.h"
 #include "game/fight/Body.h"
 #include "game/fight/StickDrager.h"
 #include "game/screens/UIGameplay.h"
 #include "game/screens/UIPause.h"
 #include "game/ui/IsOpen.h"
+#include "support/UiDriver.h"
 #include "tests/game/fight/FightFixture.h"
 
 namespace ringside::testing {

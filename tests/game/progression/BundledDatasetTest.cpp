@@ -4,9 +4,9 @@
 #include <set>
 
 #include "engine/render/Sprite.h"
-#include "engine/testing/TestDriver.h"
 #include "game/progression/EnemyDataset.h"
 #include "game/progression/EquiptmentDataset.h"
+#include "support/TestDriver.h"
 
 using namespace ringside;
 

@@ -2,9 +2,9 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Services.h"
-#include "engine/testing/TestDriver.h"
 #include "game/core/Eventon.h"
 #include "game/progression/CurrencyManager.h"
+#include "support/TestDriver.h"
 
 using namespace ringside;
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/platform/Services.h"
-#include "engine/testing/TestDriver.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/EquiptmentManger.h"
 #include "game/progression/TutorialManager.h"
+#include "support/TestDriver.h"
 
 namespace ringside::testing {
 

@@ -4,8 +4,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/testing/TestDriver.h"
-#include "engine/testing/UiDriver.h"
 #include "game/core/Singleton.h"
 #include "game/fight/FightStarter.h"
 #include "game/fight/GameManager.h"
@@ -17,6 +15,8 @@
 #include "game/screens/UIGameplay.h"
 #include "game/storage/XmlPath.h"
 #include "game/ui/IsOpen.h"
+#include "support/TestDriver.h"
+#include "support/UiDriver.h"
 
 namespace ringside::testing {
 namespace {

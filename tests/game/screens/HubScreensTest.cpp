@@ -6,8 +6,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/testing/TestDriver.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/core/Singleton.h"
@@ -20,6 +18,8 @@
 #include "game/screens/UIPreShow.h"
 #include "game/screens/UIUnlocked.h"
 #include "game/storage/XmlPath.h"
+#include "support/TestDriver.h"
+#include "support/UiDriver.h"
 
 namespace ringside {
 namespace {

@@ -20,7 +20,7 @@ TEST_F(InMatchScreensTest, ClockDecidesByHitPointsAndThePlayerWinsTies) {
     };
     for (const Case& k : {Case{36, 36, true}, Case{10, 10.5f, false}}) {
         SCOPED_TRACE(k.enemy);
-        if (Game()->GetState() != GameState::Play) MatchReport::PlayOne(*driver, 0);
+        if (Game()->GetState() != GameState::Play) MatchReport::PlayOne(driver->engine(), 0);
         driver->frames(3);
         UIGameplay* hud = UIGameplay::Instance();
         ASSERT_TRUE(hud && ThePlayer() && TheEnemy());

@@ -7,12 +7,12 @@
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Time.h"
-#include "engine/testing/UiDriver.h"
 #include "game/audio/AudioDataStore.h"
 #include "game/audio/AudioManager.h"
 #include "game/screens/UIGameplay.h"
 #include "game/screens/UIPause.h"
 #include "game/ui/IsOpen.h"
+#include "support/UiDriver.h"
 #include "tests/game/fight/FightFixture.h"
 
 namespace ringside::testing {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
-#include "engine/testing/TestDriver.h"
-#include "engine/testing/UiDriver.h"
 #include "game/ui/TestScreens.h"
 #include "game/ui/UIManager.h"
+#include "support/TestDriver.h"
+#include "support/UiDriver.h"
 
 #include "game/core/Eventon.h"
 #include "game/core/Events.h"

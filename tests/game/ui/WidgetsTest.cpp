@@ -6,8 +6,6 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/testing/TestDriver.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -17,6 +15,8 @@
 #include "game/ui/CanvasRenderMode.h"
 #include "game/ui/Publics.h"
 #include "game/ui/SldPower.h"
+#include "support/TestDriver.h"
+#include "support/UiDriver.h"
 
 #include "game/core/Eventon.h"
 

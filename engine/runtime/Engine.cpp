@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 
@@ -12,7 +12,9 @@ Engine* gEngine = nullptr;
 constexpr int kMaxPhysicsStepsPerFrame = 8;  // a slow frame never spirals
 }  // namespace
 
-Engine* Engine::current() { return gEngine; }
+Engine* Engine::current() {
+    return gEngine;
+}
 
 Engine::Engine(std::unique_ptr<Backend> backend)
     : backend_(std::move(backend)), scene_(std::make_unique<Scene>("Empty")), previous_(gEngine) {
@@ -32,7 +34,9 @@ Engine::~Engine() {
     Scene::setCurrent(previous_ ? &previous_->scene() : nullptr);
 }
 
-void Engine::loadScene(const std::string& name) { pendingScene_ = name; }
+void Engine::loadScene(const std::string& name) {
+    pendingScene_ = name;
+}
 
 void Engine::swapScene(const std::string& name) {
     for (auto& e : systems_) e.system->sceneUnloading(*this, *scene_);
@@ -73,7 +77,8 @@ void Engine::runFrame() {
     if (t.deltaTime > 0) {
         physicsAccumulator_ += t.deltaTime;
         int steps = 0;
-        while (physicsAccumulator_ >= t.fixedDeltaTime - 1e-6f && steps < kMaxPhysicsStepsPerFrame) {
+        while (physicsAccumulator_ >= t.fixedDeltaTime - 1e-6f &&
+               steps < kMaxPhysicsStepsPerFrame) {
             for (auto& e : systems_) e.system->fixedStep(*this, t.fixedDeltaTime);
             physicsAccumulator_ -= t.fixedDeltaTime;
             ++steps;

@@ -1,4 +1,4 @@
-#include "engine/testing/UiDriver.h"
+#include "support/UiDriver.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/UiRect.h"

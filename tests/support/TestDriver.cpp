@@ -1,4 +1,4 @@
-#include "engine/testing/TestDriver.h"
+#include "support/TestDriver.h"
 
 #include <cmath>
 #include <filesystem>

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/testing/TestDriver.h"
 #include "engine/ui/UiSystem.h"
+#include "support/TestDriver.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/testing/RagdollRecipe.h"
+#include "support/RagdollRecipe.h"
 
 #include <memory>
 

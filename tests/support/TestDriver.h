@@ -9,8 +9,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

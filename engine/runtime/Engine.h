@@ -17,7 +17,7 @@
 namespace eng {
 
 class Engine {
-public:
+  public:
     explicit Engine(std::unique_ptr<Backend> backend);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -55,7 +55,7 @@ public:
     void quit() { quit_ = true; }
     bool quitting() const { return quit_ || backend_->quitRequested(); }
 
-private:
+  private:
     struct SystemEntry {
         std::type_index type;
         std::unique_ptr<System> system;

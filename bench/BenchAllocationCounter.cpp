@@ -1,2 +1,0 @@
-// The benchmark binary's one home of the counting operator new.
-#include "tests/support/ReplaceGlobalNew.h"

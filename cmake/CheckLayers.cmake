@@ -1,0 +1,80 @@
+# Proves that the build holds the layers. Run by CTest (layers.BuildHoldsTheLayers) as
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DMUST_FAIL=... -DMUST_BUILD=... -DGAME=... -DTESTS=...
+#         -P CheckLayers.cmake
+# MUST_FAIL and MUST_BUILD are lists of <probe target>=<header>: each probe compiles one source
+# including that header as a source of its layer. A MUST_FAIL probe has to fail because that
+# header is not found (any other failure proves nothing and fails the check); a MUST_BUILD
+# probe has to build, which shows the probes themselves work. Then the shipped game must hold
+# no test driver while the test binary does, and no layer source may include by "../".
+cmake_minimum_required(VERSION 3.25)
+
+set(failures 0)
+macro(fail message)
+  message("FAIL: ${message}")
+  math(EXPR failures "${failures} + 1")
+endmacro()
+
+function(build_probe target result output)
+  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target "${target}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  set(${result} "${rc}" PARENT_SCOPE)
+  set(${output} "${out}" PARENT_SCOPE)
+endfunction()
+
+foreach(entry IN LISTS MUST_FAIL)
+  string(REPLACE "=" ";" pair "${entry}")
+  list(GET pair 0 target)
+  list(GET pair 1 header)
+  build_probe(${target} rc out)
+  string(REPLACE "." "\\." header_re "${header}")
+  if(rc EQUAL 0)
+    fail("${target}: including ${header} built, but that layer must not see it")
+  elseif(NOT out MATCHES "${header_re}: No such file or directory|'${header_re}' file not found")
+    fail("${target}: failed for another reason than ${header} not being found:\n${out}")
+  else()
+    message("ok: ${target}: ${header} is out of sight")
+  endif()
+endforeach()
+
+foreach(entry IN LISTS MUST_BUILD)
+  string(REPLACE "=" ";" pair "${entry}")
+  list(GET pair 0 target)
+  list(GET pair 1 header)
+  build_probe(${target} rc out)
+  if(NOT rc EQUAL 0)
+    fail("${target}: including ${header} must build:\n${out}")
+  else()
+    message("ok: ${target}: ${header} is in sight")
+  endif()
+endforeach()
+
+# The drivers' symbols: none in the game, all in the tests (the second shows nm reads them).
+set(driver_re "eng::(TestDriver|UiDriver)::|RagdollRecipe")
+foreach(binary IN ITEMS GAME TESTS)
+  execute_process(COMMAND nm -C "${${binary}}" RESULT_VARIABLE rc OUTPUT_VARIABLE symbols
+                  ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    fail("nm could not read ${${binary}}: ${err}")
+  elseif(binary STREQUAL "GAME" AND symbols MATCHES "${driver_re}")
+    fail("${${binary}} holds test driver code (${CMAKE_MATCH_0})")
+  elseif(binary STREQUAL "TESTS" AND NOT symbols MATCHES "${driver_re}")
+    fail("${${binary}} holds no test driver code, so the check above proves nothing")
+  else()
+    message("ok: test drivers in ${${binary}}: as expected")
+  endif()
+endforeach()
+
+# A "../" include would climb out of the layer's root past the check above.
+file(GLOB_RECURSE layer_sources "${SOURCE_DIR}/engine/*" "${SOURCE_DIR}/game/*"
+     "${SOURCE_DIR}/app/*")
+foreach(source IN LISTS layer_sources)
+  file(STRINGS "${source}" climbing REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*\\.\\./")
+  if(climbing)
+    fail("${source} includes by a relative path out of its folder: ${climbing}")
+  endif()
+endforeach()
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} layer check(s) failed")
+endif()
+message("the build holds the layers")
