@@ -5,7 +5,8 @@
 # including that header as a source of its layer. A MUST_FAIL probe has to fail because that
 # header is not found (any other failure proves nothing and fails the check); a MUST_BUILD
 # probe has to build, which shows the probes themselves work. Then the shipped game must hold
-# no test driver while the test binary does, and no layer source may include by "../".
+# no test driver while the test binary does, and every layer file may name in its includes only
+# its own layer and those below it.
 cmake_minimum_required(VERSION 3.25)
 
 set(failures 0)
@@ -64,15 +65,41 @@ foreach(binary IN ITEMS GAME TESTS)
   endif()
 endforeach()
 
-# A "../" include would climb out of the layer's root past the check above.
-file(GLOB_RECURSE layer_sources "${SOURCE_DIR}/engine/*" "${SOURCE_DIR}/game/*"
-     "${SOURCE_DIR}/app/*")
-foreach(source IN LISTS layer_sources)
-  file(STRINGS "${source}" climbing REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*\\.\\./")
-  if(climbing)
-    fail("${source} includes by a relative path out of its folder: ${climbing}")
-  endif()
-endforeach()
+# The probes above show what each layer's compiler can see. A header, though, is compiled as a
+# part of whoever includes it, so an engine header including a game header would build as long
+# as only game sources include it. Every layer file is therefore also read: an include naming a
+# layer (engine/, game/, app/, support/) must name this layer or one below it, and none may
+# climb out of its folder with "../".
+# check_includes(<folder> SEES <layer>... [NOT <path prefix>] [SKIP <sub-folder>])
+function(check_includes folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "NOT;SKIP" "SEES")
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  foreach(file IN LISTS files)
+    string(FIND "${file}" "${SOURCE_DIR}/${arg_SKIP}/" skipped)
+    if(arg_SKIP AND skipped EQUAL 0)
+      continue()  # a layer of its own, checked on its own
+    endif()
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*).*" "\\1" path "${line}")
+      string(REGEX MATCH "^[^/]*" top "${path}")
+      string(FIND "${path}" "${arg_NOT}" not_pos)
+      if(path MATCHES "(^|/)\\.\\./")
+        fail("${file} includes by a relative path out of its folder: ${path}")
+      elseif(top MATCHES "^(engine|game|app|support)$" AND NOT top IN_LIST arg_SEES)
+        fail("${file} includes ${path}, from a layer above its own")
+      elseif(arg_NOT AND not_pos EQUAL 0)
+        fail("${file} includes ${path}, from a layer above its own")
+      endif()
+    endforeach()
+  endforeach()
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()
+check_includes(engine SEES engine NOT engine/backend/sdl/ SKIP engine/backend/sdl)
+check_includes(engine/backend/sdl SEES engine)
+check_includes(game SEES engine game NOT engine/backend/sdl/)
+check_includes(app SEES engine game app)
+check_includes(tests/support SEES engine support NOT engine/backend/sdl/)
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} layer check(s) failed")
