@@ -68,8 +68,8 @@ endforeach()
 # The probes above show what each layer's compiler can see. A header, though, is compiled as a
 # part of whoever includes it, so an engine header including a game header would build as long
 # as only game sources include it. Every layer file is therefore also read: an include naming a
-# layer (engine/, game/, app/, support/) must name this layer or one below it, and none may
-# climb out of its folder with "../".
+# layer (engine/, game/, app/, support/) must name this layer or one below it, a quoted one with
+# a folder must start with such a layer, and none may climb out of its folder with "../".
 # check_includes(<folder> SEES <layer>... [NOT <path prefix>] [SKIP <sub-folder>])
 function(check_includes folder)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "NOT;SKIP" "SEES")
@@ -88,6 +88,10 @@ function(check_includes folder)
         fail("${file} includes by a relative path out of its folder: ${path}")
       elseif(top MATCHES "^(engine|game|app|support)$" AND NOT top IN_LIST arg_SEES)
         fail("${file} includes ${path}, from a layer above its own")
+      elseif(line MATCHES "\"" AND path MATCHES "/" AND NOT top IN_LIST arg_SEES)
+        # A quoted include is first looked for beside the including file, so a path that names
+        # no layer could reach a folder of a higher layer from there.
+        fail("${file} includes ${path}: a quoted include with a folder starts with a layer")
       elseif(arg_NOT AND not_pos EQUAL 0)
         fail("${file} includes ${path}, from a layer above its own")
       endif()
