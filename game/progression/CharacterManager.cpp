@@ -10,7 +10,7 @@
 #include "game/core/ObjectManager.h"
 #include "game/core/SaveGate.h"
 #include "game/core/Singleton.h"
-#include "game/progression/LeagueScreens.h"
+#include "game/progression/LeagueEvents.h"
 #include "game/progression/TutorialManager.h"
 #include "game/storage/XmlPath.h"
 
@@ -86,7 +86,7 @@ void CharacterManager::Init() {
                        &playerData->shoe})
         if (!*slot) *slot = StarterSlot();
     RankSort();
-    if (LeagueScreens::showLeague) LeagueScreens::showLeague();
+    Eventon<LeagueLoadedEvent>::Trigger(LeagueLoadedEvent{});
 }
 
 // --- player record ---------------------------------------------------------------------------
@@ -232,7 +232,7 @@ void CharacterManager::InitLeaguage() {
     }
     leagueData->bases = std::move(slots);
     RankSort();
-    if (LeagueScreens::redrawLeague) LeagueScreens::redrawLeague();
+    Eventon<LeagueRowsEvent>::Trigger(LeagueRowsEvent{});
 }
 
 void CharacterManager::RankSort() {
@@ -319,8 +319,9 @@ void CharacterManager::OnFinishCheck() {
     RankSort();
     if (!leagueData || leagueData->match < GetTotalMatch()) return;
     const bool first = !ranks.empty() && ranks.front()->champion == leagueData->player->champion;
-    bool rewardOpen = false;
-    if (first && LeagueScreens::showReward) rewardOpen = LeagueScreens::showReward();
+    SeasonRewardEvent reward;
+    if (first) Eventon<SeasonRewardEvent>::Trigger(&reward);
+    const bool rewardOpen = reward.shown;
     // Without a reward dialog the season must still turn over.
     if (!rewardOpen) ResetLeague();
     if (TutorialManager* tutorial = Singleton<TutorialManager>::Instance();
@@ -335,7 +336,7 @@ void CharacterManager::ResetLeague() {
     leagueData = EmptyLeague();
     InitLeaguage();
     SaveLeagueData();
-    if (LeagueScreens::showNewSeasonNote) LeagueScreens::showNewSeasonNote();
+    Eventon<NewSeasonEvent>::Trigger(NewSeasonEvent{});
 }
 
 std::vector<std::string> CharacterManager::GetChampions() {

@@ -3,7 +3,6 @@
 #include "game/ads/AdFixture.h"
 #include "game/ads/AdmobReward.h"
 #include "game/ads/UINoAd.h"
-#include "game/fight/AdHooks.h"
 #include "game/fight/GameManager.h"
 #include "game/screens/UIDisconnect.h"
 #include "game/screens/UIGameplay.h"
@@ -169,7 +168,7 @@ TEST_F(AdControllerTest, UnitRewardedNotLoadedOpensTheNoAdNoticeAndReloads) {
 TEST_F(AdControllerTest, ThreeFinishedMatchesAskForOneInterstitial) {
     auto* game = driver.scene().createNode("GameManager")->add<GameManager>();
     driver.seconds(2);  // placements loaded
-    ASSERT_NE(AdHooks::playInterstitial, nullptr);
+    ASSERT_NE(Admanager::instance(), nullptr);
     for (int i = 0; i < 2; ++i) game->SetGame();
     EXPECT_EQ(driver.find("AdCard"), nullptr);
     game->SetGame();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/Events.h"
 #include "game/fight/Body.h"
 #include "game/screens/UIFight.h"
 #include "tests/game/fight/FightFixture.h"

@@ -2,9 +2,10 @@
 
 #include <map>
 
-#include "game/progression/LeagueScreens.h"
-#include "game/storage/XmlPath.h"
 #include "ProgressionFixture.h"
+#include "game/progression/LeagueEvents.h"
+#include "game/storage/XmlPath.h"
+#include "tests/support/Listening.h"
 
 using namespace ringside;
 using ringside::testing::ProgressionScene;
@@ -92,11 +93,10 @@ TEST(LeagueTest, SeasonEndWithThePlayerFirstWaitsForTheRewardDialog) {
     CharacterManager& cm = *s.characters;
     static int rewardShown = 0;
     rewardShown = 0;
-    const auto previousReward = LeagueScreens::showReward;
-    LeagueScreens::showReward = [] {
+    const testsupport::Listening<SeasonRewardEvent> listening(+[](SeasonRewardEvent* reward) {
         ++rewardShown;
-        return true;
-    };
+        reward->shown = true;
+    });
     for (int i = 0; i < 10; ++i) Book(cm, true);
     cm.GetLeaguageData()->player->point = 1000;
     cm.OnFinishCheck();
@@ -105,7 +105,6 @@ TEST(LeagueTest, SeasonEndWithThePlayerFirstWaitsForTheRewardDialog) {
     EXPECT_TRUE(s.tutorial->GetData().isFirstLeague);
 
     cm.ResetLeague();  // what the reward dialog does when it closes
-    LeagueScreens::showReward = previousReward;
     EXPECT_EQ(cm.GetLeaguageData()->match, 0);
     EXPECT_EQ(cm.GetLeaguageData()->player->point, 0);
     std::vector<std::string> sorted = Schedule(cm);
@@ -118,11 +117,9 @@ TEST(LeagueTest, SeasonEndNotFirstStartsANewSeasonAtOnceWithTheNote) {
     CharacterManager& cm = *s.characters;
     static int notes = 0;
     notes = 0;
-    const auto previousNote = LeagueScreens::showNewSeasonNote;
-    LeagueScreens::showNewSeasonNote = [] { ++notes; };
+    const testsupport::Listening<NewSeasonEvent> listening(+[](NewSeasonEvent) { ++notes; });
     for (int i = 0; i < 10; ++i) Book(cm, false);
     cm.OnFinishCheck();
-    LeagueScreens::showNewSeasonNote = previousNote;
     EXPECT_EQ(notes, 1);
     EXPECT_EQ(cm.GetLeaguageData()->match, 0);
     EXPECT_EQ(cm.GetLeaguageData()->player->lose, 0);

@@ -11,11 +11,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "game/fight/Publics.h"
 #include "game/ui/AnimatorManager.h"
 #include "game/ui/BtnTab.h"
 #include "game/ui/ButtonEffector.h"
 #include "game/ui/CanvasRenderMode.h"
-#include "game/ui/Publics.h"
 #include "game/ui/SldPower.h"
 
 #include "game/core/Eventon.h"
