@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PunchCase{"enemy_plain", false, 0, 0, false, 77, 0.25f, false},
                       PunchCase{"enemy_crit", false, 100, 0, true, 57, 0.25f, false},
                       PunchCase{"enemy_stun", false, 0, 100, false, 77, 2.5f, true}),
-    [](const ::testing::TestParamInfo<PunchCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PunchCase>& p) { return std::string(p.param.name); });
 
 class HitBoxTest : public FightFixture {
   protected:

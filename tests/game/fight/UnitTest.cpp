@@ -54,7 +54,9 @@ TEST_F(UnitTest, HitPointsAtAKillingBlowAndTheDeathEvent) {
         unit->OnHpMinus(k.hit);
         EXPECT_FLOAT_EQ(unit->GetHp(), k.left);
         EXPECT_EQ(DeathCounter::deaths, k.deaths);
-        if (k.deaths) EXPECT_EQ(DeathCounter::last, unit);
+        if (k.deaths) {
+            EXPECT_EQ(DeathCounter::last, unit);
+        }
         // Whatever the knock-out opened goes, so the next case hits a running match.
         UIRevice::Hide();
         UIFinish::Hide();
