@@ -82,15 +82,15 @@ protected:
     void onStarted() override { Init(); }
 
 private:
-  LeagueRanking ranking;
-  FighterSpawner spawner;
+    LeagueRanking ranking;
+    FighterSpawner spawner;
 
-  void Init();
-  void InitLeaguage();
-  void SavePlayerData();
-  void SaveLeagueData();
-  EquiptmentData* Slot(Atlas atlas);
-  const EquiptmentData* Slot(Atlas atlas) const;
+    void Init();
+    void InitLeaguage();
+    void SavePlayerData();
+    void SaveLeagueData();
+    EquiptmentData* Slot(Atlas atlas);
+    const EquiptmentData* Slot(Atlas atlas) const;
 };
 
 }  // namespace ringside
