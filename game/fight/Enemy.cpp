@@ -44,9 +44,4 @@ void Enemy::Move() {
     delay = enemy.attackDelay;
 }
 
-int Enemy::GetTotalHp() {
-    Equiptment* e = GetEquiptment();
-    return e ? e->GetHp() : 0;
-}
-
 }  // namespace ringside

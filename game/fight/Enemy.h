@@ -18,7 +18,6 @@ class Enemy : public Unit {
     void Move();
     int GetCrit() const { return enemy.critRate; }
     int GetStun() const { return enemy.stunRate; }
-    int GetTotalHp();
 
   protected:
     void OnAppear() override {}

@@ -89,8 +89,7 @@ void HitBox::onContactBegin(const eng::Contact& contact) {
     const std::string name = !characters ? std::string()
                              : player    ? characters->enemy.name.value_or("")
                                          : characters->player.name.value_or("");
-    const float total = player ? static_cast<float>(static_cast<Enemy*>(target)->GetTotalHp())
-                               : static_cast<float>(static_cast<Player*>(target)->GetTotalHp());
+    const auto total = static_cast<float>(target->GetTotalHp());
     PunchEvent punch{&o, target, c,
                      HitPointsEvent{player ? Character::Enemy : Character::Player, name,
                                     target->GetHp(), total}};

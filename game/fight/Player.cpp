@@ -64,9 +64,4 @@ void Player::Regen() {
     Eventon<HitPointsEvent>::Trigger(&shown);
 }
 
-int Player::GetTotalHp() {
-    Equiptment* e = GetEquiptment();
-    return e ? e->GetHp() : 0;
-}
-
 }  // namespace ringside

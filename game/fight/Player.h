@@ -21,7 +21,6 @@ class Player : public Unit {
     // The revive: full hit points again, thrown from the centre, blocked 0.25 s.
     void Regen();
     void SetRevice(bool value) { isRevice = value; }
-    int GetTotalHp();
     CharacterManager* CharacterMng();
 
   protected:

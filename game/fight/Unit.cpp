@@ -21,6 +21,11 @@ Equiptment* Unit::GetEquiptment() {
     return mEquiptment.get();
 }
 
+int Unit::GetTotalHp() {
+    Equiptment* e = GetEquiptment();
+    return e ? e->GetHp() : 0;
+}
+
 void Unit::PlaySound() {
     if (SoundManager* s = Singleton<SoundManager>::Instance())
         s->Play(AUDIO_KIND::SOUND, s->sfxPunch, false);

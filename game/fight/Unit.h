@@ -20,6 +20,8 @@ class Unit : public ToggleBehaviour {
     Body* GetBody();
     Equiptment* GetEquiptment();
     float GetHp() const { return hp; }
+    // Full hit points: what the clothes give (0 without them).
+    int GetTotalHp();
     float GetDamage() const { return power; }
     void PlaySound();
 
