@@ -39,13 +39,7 @@ float FixedJoint::joinRotation(float /*own*/, float connected) const {
 
 b2Joint* FixedJoint::make(b2World& world, b2Body* connected, b2Body* own, b2Vec2 connectedLocal,
                           b2Vec2 ownLocal, float restRadians) const {
-    b2WeldJointDef d;
-    d.bodyA = connected;
-    d.bodyB = own;
-    d.localAnchorA = connectedLocal;
-    d.localAnchorB = ownLocal;
-    d.referenceAngle = restRadians;
-    d.collideConnected = collideConnected;
+    auto d = baseDef<b2WeldJointDef>(connected, own, connectedLocal, ownLocal, restRadians);
     springOf(frequency_, dampingRatio_, connected, own, d.stiffness, d.damping);
     return world.CreateJoint(&d);
 }

@@ -75,13 +75,7 @@ float HingeJoint::joinRotation(float own, float connected) const {
 
 b2Joint* HingeJoint::make(b2World& world, b2Body* connected, b2Body* own, b2Vec2 connectedLocal,
                           b2Vec2 ownLocal, float restRadians) const {
-    b2RevoluteJointDef d;
-    d.bodyA = connected;
-    d.bodyB = own;
-    d.localAnchorA = connectedLocal;
-    d.localAnchorB = ownLocal;
-    d.referenceAngle = restRadians;
-    d.collideConnected = collideConnected;
+    auto d = baseDef<b2RevoluteJointDef>(connected, own, connectedLocal, ownLocal, restRadians);
     d.enableLimit = useLimits_;
     d.lowerAngle = toRadians(std::min(lowerAngle_, upperAngle_));
     d.upperAngle = toRadians(std::max(lowerAngle_, upperAngle_));

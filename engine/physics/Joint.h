@@ -56,6 +56,20 @@ class Joint : public Behaviour {
     // Makes the Box2D joint between the two bodies; anchors in metres in each body's frame.
     virtual b2Joint* make(b2World& world, b2Body* connected, b2Body* own, b2Vec2 connectedLocal,
                           b2Vec2 ownLocal, float restRadians) const = 0;
+    // What every kind's Box2D definition shares (the two bodies, their anchors, the rest angle
+    // and whether they collide); a kind's make() adds its own fields.
+    template <class Def>
+    Def baseDef(b2Body* connected, b2Body* own, b2Vec2 connectedLocal, b2Vec2 ownLocal,
+                float restRadians) const {
+        Def d;
+        d.bodyA = connected;
+        d.bodyB = own;
+        d.localAnchorA = connectedLocal;
+        d.localAnchorB = ownLocal;
+        d.referenceAngle = restRadians;
+        d.collideConnected = collideConnected;
+        return d;
+    }
 
     void onActivated() override;
     void onDeactivated() override;

@@ -3,7 +3,9 @@
 #include "engine/ads/AdSystem.h"
 #include "engine/platform/Log.h"
 #include "game/ads/AdController.h"
-#include "game/fight/AdHooks.h"
+#include "game/core/Eventon.h"
+#include "game/fight/FightEvents.h"
+#include "game/screens/ScreenEvents.h"
 
 namespace ringside {
 
@@ -16,6 +18,25 @@ eng::VideoAdService* service() {
     return ads ? &ads->video() : nullptr;
 }
 
+// The running manager plays what the match and the screens ask for: an interstitial after
+// every few finished matches, a rewarded video loaded when the result opens.
+void OnInterstitialDue(InterstitialDueEvent) {
+    if (Admanager* m = Admanager::instance()) m->PlayAd();
+}
+
+void OnResultShown(ResultShownEvent) {
+    if (Admanager* m = Admanager::instance()) m->PlayRewardedAd();
+}
+
+void Listen(bool on) {
+    // Off first, so a second start does not listen twice.
+    Eventon<InterstitialDueEvent>::EventStatic -= MakeHandler(&OnInterstitialDue);
+    Eventon<ResultShownEvent>::EventStatic -= MakeHandler(&OnResultShown);
+    if (!on) return;
+    Eventon<InterstitialDueEvent>::EventStatic += MakeHandler(&OnInterstitialDue);
+    Eventon<ResultShownEvent>::EventStatic += MakeHandler(&OnResultShown);
+}
+
 }  // namespace
 
 void Admanager::describe(eng::Fields<Admanager>& f) {
@@ -24,12 +45,7 @@ void Admanager::describe(eng::Fields<Admanager>& f) {
 
 void Admanager::onStarted() {
     mInstance = this;
-    AdHooks::playInterstitial = [] {
-        if (Admanager* m = instance()) m->PlayAd();
-    };
-    AdHooks::requestRewarded = [] {
-        if (Admanager* m = instance()) m->PlayRewardedAd();
-    };
+    Listen(true);
     eng::VideoAdService* video = service();
     if (!video) {
         eng::logWarning("Admanager: no ad services in this engine; ads are off");
@@ -61,8 +77,7 @@ void Admanager::onStarted() {
 void Admanager::onDestroyed() {
     if (mInstance.get() == this) {
         mInstance.reset();
-        AdHooks::playInterstitial = nullptr;
-        AdHooks::requestRewarded = nullptr;
+        Listen(false);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/Singleton.h"
 #include "game/fight/GameManager.h"
+#include "game/fight/PlayGate.h"
 #include "game/fight/Player.h"
 #include "game/progression/CharacterManager.h"
 #include "game/screens/UIDisconnect.h"
@@ -41,6 +42,7 @@ CharacterManager* UIRevice::CharacterMng() {
 }
 
 void UIRevice::onActivated() {
+    PlayGate::Hold(PlayHold::Revive, this);
     const eng::Ref<UIRevice> self = this;
     if (eng::UiButton* b = btnRevival.get()) {
         b->RemoveAllListeners();

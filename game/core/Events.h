@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/core/Eventon.h"
-#include "game/progression/QuestKind.h"
+#include "game/core/QuestKind.h"
 
 namespace ringside {
 

@@ -2,7 +2,7 @@
 
 #include "game/core/Eventon.h"
 #include "game/core/ObjectPooling.h"
-#include "game/ui/Publics.h"
+#include "game/fight/Publics.h"
 
 namespace ringside {
 

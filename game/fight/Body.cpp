@@ -4,17 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
-#include "game/ads/UIRevice.h"
-#include "game/core/Eventon.h"
 #include "game/core/GameConfig.h"
 #include "game/core/Singleton.h"
+#include "game/fight/FightEvents.h"
 #include "game/fight/GameManager.h"
+#include "game/fight/PlayGate.h"
 #include "game/progression/Equiptment.h"
-#include "game/screens/UIFight.h"
-#include "game/screens/UIFinish.h"
-#include "game/screens/UIPreShow.h"
-#include "game/ui/Dialog.h"
-#include "game/ui/IsOpen.h"
 
 namespace ringside {
 
@@ -73,12 +68,12 @@ void Body::OnAppear() {
     EnablePhysic(true);
     EnableAnimator(false);
     Eventon<GameState>::EventStatic += MakeHandler(this, &Body::OnGameState);
-    Eventon<Dialog>::EventStatic += MakeHandler(this, &Body::OnDialog);
+    Eventon<ShowClosedEvent>::EventStatic += MakeHandler(this, &Body::OnShowClosed);
 }
 
 void Body::OnDisappear() {
     Eventon<GameState>::EventStatic -= MakeHandler(this, &Body::OnGameState);
-    Eventon<Dialog>::EventStatic -= MakeHandler(this, &Body::OnDialog);
+    Eventon<ShowClosedEvent>::EventStatic -= MakeHandler(this, &Body::OnShowClosed);
 }
 
 void Body::OnCyclic() {
@@ -101,7 +96,7 @@ void Body::SetVelocity(eng::Vec2 direction, float speed) {
     if (blockDuration > 0) return;
     eng::RigidBody* body = Body2D();
     if (!body) return;
-    if (IsOpen<UIRevice>() || IsOpen<UIFight>() || IsOpen<UIFinish>()) return;
+    if (!PlayGate::Counts(PlayAction::Steer)) return;
     body->setVelocity(direction.normalized() * speed);
 }
 
@@ -143,10 +138,10 @@ void Body::OnGameState(GameState param) {
     if (param == GameState::None || param == GameState::Clear) Return();
 }
 
-void Body::OnDialog(Dialog* param) {
+void Body::OnShowClosed(ShowClosedEvent) {
     GameManager* game = Singleton<GameManager>::Instance();
     if (!game || game->GetState() != GameState::None) return;
-    if (param && param == UIPreShow::Instance()) Return();
+    Return();
 }
 
 void Body::Return() {

@@ -17,7 +17,7 @@
 
 namespace ringside {
 
-class Dialog;
+struct ShowClosedEvent;
 class Equiptment;
 
 class Body : public ToggleBehaviour {
@@ -27,7 +27,7 @@ class Body : public ToggleBehaviour {
 
     static void describe(eng::Fields<Body>& f);
 
-    // Unit vector of direction times speed (units/s), unless blocked or an end screen is open.
+    // Unit vector of direction times speed (units/s), unless blocked or play is held back.
     void SetVelocity(eng::Vec2 direction, float speed);
     // Knock-back: velocity direction x 25 (direction not normalised), blocked for the time.
     void OnCollision(eng::Vec2 direction, float blockDuration);
@@ -37,7 +37,8 @@ class Body : public ToggleBehaviour {
     eng::Animator* GetAnimator() const { return mAnimator.get(); }
     bool IsBlock() const { return blockDuration > 0; }
     void OnGameState(GameState param);
-    void OnDialog(Dialog* param);
+    // The pre-match show closed: a fighter it posed goes back to its pool.
+    void OnShowClosed(ShowClosedEvent param);
     void Return();
     void Clamp();
 

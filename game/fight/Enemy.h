@@ -1,7 +1,7 @@
 #pragma once
-// The computer fighter: lunges at the player every attackDelay seconds.
+// The computer fighter: lunges at the player every attackDelay seconds. Its knock-out is
+// announced by Unit; what follows it is decided above the match.
 #include "engine/assets/ComponentRegistry.h"
-#include "game/core/Events.h"
 #include "game/fight/Unit.h"
 #include "game/progression/EnemyDataset.h"
 
@@ -18,13 +18,11 @@ class Enemy : public Unit {
     void Move();
     int GetCrit() const { return enemy.critRate; }
     int GetStun() const { return enemy.stunRate; }
-    int GetTotalHp();
-    void OnUnitDeathEvent(UnitDeathEvent* param);
 
   protected:
-    void OnAppear() override;
+    void OnAppear() override {}
     void OnCyclic() override { Move(); }
-    void OnDisappear() override;
+    void OnDisappear() override {}
 };
 
 }  // namespace ringside

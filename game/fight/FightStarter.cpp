@@ -2,10 +2,9 @@
 
 #include "game/core/Eventon.h"
 #include "game/core/Singleton.h"
+#include "game/fight/FightEvents.h"
 #include "game/fight/GameState.h"
 #include "game/progression/CharacterManager.h"
-#include "game/screens/UILeage.h"
-#include "game/ui/IsOpen.h"
 
 namespace ringside {
 
@@ -36,9 +35,8 @@ bool FightStarter::StartMatch() {
         enemy.name = c->enemyDataset->enemies.front().name;
     c->SetPlayer(player);
     c->SetEnemy(enemy);
-    // The league table opens with the managers and again after every result; like the pre-match
-    // show, the match closes it, or the stick would stay frozen under it.
-    if (IsOpen<UILeage>()) UILeage::Hide();
+    // The screens over the scene (the league table) make way for the match.
+    Eventon<MatchStartingEvent>::Trigger(MatchStartingEvent{});
     Eventon<GameState>::Trigger(GameState::Play);
     return true;
 }

@@ -6,15 +6,11 @@
 #include "game/core/ObjectManager.h"
 #include "game/core/SaveGate.h"
 #include "game/core/Singleton.h"
-#include "game/fight/AdHooks.h"
-#include "game/fight/Character.h"
 #include "game/fight/Enemy.h"
+#include "game/fight/FightEvents.h"
 #include "game/fight/Player.h"
 #include "game/progression/CharacterManager.h"
-#include "game/screens/UIFight.h"
-#include "game/screens/UIGameplay.h"
 #include "game/storage/XmlPath.h"
-#include "game/ui/IsOpen.h"
 
 namespace ringside {
 namespace {
@@ -63,8 +59,7 @@ void GameManager::OnGameState(GameState param) {
 }
 
 void GameManager::InitFighter() {
-    UIGameplay::Show();
-    UIFight::Show();
+    Eventon<MatchOpeningEvent>::Trigger(MatchOpeningEvent{});
     const eng::Vec3 p = node()->position();
     eng::Node* area = ObjectManager::Call(node(), p, "Prefab/Object/Gameplay/area", true);
     CharacterManager* characters = Singleton<CharacterManager>::Instance();
@@ -74,12 +69,7 @@ void GameManager::InitFighter() {
     const float side = playerLeft ? -GameConfig::startRange : GameConfig::startRange;
     eng::Node* playerNode = characters->Init("player", {p.x + side, y, p.z});
     eng::Node* enemyNode = characters->Init("enemy", {p.x - side, y, p.z});
-    UIGameplay* ui = UIGameplay::Instance();
-    if (!ui || !IsOpen<UIGameplay>()) return;
-    if (playerLeft)
-        ui->SetLbl(Character::Player, Character::Enemy);
-    else
-        ui->SetLbl(Character::Enemy, Character::Player);
+    Eventon<FightersPlacedEvent>::Trigger(FightersPlacedEvent{playerLeft});
     player = playerNode;
     enemy = enemyNode;
     if (Player* pl = playerNode ? playerNode->get<Player>() : nullptr) pl->Init();
@@ -101,7 +91,7 @@ void GameManager::SetGame() {
     ++game;
     if (game < GameConfig::matchShowAds) return;
     game = 0;
-    if (AdHooks::playInterstitial) AdHooks::playInterstitial();
+    Eventon<InterstitialDueEvent>::Trigger(InterstitialDueEvent{});
 }
 
 void GameManager::OnRating(int rate) {

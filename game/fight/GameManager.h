@@ -1,9 +1,10 @@
 #pragma once
-// The match controller: owns the game state of the fight. On Play it opens the in-match
-// screens, spawns the arena and both fighters through the pool and initialises them; on Clear
-// it lets go of the fighters (they return themselves to their pools). It counts finished
-// matches for the interstitial, keeps the store record, and carries the scene settings
-// `isSave` (whether records are written) and `uiPool` (the screen layer for hit texts).
+// The match controller: owns the game state of the fight. On Play it announces the match (the
+// in-match screens open), spawns the arena and both fighters through the pool and initialises
+// them; on Clear it lets go of the fighters (they return themselves to their pools). It counts
+// finished matches for the interstitial, keeps the store record, and carries the scene
+// settings `isSave` (whether records are written) and `uiPool` (the screen layer for hit
+// texts).
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
@@ -30,7 +31,8 @@ class GameManager : public ToggleBehaviour {
     void InitFighter();
     void LoadStoreData();
     void SaveStoreData();
-    // The result screen closed: one more finished match; every third asks for an interstitial.
+    // The result screen closed: one more finished match; every third announces that an
+    // interstitial is due.
     void SetGame();
     void SetState(GameState state) { gameState = state; }
     void OnRating(int rate);

@@ -1,7 +1,7 @@
 #pragma once
 // On a fighter's gloves: when the glove starts touching the other fighter, one punch is
-// resolved: crit and stun rolls, damage, knock-back of both, the HUD label, and the stun
-// effect, splash, hit number and camera shake.
+// resolved by the punch rules (crit and stun rolls, damage, knock-back of both) and applied;
+// the struck fighter's hit points and the punch go out on the bus for the HUD and the effects.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Contact.h"

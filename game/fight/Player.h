@@ -1,7 +1,6 @@
 #pragma once
 // The fighter steered with the stick.
 #include "engine/assets/ComponentRegistry.h"
-#include "game/core/Events.h"
 #include "game/fight/Unit.h"
 
 namespace ringside {
@@ -10,7 +9,8 @@ class CharacterManager;
 
 class Player : public Unit {
   public:
-    bool isRevice = false;  // the revive offer was already made in this match
+    bool isRevice = false;  // the revive offer was already made in this match (set above the
+                            // match, by what decides a knock-out's outcome)
 
     static void describe(eng::Fields<Player>& f);
 
@@ -21,14 +21,12 @@ class Player : public Unit {
     // The revive: full hit points again, thrown from the centre, blocked 0.25 s.
     void Regen();
     void SetRevice(bool value) { isRevice = value; }
-    int GetTotalHp();
-    void OnUnitDeathEvent(UnitDeathEvent* param);
     CharacterManager* CharacterMng();
 
   protected:
     void OnAppear() override;
     void OnCyclic() override { Move(); }
-    void OnDisappear() override;
+    void OnDisappear() override {}
 
   private:
     eng::Ref<CharacterManager> mCharacterMng;

@@ -6,9 +6,9 @@
 #include "engine/render/Camera.h"
 #include "game/core/Eventon.h"
 #include "game/core/Singleton.h"
+#include "game/fight/FightEvents.h"
 #include "game/fight/GameManager.h"
-#include "game/screens/UIGameplay.h"
-#include "game/ui/UIManager.h"
+#include "game/fight/PlayGate.h"
 
 namespace ringside {
 namespace {
@@ -65,8 +65,7 @@ eng::Vec2 StickDrager::PointerWorld() const {
 }
 
 void StickDrager::OnCyclic() {
-    UIManager* ui = UIManager::Instance();
-    if (ui && ui->node()->childCount() > 1) return;
+    if (!PlayGate::Counts(PlayAction::Stick)) return;
     GameManager* game = Singleton<GameManager>::Instance();
     if (!game || game->GetState() != GameState::Play) return;
     eng::Node* base = stick.get();
@@ -79,7 +78,7 @@ void StickDrager::OnCyclic() {
         const eng::Vec3 w{PointerWorld(), 0};
         node()->setPosition(w);
         base->setPosition(w);
-        if (UIGameplay* hud = UIGameplay::Instance()) hud->CloseTutorial();
+        Eventon<StickPressedEvent>::Trigger(StickPressedEvent{});
     } else if (in.pointerHeld()) {
         const eng::Vec3 w{PointerWorld(), 0};
         // The allowed area is tested where the knob goes now. Testing where it was would let a

@@ -1,16 +1,13 @@
 #include "game/fight/Unit.h"
 
 #include "engine/core/Node.h"
-#include "game/ads/UIRevice.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/Events.h"
 #include "game/core/Singleton.h"
 #include "game/fight/Body.h"
 #include "game/fight/GameManager.h"
+#include "game/fight/PlayGate.h"
 #include "game/progression/Equiptment.h"
-#include "game/screens/UIFight.h"
-#include "game/screens/UIFinish.h"
-#include "game/ui/IsOpen.h"
 
 namespace ringside {
 
@@ -24,6 +21,11 @@ Equiptment* Unit::GetEquiptment() {
     return mEquiptment.get();
 }
 
+int Unit::GetTotalHp() {
+    Equiptment* e = GetEquiptment();
+    return e ? e->GetHp() : 0;
+}
+
 void Unit::PlaySound() {
     if (SoundManager* s = Singleton<SoundManager>::Instance())
         s->Play(AUDIO_KIND::SOUND, s->sfxPunch, false);
@@ -31,7 +33,7 @@ void Unit::PlaySound() {
 
 void Unit::OnHpMinus(int value) {
     if (!Singleton<GameManager>::Instance()) return;
-    if (IsOpen<UIRevice>() || IsOpen<UIFight>() || IsOpen<UIFinish>()) return;
+    if (!PlayGate::Counts(PlayAction::Damage)) return;
     PlaySound();
     hp -= static_cast<float>(value);
     if (hp >= 1) return;

@@ -14,12 +14,14 @@ class Unit : public ToggleBehaviour {
     float hp = 0;     // current hit points
     float power = 0;  // damage of one normal punch
 
-    // Takes `value` hit points off (ignored between matches and while an end screen or the
-    // intro is open); below 1 the fighter is at 0 and announces its death.
+    // Takes `value` hit points off (ignored between matches and while play is held back, see
+    // PlayGate); below 1 the fighter is at 0 and announces its death (UnitDeathEvent).
     void OnHpMinus(int value);
     Body* GetBody();
     Equiptment* GetEquiptment();
     float GetHp() const { return hp; }
+    // Full hit points: what the clothes give (0 without them).
+    int GetTotalHp();
     float GetDamage() const { return power; }
     void PlaySound();
 

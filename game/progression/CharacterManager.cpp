@@ -7,10 +7,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
 #include "game/core/GameConfig.h"
-#include "game/core/ObjectManager.h"
 #include "game/core/SaveGate.h"
 #include "game/core/Singleton.h"
-#include "game/progression/LeagueScreens.h"
+#include "game/progression/LeagueEvents.h"
 #include "game/progression/TutorialManager.h"
 #include "game/storage/XmlPath.h"
 
@@ -34,10 +33,6 @@ LeagueBase NewRow(const std::string& champion) {
     LeagueBase row;
     row.champion = champion;
     return row;
-}
-
-bool SameChampion(const LeagueBase& row, const std::optional<std::string>& name) {
-    return row.champion == name;
 }
 }  // namespace
 
@@ -86,7 +81,7 @@ void CharacterManager::Init() {
                        &playerData->shoe})
         if (!*slot) *slot = StarterSlot();
     RankSort();
-    if (LeagueScreens::showLeague) LeagueScreens::showLeague();
+    Eventon<LeagueLoadedEvent>::Trigger(LeagueLoadedEvent{});
 }
 
 // --- player record ---------------------------------------------------------------------------
@@ -190,10 +185,8 @@ void CharacterManager::UpgradeStun() {
 }
 
 eng::Node* CharacterManager::Init(const std::string& character, eng::Vec3 position) {
-    eng::Node* instance =
-        ObjectManager::Call(node(), position, "Prefab/Object/Gameplay/" + character, true);
-    if (instance) instance->setRotation(0);
-    return instance;
+    spawner.SetOwner(node());
+    return spawner.Spawn(character, position);
 }
 
 // --- league ----------------------------------------------------------------------------------
@@ -232,31 +225,19 @@ void CharacterManager::InitLeaguage() {
     }
     leagueData->bases = std::move(slots);
     RankSort();
-    if (LeagueScreens::redrawLeague) LeagueScreens::redrawLeague();
+    Eventon<LeagueRowsEvent>::Trigger(LeagueRowsEvent{});
 }
 
 void CharacterManager::RankSort() {
-    ranks.clear();
+    ranking.Clear();
     if (!leagueData) return;
     if (!leagueData->player) leagueData->player = NewRow(kPlayerChampion);
     if (!leagueData->bases) leagueData->bases = std::vector<LeagueBase>{};
-    std::vector<LeagueBase*> list;
-    list.push_back(&*leagueData->player);
-    for (LeagueBase& row : *leagueData->bases) list.push_back(&row);
-    // Stable: equal points keep the player ahead and champions in schedule order.
-    std::stable_sort(list.begin(), list.end(),
-                     [](const LeagueBase* a, const LeagueBase* b) { return a->point > b->point; });
-    ranks = std::move(list);
-    LeagueBase& me = *leagueData->player;
-    for (std::size_t i = 0; i < ranks.size(); ++i) {
-        const int rank = static_cast<int>(i);
-        if (ranks[i]->champion == me.champion) {
-            me.rank = rank;
-        } else {
-            for (LeagueBase& row : *leagueData->bases)
-                if (SameChampion(row, ranks[i]->champion)) row.rank = rank;
-        }
-    }
+    ranking.Sort(*leagueData);
+}
+
+std::vector<const LeagueBase*> CharacterManager::GetRanks() const {
+    return leagueData ? ranking.Resolve(*leagueData) : std::vector<const LeagueBase*>{};
 }
 
 void CharacterManager::AddPoint(bool isWin) {
@@ -318,9 +299,11 @@ void CharacterManager::AddLeaguePoint() {
 void CharacterManager::OnFinishCheck() {
     RankSort();
     if (!leagueData || leagueData->match < GetTotalMatch()) return;
-    const bool first = !ranks.empty() && ranks.front()->champion == leagueData->player->champion;
-    bool rewardOpen = false;
-    if (first && LeagueScreens::showReward) rewardOpen = LeagueScreens::showReward();
+    const LeagueBase* top = ranking.At(*leagueData, 0);
+    const bool first = top && top->champion == leagueData->player->champion;
+    SeasonRewardEvent reward;
+    if (first) Eventon<SeasonRewardEvent>::Trigger(&reward);
+    const bool rewardOpen = reward.shown;
     // Without a reward dialog the season must still turn over.
     if (!rewardOpen) ResetLeague();
     if (TutorialManager* tutorial = Singleton<TutorialManager>::Instance();
@@ -335,7 +318,7 @@ void CharacterManager::ResetLeague() {
     leagueData = EmptyLeague();
     InitLeaguage();
     SaveLeagueData();
-    if (LeagueScreens::showNewSeasonNote) LeagueScreens::showNewSeasonNote();
+    Eventon<NewSeasonEvent>::Trigger(NewSeasonEvent{});
 }
 
 std::vector<std::string> CharacterManager::GetChampions() {

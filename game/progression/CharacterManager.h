@@ -1,7 +1,8 @@
 #pragma once
 // Knows who the player is and whom the player fights next: the player record, the league
-// record with its ranking and seasons, the two participants of the coming match and the
-// enemy and league data sets.
+// record with its seasons, the two participants of the coming match and the enemy and league
+// data sets. The ranking and the spawning of fighters are its helpers' (LeagueRanking,
+// FighterSpawner).
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "engine/core/Math.h"
 #include "game/progression/Atlas.h"
 #include "game/progression/EnemyDataset.h"
+#include "game/progression/FighterSpawner.h"
 #include "game/progression/LeaguageData.h"
+#include "game/progression/LeagueRanking.h"
 #include "game/progression/MatchBase.h"
 #include "game/progression/PlayerData.h"
 
@@ -25,7 +28,6 @@ class CharacterManager : public eng::Behaviour {
 public:
     static constexpr const char* kPlayerChampion = "PLAYER";
 
-    std::vector<LeagueBase*> ranks;  // the ranking, best first; rows of leagueData
     std::optional<EnemyDataset> enemyDataset;
     std::optional<LeagueDataset> leagueDataset;
     std::optional<PlayerData> playerData;
@@ -65,7 +67,9 @@ public:
     void AddLeaguePoint();
     void OnFinishCheck();
     LeaguageData* GetLeaguageData() { return leagueData ? &*leagueData : nullptr; }
-    const std::vector<LeagueBase*>& GetRanks() const { return ranks; }
+    // The rows of the last ranking, best first (looked up in the league record now).
+    std::vector<const LeagueBase*> GetRanks() const;
+    const LeagueRanking& GetRanking() const { return ranking; }
     std::vector<std::string> GetChampions();
     int GetTotalMatch() const;
     bool IsFinalMatch() const;
@@ -78,6 +82,9 @@ protected:
     void onStarted() override { Init(); }
 
 private:
+    LeagueRanking ranking;
+    FighterSpawner spawner;
+
     void Init();
     void InitLeaguage();
     void SavePlayerData();

@@ -2,7 +2,9 @@
 
 #include "game/core/GameConfig.h"
 #include "game/core/Singleton.h"
+#include "game/progression/EnemyDataset.h"
 #include "game/progression/EquiptmentManger.h"
+#include "game/progression/PlayerData.h"
 
 namespace ringside {
 namespace {
@@ -87,6 +89,26 @@ ENG_REGISTER_COMPONENT(Equiptment);
 EquiptmentManger* Equiptment::EquiptmentMng() {
     if (!mEquiptmentMng) mEquiptmentMng = Singleton<EquiptmentManger>::Instance();
     return mEquiptmentMng.get();
+}
+
+Outfit OutfitOf(const PlayerData& p) {
+    auto worn = [](const std::optional<EquiptmentData>& slot) { return slot ? slot->equipted : 0; };
+    return Outfit{p.skin,        p.face,       worn(p.hair), worn(p.shirt),
+                  worn(p.glove), worn(p.pant), worn(p.shoe)};
+}
+
+Outfit OutfitOf(const EnemyData& e) {
+    return Outfit{e.skin, e.face, e.hair, e.shirt, e.glove, e.pant, e.shoe};
+}
+
+void Equiptment::Dress(const Outfit& o) {
+    InitSkin(o.skin);
+    InitFace(o.face);
+    InitHair(o.hair);
+    InitShirt(o.shirt);
+    InitGlove(o.glove);
+    InitPant(o.pant);
+    InitShoe(o.shoe);
 }
 
 void Equiptment::InitSkin(int index) {

@@ -13,6 +13,16 @@
 namespace ringside {
 
 class EquiptmentManger;
+struct PlayerData;
+struct EnemyData;
+
+// The catalogue index of each piece a fighter wears.
+struct Outfit {
+    int skin = 0, face = 0, hair = 0, shirt = 0, glove = 0, pant = 0, shoe = 0;
+};
+// What the player wears (an empty slot wears the first item) and what a champion wears.
+Outfit OutfitOf(const PlayerData& player);
+Outfit OutfitOf(const EnemyData& enemy);
 
 using SpriteRef = eng::Ref<eng::SpriteRenderer>;
 
@@ -49,6 +59,8 @@ public:
 
     static void describe(eng::Fields<Equiptment>& f);
 
+    // Puts on every piece of the outfit.
+    void Dress(const Outfit& outfit);
     void InitSkin(int index);
     void InitFace(int index);
     void InitHair(int index);

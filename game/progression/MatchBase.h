@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/fight/RoundSide.h"
+#include "game/core/RoundSide.h"
 #include "game/storage/XmlRecord.h"
 
 namespace ringside {

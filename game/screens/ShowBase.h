@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/fight/RoundSide.h"
+#include "game/core/RoundSide.h"
 
 namespace ringside {
 

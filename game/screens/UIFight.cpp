@@ -2,6 +2,7 @@
 
 #include "game/audio/SoundManager.h"
 #include "game/core/Singleton.h"
+#include "game/fight/PlayGate.h"
 #include "game/progression/TutorialManager.h"
 #include "game/screens/UIGameplay.h"
 #include "game/ui/IsOpen.h"
@@ -15,6 +16,7 @@ void UIFight::describe(eng::Fields<UIFight>& f) {
 ENG_REGISTER_COMPONENT(UIFight);
 
 void UIFight::onActivated() {
+    PlayGate::Hold(PlayHold::Intro, this);
     startRoutine(Intro());
 }
 

@@ -8,13 +8,14 @@
 #include "game/core/Eventon.h"
 #include "game/core/GameConfig.h"
 #include "game/core/Singleton.h"
-#include "game/fight/AdHooks.h"
 #include "game/fight/GameManager.h"
 #include "game/fight/GameState.h"
+#include "game/fight/PlayGate.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/CurrencyManager.h"
-#include "game/progression/LeagueScreens.h"
+#include "game/screens/ScreenEvents.h"
 #include "game/screens/UIGameplay.h"
+#include "game/screens/UILeage.h"
 #include "game/screens/UIPause.h"
 #include "game/ui/IsOpen.h"
 
@@ -60,7 +61,7 @@ GameManager* UIFinish::GameMng() {
 
 void UIFinish::Show() {
     Open();
-    if (AdHooks::requestRewarded) AdHooks::requestRewarded();
+    Eventon<ResultShownEvent>::Trigger(ResultShownEvent{});
 }
 
 int UIFinish::PlayerPoint() {
@@ -70,6 +71,7 @@ int UIFinish::PlayerPoint() {
 }
 
 void UIFinish::onActivated() {
+    PlayGate::Hold(PlayHold::Result, this);
     if (SoundManager* s = Singleton<SoundManager>::Instance())
         s->Play(AUDIO_KIND::SOUND, s->sfxParrot, false);
     if (IsOpen<UIPause>()) UIPause::Hide();
@@ -149,7 +151,7 @@ void UIFinish::onFrame() {
 void UIFinish::OnClose() {
     if (GameManager* game = GameMng()) game->SetGame();
     Eventon<GameState>::Trigger(GameState::Clear);
-    if (LeagueScreens::showLeague) LeagueScreens::showLeague();
+    UILeage::Show();
     Hide();
 }
 

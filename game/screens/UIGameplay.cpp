@@ -9,6 +9,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/Singleton.h"
 #include "game/fight/GameManager.h"
+#include "game/fight/HitFeedback.h"
 #include "game/fight/Player.h"
 #include "game/fight/StickDrager.h"
 #include "game/progression/TutorialManager.h"
@@ -80,10 +81,18 @@ void UIGameplay::onActivated() {
     ShowTime();
     mTick = startRoutine(Tick(1));
     Eventon<GameState>::EventStatic += MakeHandler(this, &UIGameplay::OnGameState);
+    Eventon<HitPointsEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnHitPoints);
+    Eventon<PunchEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnPunch);
+    Eventon<FightersPlacedEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnFightersPlaced);
+    Eventon<StickPressedEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnStickPressed);
 }
 
 void UIGameplay::onDeactivated() {
     Eventon<GameState>::EventStatic -= MakeHandler(this, &UIGameplay::OnGameState);
+    Eventon<HitPointsEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnHitPoints);
+    Eventon<PunchEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnPunch);
+    Eventon<FightersPlacedEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnFightersPlaced);
+    Eventon<StickPressedEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnStickPressed);
     mTick = {};
 }
 
@@ -135,6 +144,30 @@ void UIGameplay::OnGameState(GameState param) {
     stopRoutine(mTick);
     mTick = {};
     Hide();
+}
+
+void UIGameplay::OnHitPoints(HitPointsEvent* param) {
+    if (!param || UIManager::IsBeingDestroyed(this)) return;
+    const std::string name(param->name);
+    OnLblDisplay(param->character, name, param->hp, param->total);
+}
+
+void UIGameplay::OnPunch(PunchEvent* param) {
+    if (!param || UIManager::IsBeingDestroyed(this)) return;
+    OnHitPoints(&param->struck);
+    ShowHitFeedback(param);
+}
+
+void UIGameplay::OnFightersPlaced(FightersPlacedEvent param) {
+    if (UIManager::IsBeingDestroyed(this)) return;
+    if (param.playerLeft)
+        SetLbl(Character::Player, Character::Enemy);
+    else
+        SetLbl(Character::Enemy, Character::Player);
+}
+
+void UIGameplay::OnStickPressed(StickPressedEvent) {
+    CloseTutorial();
 }
 
 void UIGameplay::SetLbl(Character leftCharacter, Character rightCharacter) {

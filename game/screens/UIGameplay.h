@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "game/fight/FightEvents.h"
 #include "game/fight/GameState.h"
 #include "game/screens/LblCharacter.h"
 #include "game/ui/DialogOf.h"
@@ -36,6 +37,12 @@ class UIGameplay : public DialogOf<UIGameplay> {
     void CloseTutorial();
     void OnPausing();
     void OnGameState(GameState param);
+    // What the match announces: hit points to show, which side each fighter starts on, a
+    // finger on the stick (which ends the drag hint).
+    void OnHitPoints(HitPointsEvent* param);
+    void OnPunch(PunchEvent* param);
+    void OnFightersPlaced(FightersPlacedEvent param);
+    void OnStickPressed(StickPressedEvent param);
 
     Player* GetPlayer();
     GameManager* GameMng();

@@ -10,25 +10,11 @@
 #include "game/core/ObjectManager.h"
 #include "game/core/Singleton.h"
 #include "game/progression/CharacterManager.h"
-#include "game/progression/LeagueScreens.h"
+#include "game/progression/LeagueEvents.h"
 #include "game/progression/TutorialManager.h"
 #include "game/screens/LeagueAdapter.h"
 #include "game/screens/UIPreShow.h"
 #include "game/ui/UIManager.h"
-
-// Screens built on other branches of the game; their buttons work once they are in the build.
-#if __has_include("game/screens/UISetting.h")
-#include "game/screens/UISetting.h"
-#define RINGSIDE_HAS_SETTING 1
-#endif
-#if __has_include("game/screens/UIShop.h")
-#include "game/screens/UIShop.h"
-#define RINGSIDE_HAS_SHOP 1
-#endif
-#if __has_include("game/screens/UIGym.h")
-#include "game/screens/UIGym.h"
-#define RINGSIDE_HAS_GYM 1
-#endif
 
 namespace ringside {
 
@@ -47,12 +33,18 @@ void UILeage::describe(eng::Fields<UILeage>& f) {
 ENG_REGISTER_COMPONENT(UILeage);
 
 namespace {
-// The character manager opens and redraws this screen through these hooks.
-const bool kHooks = [] {
-    LeagueScreens::showLeague = [] { UILeage::Show(); };
-    LeagueScreens::redrawLeague = [] {
-        if (UILeage* league = UILeage::Instance()) league->InitData();
-    };
+// The league opens this screen once its records are loaded, and has it redraw new rows.
+void OnLeagueLoaded(LeagueLoadedEvent) {
+    UILeage::Show();
+}
+
+void OnLeagueRows(LeagueRowsEvent) {
+    if (UILeage* league = UILeage::Instance()) league->InitData();
+}
+
+const bool kListening = [] {
+    Eventon<LeagueLoadedEvent>::EventStatic += MakeHandler(&OnLeagueLoaded);
+    Eventon<LeagueRowsEvent>::EventStatic += MakeHandler(&OnLeagueRows);
     return true;
 }();
 }  // namespace
@@ -92,11 +84,9 @@ void UILeage::Bind() {
     // A kept screen object is activated again on the next opening: bind once.
     if (bound_) return;
     bound_ = true;
-#ifdef RINGSIDE_HAS_SETTING
-    if (btnSetting) btnSetting->AddListener([] { UISetting::Show(); });
-#else
-    if (btnSetting) btnSetting->interactable = false;  // shown greyed until its screen exists
-#endif
+    // The settings, the shop and the gym are found at run time; a screen the game does not
+    // have shows its button greyed out.
+    BindScreen(btnSetting.get(), "UISetting");
     if (btnClose)
         btnClose->AddListener([] {
             UILeage::Hide();
@@ -116,16 +106,20 @@ void UILeage::Bind() {
             UIPreShow::Show();
             if (self && self->tutorial) self->tutorial->setActive(false);
         });
-#ifdef RINGSIDE_HAS_SHOP
-    if (btnShop) btnShop->AddListener([] { UIShop::Show(); });
-#else
-    if (btnShop) btnShop->interactable = false;
-#endif
-#ifdef RINGSIDE_HAS_GYM
-    if (btnGym) btnGym->AddListener([] { UIGym::Show(); });
-#else
-    if (btnGym) btnGym->interactable = false;
-#endif
+    BindScreen(btnShop.get(), "UIShop");
+    BindScreen(btnGym.get(), "UIGym");
+}
+
+void UILeage::BindScreen(eng::UiButton* button, const char* className) {
+    if (!button) return;
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->HasDialog(className)) {
+        button->interactable = false;
+        return;
+    }
+    button->AddListener([name = std::string(className)] {
+        if (UIManager* manager = UIManager::Instance()) manager->OpenDialogNamed(name);
+    });
 }
 
 void UILeage::BuildRows() {

@@ -4,7 +4,7 @@
 #include "game/core/Singleton.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/CurrencyManager.h"
-#include "game/progression/LeagueScreens.h"
+#include "game/progression/LeagueEvents.h"
 
 namespace ringside {
 
@@ -16,12 +16,15 @@ void UILeageReward::describe(eng::Fields<UILeageReward>& f) {
 ENG_REGISTER_COMPONENT(UILeageReward);
 
 namespace {
-const bool kHooks = [] {
-    LeagueScreens::showReward = [] {
-        UILeageReward::Show();
-        UILeageReward* dialog = UILeageReward::Instance();
-        return dialog && dialog->node()->activeInHierarchy();
-    };
+void OnSeasonReward(SeasonRewardEvent* reward) {
+    if (!reward || reward->shown) return;
+    UILeageReward::Show();
+    UILeageReward* dialog = UILeageReward::Instance();
+    reward->shown = dialog && dialog->node()->activeInHierarchy();
+}
+
+const bool kListening = [] {
+    Eventon<SeasonRewardEvent>::EventStatic += MakeHandler(&OnSeasonReward);
     return true;
 }();
 constexpr eng::Color kYellow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};

@@ -5,25 +5,19 @@
 
 #include "engine/core/Node.h"
 #include "engine/platform/Services.h"
+#include "game/core/Eventon.h"
 #include "game/core/GameConfig.h"
 #include "game/core/ObjectManager.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/Singleton.h"
+#include "game/fight/Body.h"
+#include "game/fight/FightEvents.h"
+#include "game/fight/GameState.h"
+#include "game/fight/PlayGate.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/Equiptment.h"
 #include "game/progression/TutorialManager.h"
 #include "game/screens/UILeage.h"
-
-// The match's pieces come from the fight's own folder once it is part of the build.
-#if __has_include("game/fight/GameState.h")
-#include "game/core/Eventon.h"
-#include "game/fight/GameState.h"
-#define RINGSIDE_HAS_GAME_STATE 1
-#endif
-#if __has_include("game/fight/Body.h")
-#include "game/fight/Body.h"
-#define RINGSIDE_HAS_BODY 1
-#endif
 
 namespace ringside {
 
@@ -100,24 +94,17 @@ void ReadShowBases(UIPreShow& s, const eng::Json& j, eng::BuildContext& ctx) {
 }
 
 void Pose(eng::Node* model, const char* state) {
-#ifdef RINGSIDE_HAS_BODY
     if (Body* body = model ? model->get<Body>() : nullptr) body->SetAnim(state);
-#else
-    (void)model;
-    (void)state;
-#endif
 }
 
 // Physics off and the animator on, in the T pose: a display model, not a fighter.
-bool MakeDisplayModel([[maybe_unused]] eng::Node* model) {
-#ifdef RINGSIDE_HAS_BODY
+bool MakeDisplayModel(eng::Node* model) {
     if (Body* body = model->get<Body>()) {
         body->EnablePhysic(false);
         body->EnableAnimator(true);
         body->SetAnim("anim_tpose");
         return true;
     }
-#endif
     return false;
 }
 
@@ -148,6 +135,7 @@ CharacterManager* UIPreShow::CharacterMng() {
 }
 
 void UIPreShow::onActivated() {
+    PlayGate::Hold(PlayHold::PreShow, this);
     Init();
 }
 
@@ -210,13 +198,7 @@ void UIPreShow::Init() {
         playerModel->setRotation(0);
         playerModel->setLocalScale({1, 1, 1});
         if (Equiptment* eq = playerModel->get<Equiptment>(); eq && me) {
-            eq->InitSkin(me->skin);
-            eq->InitFace(me->face);
-            eq->InitHair(me->hair ? me->hair->equipted : 0);
-            eq->InitShirt(me->shirt ? me->shirt->equipted : 0);
-            eq->InitGlove(me->glove ? me->glove->equipted : 0);
-            eq->InitPant(me->pant ? me->pant->equipted : 0);
-            eq->InitShoe(me->shoe ? me->shoe->equipted : 0);
+            eq->Dress(OutfitOf(*me));
             playerHp = eq->GetHp();
             playerPower = eq->GetPower();
         }
@@ -234,13 +216,7 @@ void UIPreShow::Init() {
         enemyModel->setRotation(0);
         enemyModel->setLocalScale({1, 1, 1});
         if (Equiptment* eq = enemyModel->get<Equiptment>()) {
-            eq->InitSkin(enemyData.skin);
-            eq->InitFace(enemyData.face);
-            eq->InitHair(enemyData.hair);
-            eq->InitShirt(enemyData.shirt);
-            eq->InitGlove(enemyData.glove);
-            eq->InitPant(enemyData.pant);
-            eq->InitShoe(enemyData.shoe);
+            eq->Dress(OutfitOf(enemyData));
             enemyHp = eq->GetHp();
             enemyPower = eq->GetPower();
         }
@@ -285,9 +261,7 @@ void UIPreShow::SetShowBase(RoundSide side, eng::Node* model, const LeagueBase& 
 }
 
 void UIPreShow::RaisePlay() {
-#ifdef RINGSIDE_HAS_GAME_STATE
     Eventon<GameState>::Trigger(GameState::Play);
-#endif
 }
 
 void UIPreShow::OnStart() {
@@ -304,6 +278,13 @@ void UIPreShow::CloseTutorial() {
     UILeage::Hide();
     if (eng::Node* hint = tutorial.get()) hint->setActive(false);
     OnClose();
+}
+
+void UIPreShow::Hide() {
+    const bool open = Instance() != nullptr;
+    Close();
+    // The fighters it posed go back to their pool (they listen for this, not for screens).
+    if (open) Eventon<ShowClosedEvent>::Trigger(ShowClosedEvent{});
 }
 
 void UIPreShow::OnClose() {

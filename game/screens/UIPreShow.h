@@ -37,7 +37,7 @@ class UIPreShow : public DialogOf<UIPreShow> {
     static void describe(eng::Fields<UIPreShow>& f);
 
     static void Show() { Open(); }
-    static void Hide() { Close(); }
+    static void Hide();
     // Back to the league: the display fighters go back to their pools.
     void OnClose();
     // Starts the match from the tutorial overlay.

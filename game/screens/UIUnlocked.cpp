@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/Singleton.h"
-#include "game/progression/LeagueScreens.h"
+#include "game/progression/LeagueEvents.h"
 
 namespace ringside {
 
@@ -25,12 +25,14 @@ std::string Upper(std::string s) {
     return s;
 }
 
-const bool kHooks = [] {
-    LeagueScreens::showNewSeasonNote = [] {
-        UIUnlocked::Show();
-        if (UIUnlocked* note = UIUnlocked::Instance(); note && note->node()->activeInHierarchy())
-            note->Display("New seasion started!", "Good luck!", eng::Color{0, 1, 0, 1});
-    };
+void OnNewSeason(NewSeasonEvent) {
+    UIUnlocked::Show();
+    if (UIUnlocked* note = UIUnlocked::Instance(); note && note->node()->activeInHierarchy())
+        note->Display("New seasion started!", "Good luck!", eng::Color{0, 1, 0, 1});
+}
+
+const bool kListening = [] {
+    Eventon<NewSeasonEvent>::EventStatic += MakeHandler(&OnNewSeason);
     return true;
 }();
 }  // namespace

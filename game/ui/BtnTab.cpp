@@ -30,7 +30,6 @@ void BtnTab::onActivated() {
 
 void BtnTab::OnTab() {
     RaiseShopTab(shop);
-    SelectShopTab(shop);
 }
 
 }  // namespace ringside

@@ -8,6 +8,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "game/fight/PlayGate.h"
 #include "game/ui/UiLinks.h"
 
 namespace ringside {
@@ -58,6 +59,41 @@ std::string UIManager::ClassNameOf(const std::type_info& type) {
     if (const eng::ComponentType* t = eng::ComponentRegistry::instance().findByType(type))
         return t->name;
     return eng::typeName(type);
+}
+
+void UIManager::onActivated() {
+    // The match's stick stays still while any screen but the HUD is up.
+    PlayGate::WatchScreens(node());
+    ReloadDialogs();
+}
+
+bool UIManager::HasDialog(const std::string& className) const {
+    if (!eng::ComponentRegistry::instance().find(className)) return false;
+    for (const auto& t : dialogs)
+        if (t && TemplateCarries(*t, className)) return true;
+    return false;
+}
+
+bool UIManager::OpenDialogNamed(const std::string& className) {
+    if (!HasDialog(className)) return false;
+    Dialog* screen = nullptr;
+    // The newest live one, as a screen's own Instance() would give.
+    for (const auto& child : node()->children()) {
+        Dialog* d = child->get<Dialog>();
+        if (d && !IsBeingDestroyed(d) && d->ClassName() == className) screen = d;
+    }
+    if (!screen) {
+        for (const auto& t : dialogs) {
+            if (!t || !TemplateCarries(*t, className)) continue;
+            eng::Node* n = eng::assets().instantiate(*t, *node()->scene(), node());
+            screen = n ? n->get<Dialog>() : nullptr;
+            break;
+        }
+        if (!screen) return false;
+    }
+    screen->node()->setActive(true);
+    OpenDialog(screen);
+    return true;
 }
 
 bool UIManager::IsBeingDestroyed(const eng::Component* component) {

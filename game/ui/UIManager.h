@@ -55,6 +55,12 @@ class UIManager : public eng::Behaviour {
         throw MissingReferenceError("Prefab not found for type " + name);
     }
 
+    // Screens found at run time, by the class name their template carries ("UIShop"): a
+    // screen is there when its class is registered and one of `dialogs` carries it.
+    bool HasDialog(const std::string& className) const;
+    // Opens it like its own Show() would (reusing a live instance, else building one from the
+    // template); false when it is not there.
+    bool OpenDialogNamed(const std::string& className);
     void OpenDialog(Dialog* instance);
     void CloseDialog(Dialog* instance);
     void OpenMenu(Menu* instance);
@@ -74,7 +80,7 @@ class UIManager : public eng::Behaviour {
     static bool IgnoresBackKey(const std::string& className);
 
   protected:
-    void onActivated() override { ReloadDialogs(); }
+    void onActivated() override;
     void onFrame() override;
 
   private:

@@ -1,6 +1,6 @@
 #pragma once
 // The few calls the screen framework makes into other parts of the game: events on the bus,
-// the shop's tab switch and the click sound, kept in one place so the framework's own files
+// and the click sound, kept in one place so the framework's own files
 // include none of those parts.
 #include "game/progression/Atlas.h"
 
@@ -12,10 +12,9 @@ class Dialog;
 void RaiseDialogClosed(Dialog* dialog);
 // CloseDialogEvent: the screen manager is about to close this screen.
 void RaiseCloseDialogEvent(Dialog* dialog);
-// The Atlas payload: a shop tab of this category was pressed.
+// The Atlas payload: a shop tab of this category was pressed (the shop, when there is one,
+// listens and switches to it).
 void RaiseShopTab(Atlas atlas);
-// Switches the open shop (if any) to the category.
-void SelectShopTab(Atlas atlas);
 // The button press sound, on the effects channel, not looping.
 void PlayClickSound();
 

@@ -25,6 +25,26 @@ class LogCapture {
     LogCapture& operator=(const LogCapture&) = delete;
     ~LogCapture() { eng::setLogSink(std::move(previous_)); }
 
+    // The texts logged at `level` or above, in order.
+    std::vector<std::string> AtLeast(eng::LogLevel level) const {
+        std::vector<std::string> out;
+        for (const Line& l : lines)
+            if (l.level >= level) out.push_back(l.text);
+        return out;
+    }
+    // Every text, run together (for searching).
+    std::string All() const {
+        std::string out;
+        for (const Line& l : lines) out += l.text;
+        return out;
+    }
+    // A line of exactly this level and text was logged.
+    bool Has(eng::LogLevel level, std::string_view text) const {
+        for (const Line& l : lines)
+            if (l.level == level && l.text == text) return true;
+        return false;
+    }
+
     std::vector<Line> lines;
 
   private:

@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/TestDriver.h"
+#include "support/LogCapture.h"
 
 using namespace eng;
 
@@ -59,15 +60,11 @@ TEST_F(AnimatorTest, StatesPlayByNameAndClipsReportTheirLength) {
     EXPECT_FLOAT_EQ(anim->GetClipLength("nope"), 0);
     EXPECT_TRUE(anim->HasState("anim_hit"));
 
-    std::vector<std::string> warnings;
-    LogSink old = setLogSink([&](LogLevel l, std::string_view t) {
-        if (l >= LogLevel::Warning) warnings.emplace_back(t);
-    });
+    const testsupport::LogCapture log;
     anim->Play("anim_missing");
     anim->Play("anim_missing");
-    setLogSink(old);
     EXPECT_EQ(anim->GetCurrentStateName(), "anim_tpose") << "an unknown state changes nothing";
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(log.AtLeast(LogLevel::Warning).size(), 1u);
 }
 
 TEST_F(AnimatorTest, AClipThatEndsHoldsItsLastPoseAndLetsGoOfTheNodes) {
@@ -190,19 +187,15 @@ TEST(AnimatorControllerTest, MalformedControllersAreClearErrors) {
 TEST(AnimatorControllerTest, AMissingControllerLeavesTheAnimatorInert) {
     TestDriver driver(kFixtures);
     AnimatorController::clearCache();
-    std::vector<std::string> errors;
-    LogSink old = setLogSink([&](LogLevel l, std::string_view t) {
-        if (l >= LogLevel::Error) errors.emplace_back(t);
-    });
+    const testsupport::LogCapture log;
     Node* n = driver.scene().createNode("n");
     auto* a = n->add<Animator>();
     a->controller = "Anim/none";
     driver.frames(2);
     a->Play("anim_idle");
-    setLogSink(old);
     EXPECT_EQ(a->GetCurrentStateName(), "");
     EXPECT_FLOAT_EQ(a->GetClipLength("anim_idle"), 0);
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(log.AtLeast(LogLevel::Error).size(), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Layers.h"
 #include "engine/platform/Log.h"
 #include "support/TestDriver.h"
+#include "support/LogCapture.h"
 
 using namespace eng;
 
@@ -86,9 +87,12 @@ TEST(TemplateTest, MalformedTemplatesAreClearErrorsNotCrashes) {
     };
     for (const Case& c : cases) {
         std::string logged;
-        auto old = setLogSink([&](LogLevel, std::string_view t) { logged += std::string(t); });
-        Node* n = assets().instantiate(c.path, driver.scene());
-        setLogSink(old);
+        Node* n = nullptr;
+        {
+            const testsupport::LogCapture log;
+            n = assets().instantiate(c.path, driver.scene());
+            logged = log.All();
+        }
         EXPECT_EQ(n, nullptr) << c.path;
         EXPECT_NE(logged.find(c.expect), std::string::npos) << c.path << " logged: " << logged;
         EXPECT_NE(logged.find(c.path), std::string::npos) << "the message names the file";

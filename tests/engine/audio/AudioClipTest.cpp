@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Log.h"
 #include "support/TestDriver.h"
+#include "support/LogCapture.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -64,16 +65,13 @@ TEST(AudioClipTest, BundledClipsKnowTheirLengthFromTheHeader) {
 TEST(AudioClipTest, MissingClipsAreNullWithOneWarning) {
     TestDriver driver;
     clearAudioClipCache();
-    int warnings = 0;
-    LogSink old =
-        setLogSink([&](LogLevel l, std::string_view) { warnings += l >= LogLevel::Warning; });
+    const testsupport::LogCapture log;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(findAudioClip("Audio/none"), nullptr);
         EXPECT_EQ(findAudioClip("../Audio/sfx_bell"), nullptr);
     }
     EXPECT_EQ(findAudioClip(""), nullptr);
-    setLogSink(old);
-    EXPECT_EQ(warnings, 2);
+    EXPECT_EQ(log.AtLeast(LogLevel::Warning).size(), 2u);
 }
 
 TEST(AudioClipTest, HeadersOfEveryKindGiveTheLength) {

@@ -1,12 +1,14 @@
 // Who touches whom (layers, masks, groups), what shape a collider has in its body, and shapes
 // that cannot be made.
 #include <cmath>
+#include <memory>
 
 #include "PhysicsFixture.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/RagdollGroup.h"
 #include "engine/platform/Log.h"
+#include "support/LogCapture.h"
 
 namespace physics_test {
 namespace {
@@ -109,10 +111,7 @@ TEST_F(ColliderTest, AStaticColliderFollowsItsNodeAndScale) {
 }
 
 TEST_F(ColliderTest, ShapesThatCannotBeMadeTouchNothingAndBreakNothing) {
-    std::vector<std::string> warnings;
-    auto previous = setLogSink([&](LogLevel l, std::string_view t) {
-        if (l >= LogLevel::Warning) warnings.emplace_back(t);
-    });
+    auto log = std::make_unique<testsupport::LogCapture>();
     Node* flat = box("flat", {0, 0}, {0, 2}, BodyType::Dynamic, 1);
     Node* dot = scene().createNode("dot");
     dot->add<RigidBody>();
@@ -122,7 +121,8 @@ TEST_F(ColliderTest, ShapesThatCannotBeMadeTouchNothingAndBreakNothing) {
     line->add<PolygonCollider>()->setPoints({{0, 0}, {1, 1}, {2, 2}});
     Node* nan = box("nan", {5, 0}, {std::nanf(""), 1}, BodyType::Dynamic, 1);
     driver.frames(30);
-    setLogSink(previous);
+    const std::vector<std::string> warnings = log->AtLeast(LogLevel::Warning);
+    log.reset();
 
     for (Node* n : {flat, dot, line, nan}) {
         SCOPED_TRACE(n->name());

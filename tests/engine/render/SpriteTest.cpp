@@ -10,23 +10,12 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 #include "support/TestDriver.h"
+#include "support/LogCapture.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Collects warnings while alive.
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogSink previous;
-    LogCapture() {
-        previous = setLogSink([this](LogLevel level, std::string_view text) {
-            if (level >= LogLevel::Warning) lines.emplace_back(text);
-        });
-    }
-    ~LogCapture() { setLogSink(previous); }
-};
 
 // A content root of our own with hand-made files.
 struct TempAssets {
@@ -77,7 +66,7 @@ TEST(SpriteTest, SidecarPivotAndScaleApplyAndABadSidecarFallsBackToDefaults) {
     a.write("Sprite/odd.json", R"({ "pixelsPerUnit": -3 })");
     TestDriver driver(a.root.string());
     clearSpriteCache();
-    LogCapture log;
+    const testsupport::LogCapture log;
 
     const SpriteInfo* wide = findSprite("Sprite/wide");
     ASSERT_NE(wide, nullptr);
@@ -87,8 +76,9 @@ TEST(SpriteTest, SidecarPivotAndScaleApplyAndABadSidecarFallsBackToDefaults) {
     const SpriteInfo* odd = findSprite("Sprite/odd");
     ASSERT_NE(odd, nullptr) << "the picture still draws";
     EXPECT_FLOAT_EQ(odd->pixelsPerUnit, 100);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("pixelsPerUnit"), std::string::npos) << log.lines[0];
+    const std::vector<std::string> warnings = log.AtLeast(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("pixelsPerUnit"), std::string::npos) << warnings[0];
 }
 
 TEST(SpriteTest, MissingOrBrokenPicturesAreNullWithOneWarningEach) {
@@ -97,7 +87,7 @@ TEST(SpriteTest, MissingOrBrokenPicturesAreNullWithOneWarningEach) {
     a.write("Sprite/short.png", "\x89PNG");
     TestDriver driver(a.root.string());
     clearSpriteCache();
-    LogCapture log;
+    const testsupport::LogCapture log;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(findSprite("Sprite/none"), nullptr);
         EXPECT_EQ(findSprite("Sprite/text"), nullptr);
@@ -105,7 +95,8 @@ TEST(SpriteTest, MissingOrBrokenPicturesAreNullWithOneWarningEach) {
         EXPECT_EQ(findSprite("../outside"), nullptr);
     }
     EXPECT_EQ(findSprite(""), nullptr);
-    EXPECT_EQ(log.lines.size(), 4u) << "one warning per path, however often it is asked for";
+    EXPECT_EQ(log.AtLeast(LogLevel::Warning).size(), 4u)
+        << "one warning per path, however often it is asked for";
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include "game/ads/AdFixture.h"
 #include "game/ads/AdmobReward.h"
 #include "game/ads/UINoAd.h"
-#include "game/fight/AdHooks.h"
 #include "game/fight/GameManager.h"
 #include "game/screens/UIDisconnect.h"
 #include "game/screens/UIGameplay.h"
 #include "game/ui/IsOpen.h"
+#include "support/LogCapture.h"
 
 using namespace ringside;
 using adtest::heard;
@@ -90,13 +90,9 @@ TEST_F(AdControllerTest, RewardedVideoOutcomeOfTheVideoServiceReachesTheBus) {
     driver.frames(1);  // the ad manager begins and starts the service
     ads.video().forceFill(false);
     {
-        std::vector<std::string> logged;
-        auto previous =
-            eng::setLogSink([&](eng::LogLevel, std::string_view t) { logged.emplace_back(t); });
+        const testsupport::LogCapture log;
         admanager->PlayRewardedAd();
-        eng::setLogSink(previous);
-        EXPECT_NE(std::find(logged.begin(), logged.end(), "Rewarded ad is not ready!"),
-                  logged.end());
+        EXPECT_TRUE(log.Has(eng::LogLevel::Info, "Rewarded ad is not ready!"));
         EXPECT_EQ(driver.find("AdCard"), nullptr);
     }
     ads.video().forceFill(true);
@@ -169,7 +165,7 @@ TEST_F(AdControllerTest, UnitRewardedNotLoadedOpensTheNoAdNoticeAndReloads) {
 TEST_F(AdControllerTest, ThreeFinishedMatchesAskForOneInterstitial) {
     auto* game = driver.scene().createNode("GameManager")->add<GameManager>();
     driver.seconds(2);  // placements loaded
-    ASSERT_NE(AdHooks::playInterstitial, nullptr);
+    ASSERT_NE(Admanager::instance(), nullptr);
     for (int i = 0; i < 2; ++i) game->SetGame();
     EXPECT_EQ(driver.find("AdCard"), nullptr);
     game->SetGame();

@@ -1,5 +1,6 @@
 #include "game/ads/AdFixture.h"
 #include "game/ads/UIRevice.h"
+#include "game/core/Events.h"
 #include "game/fight/GameManager.h"
 #include "game/fight/Player.h"
 #include "game/progression/CharacterManager.h"

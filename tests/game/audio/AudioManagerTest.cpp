@@ -17,6 +17,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/SaveGate.h"
 #include "support/TestDriver.h"
+#include "support/LogCapture.h"
 
 using namespace ringside;
 using eng::AudioClipPtr;
@@ -255,15 +256,15 @@ TEST(AudioManagerFileTest, SettingsAreWrittenAsXmlBesideTheDataFolderAndReadBack
 
     // A damaged file: defaults, one warning, and the file kept aside.
     std::ofstream(file) << "<AudioData><sound>0.5";
-    int warnings = 0;
-    eng::LogSink old = eng::setLogSink(
-        [&](eng::LogLevel l, std::string_view) { warnings += l >= eng::LogLevel::Warning; });
-    eng::destroy(again->node());
-    driver.frames(1);
-    AudioManager* third = make();
-    eng::setLogSink(old);
+    AudioManager* third = nullptr;
+    {
+        const testsupport::LogCapture log;
+        eng::destroy(again->node());
+        driver.frames(1);
+        third = make();
+        EXPECT_EQ(log.AtLeast(eng::LogLevel::Warning).size(), 1u);
+    }
     EXPECT_FLOAT_EQ(third->audioData.sound, 1);
-    EXPECT_EQ(warnings, 1);
     bool setAside = false;
     for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()))
         setAside |= e.path().filename().string().rfind(

@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "game/core/Eventon.h"
-#include "game/fight/AdHooks.h"
+#include "game/fight/FightEvents.h"
 #include "game/fight/GameManager.h"
 #include "game/fight/StoreData.h"
 #include "game/storage/XmlPath.h"
 #include "support/TestDriver.h"
+#include "game/support/Listening.h"
 
 namespace ringside::testing {
 namespace {
@@ -50,7 +51,7 @@ TEST(GameManagerTest, RatingIsStoredInTheFileAndReadBackUnlessSavingIsOff) {
 }
 
 int interstitials = 0;
-void CountInterstitial() {
+void CountInterstitial(InterstitialDueEvent) {
     ++interstitials;
 }
 
@@ -58,8 +59,7 @@ TEST(GameManagerTest, InterstitialAfterTheThirdAndSixthFinishedMatchOnly) {
     eng::TestDriver driver;
     auto* game = driver.scene().createNode("GameManager")->add<GameManager>();
     driver.frames(1);
-    auto* const installed = AdHooks::playInterstitial;
-    AdHooks::playInterstitial = &CountInterstitial;
+    const testsupport::Listening<InterstitialDueEvent> listening(&CountInterstitial);
     interstitials = 0;
     std::vector<int> askedAfter;
     for (int match = 1; match <= 7; ++match) {
@@ -67,7 +67,6 @@ TEST(GameManagerTest, InterstitialAfterTheThirdAndSixthFinishedMatchOnly) {
         game->SetGame();
         if (interstitials != before) askedAfter.push_back(match);
     }
-    AdHooks::playInterstitial = installed;
     EXPECT_EQ(askedAfter, (std::vector<int>{3, 6}));
     EXPECT_EQ(interstitials, 2);
 }

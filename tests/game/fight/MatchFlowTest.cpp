@@ -33,6 +33,33 @@ TEST_F(MatchFlowTest, PlayTwiceSpawnsOneMatch) {
     EXPECT_EQ(driver->scene().findAllActive<Enemy>().size(), 1u);
 }
 
+// Each fighter starts 15.5 units to its own side of the arena's middle, and the HUD's left
+// label names whoever starts on the left.
+TEST_F(MatchFlowTest, FightersSpawnOnTheirSidesAndTheLabelsFollow) {
+    CharacterManager* characters = Singleton<CharacterManager>::Instance();
+    const float middle = Game()->node()->position().x;
+    for (RoundSide side : {RoundSide::right, RoundSide::left}) {
+        SCOPED_TRACE(static_cast<int>(side));
+        Eventon<GameState>::Trigger(GameState::Clear);
+        driver->frames(1);
+        MatchBase player = characters->GetPlayerMatch();
+        player.side = side;
+        characters->SetPlayer(player);
+        Eventon<GameState>::Trigger(GameState::Play);
+        driver->frames(1);
+        ASSERT_TRUE(ThePlayer() && TheEnemy());
+        const float away = side == RoundSide::left ? -15.5f : 15.5f;
+        EXPECT_FLOAT_EQ(ThePlayer()->node()->position().x, middle + away);
+        EXPECT_FLOAT_EQ(TheEnemy()->node()->position().x, middle - away);
+        const UIGameplay* hud = UIGameplay::Instance();
+        ASSERT_TRUE(hud && hud->lblCharacters.size() == 2);
+        const Character left = side == RoundSide::left ? Character::Player : Character::Enemy;
+        const Character right = side == RoundSide::left ? Character::Enemy : Character::Player;
+        EXPECT_EQ(hud->lblCharacters[0].character, left);
+        EXPECT_EQ(hud->lblCharacters[1].character, right);
+    }
+}
+
 TEST_F(MatchFlowTest, ClearReturnsEverythingAndTheNextMatchReusesIt) {
     driver->seconds(2);
     // An effect still running when the match ends goes back too.

@@ -2,10 +2,11 @@
 
 #include <fstream>
 
-#include "engine/platform/FileSystem.h"
-#include "game/core/SaveGate.h"
-#include "game/core/GameConfig.h"
 #include "ProgressionFixture.h"
+#include "engine/platform/FileSystem.h"
+#include "game/core/GameConfig.h"
+#include "game/core/SaveGate.h"
+#include "game/support/SavingOff.h"
 
 using namespace ringside;
 using ringside::testing::ProgressionScene;
@@ -100,10 +101,11 @@ TEST(CharacterManagerTest, EnemyLookupTakesTheLastOfANameAndAnEmptyRecordOtherwi
 
 TEST(CharacterManagerTest, SavingSwitchedOffKeepsChangesInMemoryOnly) {
     ProgressionScene s;
-    SetSaveSwitch([] { return false; });
-    s.characters->UnlockAtlas(Atlas::hair, 1);
-    s.tutorial->Save();
-    SetSaveSwitch(nullptr);
+    {
+        const testsupport::SavingOff off;
+        s.characters->UnlockAtlas(Atlas::hair, 1);
+        s.tutorial->Save();
+    }
     EXPECT_TRUE(s.characters->IsEquipted(Atlas::hair, 1));
     EXPECT_FALSE(eng::FileSystem::exists(s.savedFile("player_data")));
     EXPECT_FALSE(eng::FileSystem::exists(s.savedFile("tutorial_data")));

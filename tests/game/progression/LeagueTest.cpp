@@ -2,9 +2,11 @@
 
 #include <map>
 
-#include "game/progression/LeagueScreens.h"
-#include "game/storage/XmlPath.h"
 #include "ProgressionFixture.h"
+#include "game/progression/LeagueEvents.h"
+#include "game/progression/LeagueRanking.h"
+#include "game/storage/XmlPath.h"
+#include "game/support/Listening.h"
 
 using namespace ringside;
 using ringside::testing::ProgressionScene;
@@ -87,16 +89,41 @@ TEST(LeagueTest, RanksAreStableWithThePlayerAheadOnTies) {
     EXPECT_EQ(cm.GetLeaguageData()->player->rank, 0);
 }
 
+// The ranking keeps row numbers: a record that grows (and moves its rows) or shrinks after the
+// sort gives the rows that are there, never a stale pointer.
+TEST(LeagueTest, TheRankingLooksItsRowsUpInTheRecordAsItIsNow) {
+    LeaguageData league;
+    league.player = LeagueBase{"PLAYER", 0, 0, 0, 3};
+    league.bases = std::vector<LeagueBase>{{"Ace", 0, 0, 0, 1}, {"Bo", 0, 0, 0, 6}};
+    LeagueRanking ranking;
+    ranking.Sort(league);
+    EXPECT_EQ(ranking.Rows(), (std::vector<int>{1, LeagueRanking::kPlayerRow, 0}));
+    EXPECT_EQ(league.bases->at(1).rank, 0);
+    EXPECT_EQ(league.player->rank, 1);
+    EXPECT_EQ(league.bases->at(0).rank, 2);
+    for (int i = 0; i < 64; ++i) league.bases->push_back(LeagueBase{std::to_string(i)});
+    std::vector<const LeagueBase*> rows = ranking.Resolve(league);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], &league.bases->at(1));
+    EXPECT_EQ(rows[1], &*league.player);
+    league.bases->resize(1);
+    rows = ranking.Resolve(league);
+    ASSERT_EQ(rows.size(), 2u) << "the row that went is left out";
+    EXPECT_EQ(*rows[1]->champion, "Ace");
+    EXPECT_EQ(ranking.At(league, 0), nullptr) << "first place's row went";
+    EXPECT_EQ(ranking.At(league, 1), &*league.player);
+    EXPECT_EQ(ranking.At(league, 5), nullptr);
+}
+
 TEST(LeagueTest, SeasonEndWithThePlayerFirstWaitsForTheRewardDialog) {
     ProgressionScene s;
     CharacterManager& cm = *s.characters;
     static int rewardShown = 0;
     rewardShown = 0;
-    const auto previousReward = LeagueScreens::showReward;
-    LeagueScreens::showReward = [] {
+    const testsupport::Listening<SeasonRewardEvent> listening(+[](SeasonRewardEvent* reward) {
         ++rewardShown;
-        return true;
-    };
+        reward->shown = true;
+    });
     for (int i = 0; i < 10; ++i) Book(cm, true);
     cm.GetLeaguageData()->player->point = 1000;
     cm.OnFinishCheck();
@@ -105,7 +132,6 @@ TEST(LeagueTest, SeasonEndWithThePlayerFirstWaitsForTheRewardDialog) {
     EXPECT_TRUE(s.tutorial->GetData().isFirstLeague);
 
     cm.ResetLeague();  // what the reward dialog does when it closes
-    LeagueScreens::showReward = previousReward;
     EXPECT_EQ(cm.GetLeaguageData()->match, 0);
     EXPECT_EQ(cm.GetLeaguageData()->player->point, 0);
     std::vector<std::string> sorted = Schedule(cm);
@@ -118,11 +144,9 @@ TEST(LeagueTest, SeasonEndNotFirstStartsANewSeasonAtOnceWithTheNote) {
     CharacterManager& cm = *s.characters;
     static int notes = 0;
     notes = 0;
-    const auto previousNote = LeagueScreens::showNewSeasonNote;
-    LeagueScreens::showNewSeasonNote = [] { ++notes; };
+    const testsupport::Listening<NewSeasonEvent> listening(+[](NewSeasonEvent) { ++notes; });
     for (int i = 0; i < 10; ++i) Book(cm, false);
     cm.OnFinishCheck();
-    LeagueScreens::showNewSeasonNote = previousNote;
     EXPECT_EQ(notes, 1);
     EXPECT_EQ(cm.GetLeaguageData()->match, 0);
     EXPECT_EQ(cm.GetLeaguageData()->player->lose, 0);

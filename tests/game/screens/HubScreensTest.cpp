@@ -13,6 +13,7 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/screens/LeagueAdapter.h"
 #include "game/screens/TxtCurrency.h"
+#include "game/screens/UIFinish.h"
 #include "game/screens/UILeage.h"
 #include "game/screens/UILeageReward.h"
 #include "game/screens/UIPreShow.h"
@@ -20,6 +21,7 @@
 #include "game/storage/XmlPath.h"
 #include "support/TestDriver.h"
 #include "support/UiDriver.h"
+#include "game/ui/UIManager.h"
 
 namespace ringside {
 namespace {
@@ -98,19 +100,90 @@ TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGameAndAbsentScreensAre
     UIUnlocked::Hide();
     UILeage::Show();
     driver.frames(1);
-    // Screens not in this build show their buttons greyed out.
-#if !__has_include("game/screens/UIShop.h")
-    EXPECT_FALSE(UILeage::Instance()->btnShop->interactable);
-#endif
-#if !__has_include("game/screens/UIGym.h")
-    EXPECT_FALSE(UILeage::Instance()->btnGym->interactable);
-#endif
-#if !__has_include("game/screens/UISetting.h")
-    EXPECT_FALSE(UILeage::Instance()->btnSetting->interactable);
-#endif
+    // The settings, shop and gym are found at run time: a button is live exactly when the
+    // game has the screen.
+    const UIManager* manager = UIManager::Instance();
+    EXPECT_EQ(UILeage::Instance()->btnShop->interactable, manager->HasDialog("UIShop"));
+    EXPECT_EQ(UILeage::Instance()->btnGym->interactable, manager->HasDialog("UIGym"));
+    EXPECT_EQ(UILeage::Instance()->btnSetting->interactable, manager->HasDialog("UISetting"));
     // Alone it would leave an empty window: the game ends instead.
     ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnClose"));
     EXPECT_TRUE(driver.engine().quitting());
+}
+
+TEST_F(HubTest, ScreensAreFoundAndOpenedByName) {
+    UIManager* manager = UIManager::Instance();
+    EXPECT_TRUE(manager->HasDialog("UIUnlocked"));
+    EXPECT_FALSE(manager->HasDialog("UINoSuchScreen"));
+    EXPECT_FALSE(manager->HasDialog("CharacterManager")) << "a registered class, but no screen";
+    EXPECT_FALSE(manager->OpenDialogNamed("UINoSuchScreen"));
+    ASSERT_TRUE(manager->OpenDialogNamed("UIUnlocked"));
+    driver.frames(1);
+    UIUnlocked* note = UIUnlocked::Instance();
+    ASSERT_TRUE(open(note)) << "the screen's own Instance() knows the one opened by name";
+    UIUnlocked::Hide();
+    ASSERT_TRUE(manager->OpenDialogNamed("UIUnlocked"));
+    driver.frames(1);
+    EXPECT_TRUE(open(UIUnlocked::Instance()));
+}
+
+// The result screen books the match day: the player's row, the opponent's row the other way,
+// and half of the other champions winning, half losing.
+TEST_F(HubTest, TheResultBooksThePlayerTheOpponentAndTheRestOfTheDay) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win);
+        const std::size_t at = static_cast<std::size_t>(league().match);
+        const std::string opponent = league().bases->at(at).champion.value();
+        cm().SetEnemy(MatchBase{RoundSide::right, opponent});
+        const LeaguageData before = league();
+        UIFinish::Show();
+        ASSERT_TRUE(UIFinish::Instance());
+        UIFinish::Instance()->OnVictory(win);
+        const LeagueBase& me = *league().player;
+        EXPECT_EQ(me.win - before.player->win, win ? 1 : 0);
+        EXPECT_EQ(me.lose - before.player->lose, win ? 0 : 1);
+        EXPECT_EQ(me.point - before.player->point, win ? 3 : 0);
+        EXPECT_EQ(league().match, before.match + 1);
+        int othersWon = 0, othersLost = 0;
+        for (std::size_t i = 0; i < league().bases->size(); ++i) {
+            const LeagueBase& now = league().bases->at(i);
+            const LeagueBase& was = before.bases->at(i);
+            if (i == at) {
+                EXPECT_EQ(now.win - was.win, win ? 0 : 1);
+                EXPECT_EQ(now.lose - was.lose, win ? 1 : 0);
+                EXPECT_EQ(now.point - was.point, win ? 0 : 3);
+                continue;
+            }
+            EXPECT_EQ(now.win - was.win + now.lose - was.lose, 1) << "one match each";
+            EXPECT_EQ(now.point - was.point, 3 * (now.win - was.win));
+            othersWon += now.win - was.win;
+            othersLost += now.lose - was.lose;
+        }
+        const int others = static_cast<int>(league().bases->size()) - 1;
+        EXPECT_EQ(othersLost, others / 2);
+        EXPECT_EQ(othersWon, others - others / 2);
+        UIFinish::Hide();
+        driver.frames(1);
+    }
+}
+
+TEST_F(HubTest, TheSeasonRewardIsPaidOncePerSeason) {
+    CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
+    for (int season = 1; season <= 2; ++season) {
+        SCOPED_TRACE(season);
+        const int n = cm().GetTotalMatch();
+        for (int k = 0; k < n; ++k) book(true);
+        reopenLeague();
+        ASSERT_TRUE(open(UILeageReward::Instance()));
+        // The button and the back key in the same frame.
+        UILeageReward::Instance()->OnClose();
+        UILeageReward::Instance()->OnClose();
+        driver.frames(1);
+        EXPECT_EQ(wallet->GetCurrency(Currency::coin), 2000 * season);
+        EXPECT_EQ(league().match, 0);
+        UIUnlocked::Hide();
+        driver.frames(1);
+    }
 }
 
 TEST_F(HubTest, FirstVisitHintShowsOnceAndPlayHidesIt) {

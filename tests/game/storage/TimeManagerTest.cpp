@@ -8,29 +8,27 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
+#include "support/LogCapture.h"
 
 namespace ringside {
 namespace {
 
 TEST(TimeManagerTest, ScaleSetsTheGameTimeScaleAndRefusesNegativeOrNonFinite) {
-    std::string logged;
-    const eng::LogSink previous =
-        eng::setLogSink([&](eng::LogLevel, std::string_view text) { logged += text; });
+    const testsupport::LogCapture log;
 
     TimeManager::Scale(0.0f);
     EXPECT_EQ(eng::time().timeScale, 0.0f);
     TimeManager::Scale(0.5f);
     EXPECT_EQ(eng::time().timeScale, 0.5f);
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(log.lines.empty());
 
     TimeManager::Scale(-1.0f);
     TimeManager::Scale(std::numeric_limits<float>::quiet_NaN());
     TimeManager::Scale(std::numeric_limits<float>::infinity());
     EXPECT_EQ(eng::time().timeScale, 0.5f);
-    EXPECT_NE(logged.find("refused time scale"), std::string::npos);
+    EXPECT_NE(log.All().find("refused time scale"), std::string::npos);
 
     TimeManager::Scale(1.0f);
-    eng::setLogSink(previous);
 }
 
 TEST(TimeManagerTest, DayRangeIsTheTimeLeftFieldByField) {

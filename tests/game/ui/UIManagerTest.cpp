@@ -11,6 +11,7 @@
 
 #include "game/core/Eventon.h"
 #include "game/core/Events.h"
+#include "support/LogCapture.h"
 
 using namespace ringside;
 using namespace uitest;
@@ -23,29 +24,7 @@ int orderOf(const Dialog* d) {
     return d->GetCanvas()->sortingOrder;
 }
 
-// Collects what is logged while it lives.
-class LogCapture {
-  public:
-    LogCapture() {
-        previous_ = eng::setLogSink([this](eng::LogLevel level, std::string_view text) {
-            lines.push_back({level, std::string(text)});
-        });
-    }
-    ~LogCapture() { eng::setLogSink(previous_); }
-    bool has(eng::LogLevel level, const std::string& text) const {
-        for (const auto& l : lines)
-            if (l.level == level && l.text == text) return true;
-        return false;
-    }
-    struct Line {
-        eng::LogLevel level;
-        std::string text;
-    };
-    std::vector<Line> lines;
-
-  private:
-    eng::LogSink previous_;
-};
+using testsupport::LogCapture;
 
 class UIManagerTest : public ::testing::Test {
   protected:
@@ -207,7 +186,7 @@ TEST_F(UIManagerTest, TheBackKeyOverTheHudReachesTheScreenAboveIt) {
 TEST_F(UIManagerTest, AScreenWithoutATemplateIsReportedAndNotOpened) {
     LogCapture log;
     TestDialogMissing::Open();
-    EXPECT_TRUE(log.has(eng::LogLevel::Error, "Prefab not found for type TestDialogMissing"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "Prefab not found for type TestDialogMissing"));
     EXPECT_EQ(TestDialogMissing::Instance(), nullptr);
     EXPECT_TRUE(manager->dialogList.empty());
     try {
@@ -237,7 +216,7 @@ TEST_F(UIManagerTest, MenusStackAndReportClosesOutOfOrder) {
     TestMenuA::Open();
     TestMenuA* a = TestMenuA::Instance();
     ASSERT_NE(a, nullptr);
-    EXPECT_TRUE(log.has(eng::LogLevel::Info, "OpenMenu: TestMenuA"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Info, "OpenMenu: TestMenuA"));
     EXPECT_EQ(a->GetCanvas()->sortingOrder, 1);
     TestDialogA::Open();
     EXPECT_EQ(orderOf(TestDialogA::Instance()), 2) << "dialogs open above the top menu";
@@ -253,7 +232,7 @@ TEST_F(UIManagerTest, MenusStackAndReportClosesOutOfOrder) {
     EXPECT_TRUE(b->node()->activeSelf()) << "an overlay leaves the menus under it on";
 
     TestMenuA::Close();
-    EXPECT_TRUE(log.has(eng::LogLevel::Error,
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error,
                         "TestMenuA cannot be closed because it is not on top of stack"));
     EXPECT_EQ(manager->menuStack.size(), 3u);
 
@@ -270,7 +249,7 @@ TEST_F(UIManagerTest, MenusStackAndReportClosesOutOfOrder) {
     ASSERT_NE(loose, nullptr);
     manager->CloseMenu(loose);
     EXPECT_TRUE(
-        log.has(eng::LogLevel::Error, "TestMenuA cannot be closed because menu stack is empty"));
+        log.Has(eng::LogLevel::Error, "TestMenuA cannot be closed because menu stack is empty"));
 }
 
 TEST(UIManagerReloadTest, ABrokenScreenTemplateCostsThatScreenOnly) {

@@ -3,7 +3,7 @@
 // world units per second, in scaled time (the crowd stands still while the game is paused).
 #include "engine/assets/ComponentRegistry.h"
 #include "game/core/ToggleBehaviour.h"
-#include "game/ui/ConfetiState.h"
+#include "game/fight/ConfetiState.h"
 
 namespace ringside {
 

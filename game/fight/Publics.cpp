@@ -1,4 +1,4 @@
-#include "game/ui/Publics.h"
+#include "game/fight/Publics.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"

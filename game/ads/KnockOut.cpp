@@ -1,0 +1,39 @@
+// What a fighter's knock-out leads to. The match only announces the death; here it becomes
+// the revive offer (the player's first knock-out in a match) or the result.
+#include "game/ads/UIRevice.h"
+#include "game/core/Eventon.h"
+#include "game/core/Events.h"
+#include "game/fight/Enemy.h"
+#include "game/fight/Player.h"
+#include "game/screens/UIFinish.h"
+#include "game/ui/IsOpen.h"
+
+namespace ringside {
+namespace {
+
+void ShowResult(bool isVictory) {
+    UIFinish::Show();
+    if (UIFinish* finish = UIFinish::Instance()) finish->OnVictory(isVictory);
+}
+
+void OnUnitDeath(UnitDeathEvent* death) {
+    if (!death || !death->unit || IsOpen<UIFinish>()) return;
+    if (auto* player = dynamic_cast<Player*>(death->unit)) {
+        if (player->isRevice) {
+            ShowResult(false);
+            return;
+        }
+        player->isRevice = true;
+        if (!IsOpen<UIRevice>()) UIRevice::Show();
+    } else if (dynamic_cast<Enemy*>(death->unit)) {
+        ShowResult(true);
+    }
+}
+
+const bool kListening = [] {
+    Eventon<UnitDeathEvent>::EventStatic += MakeHandler(&OnUnitDeath);
+    return true;
+}();
+
+}  // namespace
+}  // namespace ringside

@@ -1,0 +1,76 @@
+#include "game/fight/HitFeedback.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/Events.h"
+#include "game/core/ObjectManager.h"
+#include "game/core/Singleton.h"
+#include "game/fight/GameManager.h"
+#include "game/fight/PunchRules.h"
+#include "game/fight/TxtHit.h"
+#include "game/fight/Unit.h"
+#include "game/progression/Equiptment.h"
+
+namespace ringside {
+namespace {
+
+std::string Number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+
+// Where a world point appears in the hit-text layer's own units (window pixels with y up on an
+// overlay canvas).
+eng::Vec2 ToUiPool(eng::Vec2 world, eng::Node* uiPool) {
+    const eng::Camera* cam = eng::Camera::main();
+    const eng::Vec2 px = cam ? cam->worldToScreen(world) : world;
+    const eng::Canvas* canvas = uiPool ? uiPool->get<eng::Canvas>() : nullptr;
+    return canvas ? canvas->screenToWorld(px) : px;
+}
+
+}  // namespace
+
+void ShowHitFeedback(PunchEvent* punch) {
+    GameManager* game = Singleton<GameManager>::Instance();
+    if (!punch || !punch->outcome || !game) return;
+    const PunchOutcome& o = *punch->outcome;
+    const eng::Vec2 c = punch->contact;
+    Equiptment* looks = punch->target ? punch->target->GetEquiptment() : nullptr;
+    eng::Node* head = looks ? looks->GetHead() : nullptr;
+
+    if (o.stun && head && head->childCount() == 0) {
+        if (eng::Node* fx = ObjectManager::Call(game->node(), head->position(),
+                                                "Prefab/Object/Vfx/vfx_stun", true)) {
+            fx->setParent(head, true);
+            fx->setLocalScale(eng::Vec3::one());
+            fx->setPosition(head->position());
+            fx->setUp(head->up());
+        }
+    }
+    eng::Node* uiPool = game->GetUIPool();
+    if (!uiPool) return;
+    Eventon<VibrateEvent>::Trigger(VibrateEvent{});
+    const eng::Vec2 s = ToUiPool(c, uiPool);
+    const float scale = o.crit ? 2.0f : 1.0f;
+    if (eng::Node* splash =
+            ObjectManager::Call(uiPool, {s, 0}, "Prefab/Object/Vfx/vfx_water_hit", true)) {
+        splash->setParent(game->node(), true);
+        splash->setPosition({c, 0});
+        splash->setLocalScale({scale, scale, scale});
+    }
+    const char* textPath = o.crit ? "Prefab/Object/Vfx/txt_crit_hit" : "Prefab/Object/Vfx/txt_hit";
+    if (eng::Node* text = ObjectManager::Call(uiPool, {s, 0}, textPath, true)) {
+        text->setParent(uiPool, true);
+        text->setPosition({s, 0});
+        text->setLocalScale({scale, scale, scale});
+        if (TxtHit* t = text->get<TxtHit>())
+            t->OnDisplay((o.crit ? "CRIT " : "") + Number(o.damage));
+    }
+}
+
+}  // namespace ringside
