@@ -13,22 +13,11 @@
 #include "game/progression/LeagueScreens.h"
 #include "game/progression/TutorialManager.h"
 #include "game/screens/LeagueAdapter.h"
-#include "game/screens/UIPreShow.h"
-#include "game/ui/UIManager.h"
-
-// Screens built on other branches of the game; their buttons work once they are in the build.
-#if __has_include("game/screens/UISetting.h")
-#include "game/screens/UISetting.h"
-#define RINGSIDE_HAS_SETTING 1
-#endif
-#if __has_include("game/screens/UIShop.h")
-#include "game/screens/UIShop.h"
-#define RINGSIDE_HAS_SHOP 1
-#endif
-#if __has_include("game/screens/UIGym.h")
 #include "game/screens/UIGym.h"
-#define RINGSIDE_HAS_GYM 1
-#endif
+#include "game/screens/UIPreShow.h"
+#include "game/screens/UISetting.h"
+#include "game/screens/UIShop.h"
+#include "game/ui/UIManager.h"
 
 namespace ringside {
 
@@ -92,11 +81,7 @@ void UILeage::Bind() {
     // A kept screen object is activated again on the next opening: bind once.
     if (bound_) return;
     bound_ = true;
-#ifdef RINGSIDE_HAS_SETTING
     if (btnSetting) btnSetting->AddListener([] { UISetting::Show(); });
-#else
-    if (btnSetting) btnSetting->interactable = false;  // shown greyed until its screen exists
-#endif
     if (btnClose)
         btnClose->AddListener([] {
             UILeage::Hide();
@@ -116,16 +101,8 @@ void UILeage::Bind() {
             UIPreShow::Show();
             if (self && self->tutorial) self->tutorial->setActive(false);
         });
-#ifdef RINGSIDE_HAS_SHOP
     if (btnShop) btnShop->AddListener([] { UIShop::Show(); });
-#else
-    if (btnShop) btnShop->interactable = false;
-#endif
-#ifdef RINGSIDE_HAS_GYM
     if (btnGym) btnGym->AddListener([] { UIGym::Show(); });
-#else
-    if (btnGym) btnGym->interactable = false;
-#endif
 }
 
 void UILeage::BuildRows() {
