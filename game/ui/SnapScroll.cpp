@@ -20,7 +20,8 @@ void SnapScroll::describe(eng::Fields<SnapScroll>& f) {
     f.add("canvas", &SnapScroll::canvas);
     f.add("grid", &SnapScroll::grid);
     f.add("content", &SnapScroll::content);
-    f.add("visibleRange", &SnapScroll::visibleRange);
+    f.add("visibleFrom", &SnapScroll::visibleFrom);
+    f.add("visibleTo", &SnapScroll::visibleTo);
 }
 ENG_REGISTER_COMPONENT(SnapScroll);
 
@@ -109,10 +110,13 @@ void SnapScroll::Layout() {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const float s = static_cast<int>(i) == snap ? base + scale : base;
         items[i]->setLocalScale({s, s, 0});
-        if (visibleRange > 0)
+        if (visibleFrom < visibleTo)
             if (eng::UiGroup* group = items[i]->get<eng::UiGroup>()) {
-                const bool shown =
-                    std::fabs(Axis(Flat(items[i]->position())) - Axis(centre)) <= visibleRange;
+                const eng::Vec2 at = Flat(items[i]->position());
+                // Offset after the centre: rightwards in a row, downwards in a column.
+                const float after = kind == SCROLL_KIND::HORIZONTAL ? at.x - centre.x
+                                                                    : centre.y - at.y;
+                const bool shown = after >= f * visibleFrom && after <= f * visibleTo;
                 group->alpha = shown ? 1.0f : 0.0f;
                 group->blocksRaycasts = shown;
             }

@@ -40,9 +40,10 @@ class SnapScroll : public eng::Behaviour,
     eng::Ref<eng::Canvas> canvas;
     eng::Ref<eng::Node> grid;
     std::string content;  // asset path of the item template (may be empty)
-    // Items farther than this from the centre along the axis are faded out and let the pointer
-    // through (their node needs a UiGroup); 0 keeps every item shown.
-    float visibleRange = 0;
+    // The shown stretch of the row, as reference-unit offsets from the centre along the axis (after the
+    // centre is right, or down): items outside it are faded out and let the pointer through
+    // (their node needs a UiGroup). Equal bounds keep every item shown.
+    float visibleFrom = 0, visibleTo = 0;
 
     static void describe(eng::Fields<SnapScroll>& f);
 
