@@ -23,7 +23,9 @@ void ReadRecordRef(const eng::Json& j, eng::Ref<T>* slot, Owner& owner, eng::Bui
                       *slot = eng::Ref<eng::Node>(n);
                   } else {
                       T* t = n->get<T>();
-                      if (!t) eng::fields::failAt(where, "a node that carries the referenced component");
+                      if (!t)
+                          eng::fields::failAt(where,
+                                              "a node that carries the referenced component");
                       *slot = eng::Ref<T>(t);
                   }
               });

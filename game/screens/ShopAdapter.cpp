@@ -106,7 +106,9 @@ void ShopAdapter::OnDisappear() {
     Eventon<Atlas>::EventStatic -= MakeHandler(this, &ShopAdapter::OnAtlas);
 }
 
-void ShopAdapter::OnAtlas(Atlas) { Return(); }
+void ShopAdapter::OnAtlas(Atlas) {
+    Return();
+}
 
 void ShopAdapter::Return() {
     if (ObjectPooling* p = Pooling()) p->Return();
@@ -122,7 +124,9 @@ void ShopAdapter::Refresh() {
         if (eng::Node* group = PieceGroup(*l)) group->setActive(false);
 }
 
-void ShopAdapter::EnablePrice(bool on) { Show(icoPrice.get(), on); }
+void ShopAdapter::EnablePrice(bool on) {
+    Show(icoPrice.get(), on);
+}
 
 void ShopAdapter::EnableValue(const std::string& sprite) {
     eng::UiImage* icon = icoValue.get();
@@ -136,7 +140,9 @@ void ShopAdapter::EnableEquipted(bool on) {
     if (eng::UiGraphic* g = b ? b->graphic() : nullptr) g->color.a = on ? 1.0f : 0.0f;
 }
 
-void ShopAdapter::EnableSelected(bool on) { Show(icoSelect.get(), on); }
+void ShopAdapter::EnableSelected(bool on) {
+    Show(icoSelect.get(), on);
+}
 
 void ShopAdapter::Display(int at) {
     Refresh();
@@ -239,8 +245,7 @@ void ShopAdapter::OnTap() {
     shop->Select(index, price, itemName);
     EnableSelected(true);
     const Atlas atlas = shop->GetShop();
-    if (cm->IsUnlocked(atlas, index) && !cm->IsEquipted(atlas, index))
-        cm->EquiptSkin(atlas, index);
+    if (cm->IsUnlocked(atlas, index) && !cm->IsEquipted(atlas, index)) cm->EquiptSkin(atlas, index);
 }
 
 }  // namespace ringside

@@ -38,7 +38,9 @@ namespace {
 void SetShown(eng::Component* c, bool shown) {
     if (c) c->node()->setActive(shown);
 }
-std::string Percent(int value) { return std::to_string(value) + "%"; }
+std::string Percent(int value) {
+    return std::to_string(value) + "%";
+}
 }  // namespace
 
 CharacterManager* UIGym::CharacterMng() {
@@ -183,8 +185,7 @@ void UIGym::OnChoose(GymState chosen) {
         label->node()->setActive(true);
         CharacterManager* cm = CharacterMng();
         const PlayerData* me = cm ? cm->GetPlayerData() : nullptr;
-        const double price =
-            !me ? 0.0 : chosen == GymState::Crit ? me->critPrice : me->stunPrice;
+        const double price = !me ? 0.0 : chosen == GymState::Crit ? me->critPrice : me->stunPrice;
         label->setText(GameConfig::GetCurrency(price));
         ShowFade();
     }

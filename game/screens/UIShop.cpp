@@ -69,9 +69,8 @@ void UIShop::describe(eng::Fields<UIShop>& f) {
     f.add("pricePanel", &UIShop::pricePanel);
     f.add("hpTutorial", &UIShop::hpTutorial);
     f.add("powerTutorial", &UIShop::powerTutorial);
-    f.custom("tabs", [](UIShop& s, const eng::Json& j, eng::BuildContext& ctx) {
-        ReadTabs(s, j, ctx);
-    });
+    f.custom("tabs",
+             [](UIShop& s, const eng::Json& j, eng::BuildContext& ctx) { ReadTabs(s, j, ctx); });
 }
 ENG_REGISTER_COMPONENT(UIShop);
 
@@ -209,12 +208,13 @@ void UIShop::InitAdapter() {
     if (!row || !em) return;
     const int count = em->GetNumber(atlas);
     for (int i = 0; i < count; ++i) {
-        eng::Node* cell = ObjectManager::Call(em->node(), row->position(), ShopAdapter::kPath, true);
+        eng::Node* cell =
+            ObjectManager::Call(em->node(), row->position(), ShopAdapter::kPath, true);
         if (!cell) continue;
         cell->setParent(row, true);
         cell->setLocalScale({1, 1, 1});
         cell->setPosition(row->position());
-        cell->setAsLastSibling();     // the row's children follow the catalogue's order
+        cell->setAsLastSibling();  // the row's children follow the catalogue's order
         cell->setName("cell" + std::to_string(i));  // a stable path for each item
         if (ShopAdapter* adapter = cell->get<ShopAdapter>()) {
             adapter->Display(i);

@@ -31,7 +31,7 @@ class UIShop : public DialogOf<UIShop> {
     static constexpr const char* kPlayerPath = "Prefab/Object/Gameplay/player";
     static constexpr float kModelScale = 40;  // canvas units per fighter unit
 
-    std::vector<eng::Ref<ShopAdapter>> adapters;   // the cells of the tab, in index order
+    std::vector<eng::Ref<ShopAdapter>> adapters;    // the cells of the tab, in index order
     std::vector<eng::Ref<ObjectPooling>> poolings;  // their pool handles
     eng::Ref<ObjectPooling> player;                 // the preview fighter
     eng::Ref<eng::Animator> playerAnimator;

@@ -26,12 +26,20 @@ void SnapScroll::describe(eng::Fields<SnapScroll>& f) {
 ENG_REGISTER_COMPONENT(SnapScroll);
 
 namespace {
-eng::Vec2 Flat(eng::Vec3 v) { return {v.x, v.y}; }
-float Distance(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-bool IsZero(eng::Vec2 v) { return v.x == 0 && v.y == 0; }
+eng::Vec2 Flat(eng::Vec3 v) {
+    return {v.x, v.y};
+}
+float Distance(eng::Vec2 a, eng::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+bool IsZero(eng::Vec2 v) {
+    return v.x == 0 && v.y == 0;
+}
 }  // namespace
 
-void SnapScroll::onActivated() { Create(); }
+void SnapScroll::onActivated() {
+    Create();
+}
 
 void SnapScroll::Create() {
     eng::Node* g = grid.get();
@@ -114,8 +122,8 @@ void SnapScroll::Layout() {
             if (eng::UiGroup* group = items[i]->get<eng::UiGroup>()) {
                 const eng::Vec2 at = Flat(items[i]->position());
                 // Offset after the centre: rightwards in a row, downwards in a column.
-                const float after = kind == SCROLL_KIND::HORIZONTAL ? at.x - centre.x
-                                                                    : centre.y - at.y;
+                const float after =
+                    kind == SCROLL_KIND::HORIZONTAL ? at.x - centre.x : centre.y - at.y;
                 const bool shown = after >= f * visibleFrom && after <= f * visibleTo;
                 group->alpha = shown ? 1.0f : 0.0f;
                 group->blocksRaycasts = shown;
@@ -158,9 +166,8 @@ void SnapScroll::onFrame() {
     for (const auto& item : g->children()) {
         const eng::Vec3 p = item->localPosition();
         // Along the item's own axes (its rotation and scale leave them as the parent's here).
-        const eng::Vec2 local = item->parent()
-                                    ? item->parent()->localToWorld().inverse().applyVector(step)
-                                    : step;
+        const eng::Vec2 local =
+            item->parent() ? item->parent()->localToWorld().inverse().applyVector(step) : step;
         item->setLocalPosition({p.x + local.x, p.y + local.y, p.z});
     }
     const auto& items = g->children();

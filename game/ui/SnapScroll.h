@@ -40,8 +40,8 @@ class SnapScroll : public eng::Behaviour,
     eng::Ref<eng::Canvas> canvas;
     eng::Ref<eng::Node> grid;
     std::string content;  // asset path of the item template (may be empty)
-    // The shown stretch of the row, as reference-unit offsets from the centre along the axis (after the
-    // centre is right, or down): items outside it are faded out and let the pointer through
+    // The shown stretch of the row, as reference-unit offsets from the centre along the axis (after
+    // the centre is right, or down): items outside it are faded out and let the pointer through
     // (their node needs a UiGroup). Equal bounds keep every item shown.
     float visibleFrom = 0, visibleTo = 0;
 

@@ -86,7 +86,7 @@ TEST_F(HubTest, LeagueListsEveryChampionAndMarksThePlayer) {
     EXPECT_EQ(text(std::string(kLeague) + "/reward/txtReward"), "2000");
 }
 
-TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGameAndAbsentScreensAreGreyed) {
+TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGame) {
     // With another screen open (over it, so the close is pressed from code) the league
     // closes and the game goes on.
     UIUnlocked::Show();
@@ -98,16 +98,6 @@ TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGameAndAbsentScreensAre
     UIUnlocked::Hide();
     UILeage::Show();
     driver.frames(1);
-    // Screens not in this build show their buttons greyed out.
-#if !__has_include("game/screens/UIShop.h")
-    EXPECT_FALSE(UILeage::Instance()->btnShop->interactable);
-#endif
-#if !__has_include("game/screens/UIGym.h")
-    EXPECT_FALSE(UILeage::Instance()->btnGym->interactable);
-#endif
-#if !__has_include("game/screens/UISetting.h")
-    EXPECT_FALSE(UILeage::Instance()->btnSetting->interactable);
-#endif
     // Alone it would leave an empty window: the game ends instead.
     ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnClose"));
     EXPECT_TRUE(driver.engine().quitting());
