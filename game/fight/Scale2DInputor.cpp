@@ -31,7 +31,8 @@ void Scale2DInputor::OnScale() {
     second->setPosition({-p.x, -p.y, 0});
     firstDrag = {p.x, p.y};
     secondDrag = {-p.x, -p.y};
-    if (secondDrag.y > firstDrag.y) std::swap(firstDrag, secondDrag);
+    // firstDrag is the lower of the two points.
+    if (firstDrag.y > secondDrag.y) std::swap(firstDrag, secondDrag);
     Scaling();
     const eng::Input& in = eng::input();
     if (in.touchCount() > 1) {
