@@ -309,10 +309,10 @@ def gym():
         label("intro", "Each training step adds 1% for good.", (0, 255), (1000, 60), 36, "#6a5a3a"),
         gym_row("critRow", 110, "gym_crit", "CRITICAL HIT", "crit"),
         gym_row("stunRow", -120, "gym_stun", "STUN", "stun"),
-        node("btnUpgrade", rect((0, -330), (520, 140)), image("Sprite/UI/button_green", sliced=True, raycast=True),
+        node("btnUpgrade", rect((0, -330), (580, 140)), image("Sprite/UI/button_green", sliced=True, raycast=True),
              {"type": "UiButton"}, children=[
-                 label("caption", "TRAIN", (-120, 4), (220, 100), 56, "#ffffff", bold=True),
-                 node("txtPrice", rect((110, 4), (220, 90)), text("100", 52, "#ffeb04", "MiddleLeft", True),
+                 label("caption", "TRAIN", (-150, 4), (220, 100), 56, "#ffffff", bold=True),
+                 node("txtPrice", rect((170, 4), (180, 90)), text("100", 52, "#ffeb04", "MiddleLeft", True),
                       children=[node("coin", rect((-40, 0), (70, 70), (0, 0.5)), image("Sprite/UI/coin"))])]),
     ])
     children = [
@@ -324,9 +324,9 @@ def gym():
         pinch("playerRoot"),
         fader(),
         dismissable_hint("critTutorial", "Train critical hits: a crit punch hits twice as hard!",
-                         (GYM_X - 120, 330), (GYM_X + 430, 20)),
+                         (GYM_X - 80, -300), (GYM_X + 430, 20), 720),
         dismissable_hint("stunTutorial", "Train stun: a stunned opponent cannot fight back for a moment!",
-                         (GYM_X - 120, 100), (GYM_X + 430, -210)),
+                         (GYM_X - 80, -300), (GYM_X + 430, -210), 720),
     ]
     fields = {"btnBack": "btnBack", "btnCritUpgrade": "panel/critRow/btnCritUpgrade",
               "btnStunUpgrade": "panel/stunRow/btnStunUpgrade", "btnUpgrade": "panel/btnUpgrade",
@@ -362,11 +362,11 @@ def shop_adapter():
         pieces("pant"),
         slot("glove", (92, 102)),
         slot("shoe", (110, 78)),
-        node("icoSelect", rect((-18, -18), (54, 54), (1, 1), pivot=(1, 1)), image("Sprite/UI/check"), active=False),
-        node("icoValue", rect((20, 62), (40, 40), (0, 1), pivot=(0, 0.5)), image("Sprite/UI/power"), active=False),
-        node("txtValue", rect((64, 62), (100, 44), (0, 1), pivot=(0, 0.5)), text("", 32, "#2f9a3a", "MiddleLeft", True)),
-        node("icoPrice", rect((22, 30), (40, 40), (0, 0), pivot=(0, 0.5)), image("Sprite/UI/coin"), active=False),
-        node("txtPrice", rect((14, 30), (140, 44), (0.5, 0), pivot=(0.5, 0.5)), text("", 32, INK, "MiddleCenter", True)),
+        node("icoSelect", rect((14, 14), (54, 54), (1, 1), pivot=(1, 1)), image("Sprite/UI/check"), active=False),
+        node("icoValue", rect((18, -32), (40, 40), (0, 1), pivot=(0, 0.5)), image("Sprite/UI/power"), active=False),
+        node("txtValue", rect((62, -32), (100, 44), (0, 1), pivot=(0, 0.5)), text("", 30, "#2f9a3a", "MiddleLeft", True)),
+        node("icoPrice", rect((20, 32), (40, 40), (0, 0), pivot=(0, 0.5)), image("Sprite/UI/coin"), active=False),
+        node("txtPrice", rect((14, 32), (150, 44), (0.5, 0), pivot=(0.5, 0.5)), text("", 28, INK, "MiddleCenter", True)),
     ]
     lay = lambda n, two=False: ({"mid": n + "/mid", "left": n + "/left", "right": n + "/right"} if two
                                 else {"mid": n})
@@ -422,9 +422,9 @@ def shop():
         button("btnClose", "button_red", (-40, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1)),
         pinch("playerRoot"),
         dismissable_hint("hpTutorial", "Shirts and trousers give hit points: the heart shows your total.",
-                         (-600, 240), (-700, 330)),
+                         (-600, 130), (-830, 280)),
         dismissable_hint("powerTutorial", "Hair, gloves and shoes give power: every punch hits harder.",
-                         (-600, 240), (-470, 330)),
+                         (-600, 130), (-610, 280)),
     ]
     fields = {"btnClose": "btnClose", "btnBuy": "panel/pricePanel/btnBuy", "txtName": "panel/namePlate/txtName",
               "txtPrice": "panel/pricePanel/txtPrice", "txtHp": "stats/txtHp", "txtPower": "stats/txtPower",
