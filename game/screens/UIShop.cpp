@@ -188,6 +188,9 @@ void UIShop::ShowTotals() {
 
 void UIShop::SetShop(Atlas category) {
     atlas = category;
+    // The selection stays, but it names an item of the tab it was made on: until a cell of
+    // this tab is tapped there is nothing here to buy.
+    EnablePrice(false);
     for (const ShopTab& tab : tabs) {
         eng::UiButton* b = tab.btn.get();
         if (!b) continue;

@@ -131,7 +131,7 @@ TEST_F(SpendTest, LeagueButtonsOpenTheirScreens) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        EXPECT_TRUE(UILeage::Instance()->btnShop->interactable);
+        EXPECT_TRUE(driver.find(kLeague + "/" + c.button)->get<eng::UiButton>()->interactable);
         Tap(kLeague + "/" + c.button);
         ASSERT_TRUE(c.isOpen());
         c.close();
@@ -291,6 +291,9 @@ TEST_F(SpendTest, SelectingDressesThePreviewAndOwnedItemsAreWornAtOnce) {
     EXPECT_EQ(text(Cell(1) + "/txtPrice"), GameConfig::GetCurrency(shirt.price));
     EXPECT_EQ(text(Cell(1) + "/txtValue"), "+" + std::to_string(shirt.hp));
     EXPECT_EQ(me().shirt->equipted, 0) << "trying on is not wearing";
+    // Another tab hides the price: the selection names a shirt, not an item of this tab.
+    TapTab(Atlas::gloves);
+    EXPECT_FALSE(shown(kShop + "/panel/pricePanel"));
 
     // Hair: the worn one reads "Equipted", the owned one nothing, the rest their price.
     TapTab(Atlas::hair);
@@ -455,21 +458,16 @@ TEST_F(SpendTest, OneTrainingAndOnePurchaseSaveThePlayerRecordInItsExactForm) {
     Tap(kLeague + "/btnSetting");
     const std::string sound = kSetting + "/panel/sldSoundRow/sldSound";
     const eng::Vec2 centre = *ui.centreOf(sound);
-    ui.press(centre);
+    ui.press({centre.x - 170, centre.y});  // the slider's start: the effects fall silent
     ui.release();
     Tap(kSetting + "/panel/btnClose");
-    const float volume = Singleton<AudioManager>::Instance()->GetAudiosData().sound;
-    EXPECT_NEAR(volume, 0.5f, 0.02f);
-    std::ostringstream v;
-    v << volume;
+    EXPECT_EQ(Singleton<AudioManager>::Instance()->GetAudiosData().sound, 0.0f);
     EXPECT_EQ(FileText(XmlPath::PlatformFile("audio_data")),
               RecordText("AudioData",
                          "  <isSound>true</isSound>\n"
                          "  <isMusic>true</isMusic>\n"
-                         "  <sound>" +
-                             v.str() +
-                             "</sound>\n"
-                             "  <music>1</music>\n"));
+                         "  <sound>0</sound>\n"
+                         "  <music>1</music>\n"));
 }
 
 }  // namespace
