@@ -349,15 +349,21 @@ def slot(name, size, pos=(0, 20), sprite="", color="#ffffff"):
 
 
 def shop_adapter():
-    pieces = lambda name: node(name, rect((0, 20), (0, 0)), active=False, children=[
-        node("left", rect((-58, 14), (44, 78), pivot=(0.5, 1)), image("")),
-        node("right", rect((58, 14), (44, 78), pivot=(0.5, 1)), image("")),
-        node("mid", rect((0, 0), (96, 100)) if name == "shirt" else rect((0, 10), (110, 58)), image(""))])
+    def pieces(name):
+        # A shirt's sleeves hang beside its body; trousers' legs hang below the waist.
+        if name == "shirt":
+            side, body = [((-58, 14), (44, 78)), ((58, 14), (44, 78))], rect((0, 0), (96, 100))
+        else:
+            side, body = [((-27, 12), (52, 92)), ((27, 12), (52, 92))], rect((0, 30), (110, 58))
+        return node(name, rect((0, 10), (0, 0)), active=False, children=[
+            node("left", rect(side[0][0], side[0][1], pivot=(0.5, 1)), image("")),
+            node("right", rect(side[1][0], side[1][1], pivot=(0.5, 1)), image("")),
+            node("mid", body, image(""))])
     kids = [
         node("frame", stretch(7), image("Sprite/UI/cell", sliced=True)),
         slot("skin", (110, 110), sprite="Sprite/UI/dot"),
-        slot("face", (150, 158)),
-        slot("hair", (150, 158)),
+        slot("face", (210, 221), (0, 45)),
+        slot("hair", (150, 158), (0, -12)),
         pieces("shirt"),
         pieces("pant"),
         slot("glove", (92, 102)),
