@@ -14,6 +14,7 @@
 #include "engine/platform/Services.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
@@ -306,6 +307,27 @@ TEST_F(SpendTest, SelectingDressesThePreviewAndOwnedItemsAreWornAtOnce) {
     EXPECT_EQ(preview->GetPower(),
               power - catalogue().GetHair(0).power + catalogue().GetHair(2).power);
     EXPECT_TRUE(shown(Cell(2) + "/icoSelect"));
+}
+
+TEST_F(SpendTest, TheItemRowGlidesUnderTheFingerAndSnapsACellOntoItsPlace) {
+    OpenShop();
+    TapTab(Atlas::hair);
+    SnapScroll* row = driver.find(kShop + "/panel/row")->get<SnapScroll>();
+    const eng::Vec3 slot = driver.find(kShop + "/panel/row/content")->position();
+    EXPECT_EQ(driver.find(Cell(8))->get<eng::UiGroup>()->alpha, 0.0f)
+        << "cells far along the row are hidden";
+    // A flick to the left that starts on a cell.
+    const eng::Vec2 from = *ui.centreOf(Cell(2));
+    ui.press(from);
+    ui.drag({from.x - 300, from.y}, 10);
+    ui.release();
+    driver.seconds(4);
+    EXPECT_EQ(row->state, SCROLL_STATE::NONE);
+    const int snap = row->GetSnap();
+    EXPECT_GT(snap, 0);
+    EXPECT_NEAR(driver.find(Cell(snap))->position().x, slot.x, 2.0f);
+    EXPECT_EQ(driver.find(Cell(snap))->get<eng::UiGroup>()->alpha, 1.0f);
+    EXPECT_FALSE(shown(kShop + "/panel/pricePanel")) << "a drag is not a tap";
 }
 
 TEST_F(SpendTest, BuyingPaysOwnsWearsAndAnnounces) {
