@@ -248,7 +248,9 @@ def display_stand(x, name="playerRoot"):
     """A podium with the fighter's root placed so the soles rest on it, and the pinch gesture
     that resizes the figure (the mouse wheel does the same on a desktop)."""
     soles = STAND_TOP - 60
-    root = node(name, rect((x, soles + 5.7 * DISPLAY_SCALE), (10, 10)), {"type": "UiSpriteFigure"})
+    # The pinch scales "figure", which stands at the soles: the fighter grows up from the podium.
+    root = node("figure", rect((x, soles), (10, 10)), children=[
+        node(name, rect((0, 5.7 * DISPLAY_SCALE), (10, 10)), {"type": "UiSpriteFigure"})])
     return [
         node("spot", rect((x, 40), (760, 1100)), image("Sprite/Arena/spot_cone", "#ffffff40")),
         node("shadow", rect((x, soles - 6), (300, 56)), image("Sprite/Fighter/shadow", "#00000080")),
@@ -321,7 +323,7 @@ def gym():
         panel,
         coin_badge((40, -30), (0, 1)),
         button("btnBack", "button_red", (-40, -30), (110, 100), None, "back", anchor=(1, 1), pivot=(1, 1)),
-        pinch("playerRoot"),
+        pinch("figure"),
         fader(),
         dismissable_hint("critTutorial", "Train critical hits: a crit punch hits twice as hard!",
                          (GYM_X - 80, -300), (GYM_X + 430, 20), 720),
@@ -333,7 +335,7 @@ def gym():
               "imgCrit": "panel/critRow/frame/imgCrit", "imgStun": "panel/stunRow/frame/imgStun",
               "txtCrit": "panel/critRow/txtCrit", "txtStun": "panel/stunRow/txtStun",
               "txtPrice": "panel/btnUpgrade/txtPrice", "txtCritBonus": "panel/critRow/txtCritBonus",
-              "txtStunBonus": "panel/stunRow/txtStunBonus", "fader": "fader", "playerRoot": "playerRoot",
+              "txtStunBonus": "panel/stunRow/txtStunBonus", "fader": "fader", "playerRoot": "figure/playerRoot",
               "critTutorial": "critTutorial", "stunTutorial": "stunTutorial"}
     return screen("UIGym", fields, children)
 
@@ -426,7 +428,7 @@ def shop():
         *display_stand(-600), stats, panel,
         coin_badge((-170, -30), (1, 1)),
         button("btnClose", "button_red", (-40, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1)),
-        pinch("playerRoot"),
+        pinch("figure"),
         dismissable_hint("hpTutorial", "Shirts and trousers give hit points: the heart shows your total.",
                          (-600, 130), (-830, 280)),
         dismissable_hint("powerTutorial", "Hair, gloves and shoes give power: every punch hits harder.",
@@ -434,7 +436,7 @@ def shop():
     ]
     fields = {"btnClose": "btnClose", "btnBuy": "panel/pricePanel/btnBuy", "txtName": "panel/namePlate/txtName",
               "txtPrice": "panel/pricePanel/txtPrice", "txtHp": "stats/txtHp", "txtPower": "stats/txtPower",
-              "playerRoot": "playerRoot", "content": "panel/row/content", "pricePanel": "panel/pricePanel",
+              "playerRoot": "figure/playerRoot", "content": "panel/row/content", "pricePanel": "panel/pricePanel",
               "hpTutorial": "hpTutorial", "powerTutorial": "powerTutorial",
               "tabs": [{"atlas": i, "btn": "panel/tabs/tab%d" % i} for i in range(len(TABS))]}
     return screen("UIShop", fields, children)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Services.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/testing/UiDriver.h"
@@ -223,6 +224,25 @@ TEST_F(SpendTest, GymRateStopsAtAHundredWhileThePriceStillGrows) {
     EXPECT_EQ(text(panel + "/critRow/txtCrit"), "100%");
 }
 
+TEST_F(SpendTest, TheDisplayFighterIsPinchedWithTheWheelWithinItsBounds) {
+    OpenGym();
+    eng::Node* root = driver.find(kGym + "/figure");
+    ASSERT_NE(root, nullptr);
+    eng::input().movePointer(*ui.centreOf(kGym + "/figure/playerRoot"));
+    struct Turn {
+        float notches;
+        float scale;
+    };
+    for (const Turn& t : {Turn{1, 1.4f}, Turn{-1, 0.7f}}) {
+        for (int f = 0; f < 60; ++f) {
+            eng::input().turnWheel(t.notches);
+            driver.frames(1);
+        }
+        EXPECT_FLOAT_EQ(root->localScale().x, t.scale) << t.notches;
+        EXPECT_FLOAT_EQ(root->localScale().y, t.scale) << t.notches;
+    }
+}
+
 TEST_F(SpendTest, GymAndShopHintsShowOnceEach) {
     struct Visit {
         bool first, second;
@@ -278,6 +298,15 @@ TEST_F(SpendTest, SelectingDressesThePreviewAndOwnedItemsAreWornAtOnce) {
     ASSERT_NE(preview, nullptr);
     const int power = preview->GetPower();
     EXPECT_EQ(text(kShop + "/stats/txtPower"), std::to_string(power));
+
+    // Skins always show their price; the worn one is highlighted and, tapped, hides the price.
+    EXPECT_EQ(text(Cell(1) + "/txtPrice"), GameConfig::GetCurrency(catalogue().GetSkin(1).price));
+    EXPECT_FLOAT_EQ(driver.find(Cell(0))->get<eng::UiImage>()->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(driver.find(Cell(1))->get<eng::UiImage>()->color.a, 0.0f);
+    TapCell(1);
+    EXPECT_TRUE(shown(kShop + "/panel/pricePanel"));
+    TapCell(0);
+    EXPECT_FALSE(shown(kShop + "/panel/pricePanel"));
 
     // A shirt not owned: the preview wears it, the totals and the price show.
     TapTab(Atlas::shirt);
@@ -394,6 +423,7 @@ TEST_F(SpendTest, SettingsSlidersChangeTheVolumesAndSaveThroughTheGate) {
     ui.press({centre.x - 170, centre.y});
     ui.release();
     EXPECT_FLOAT_EQ(sldMusic->value(), 0.0f);
+    EXPECT_FLOAT_EQ(Singleton<AudioManager>::Instance()->music->volume(), 0.0f) << "silent at once";
     EXPECT_EQ(FileText(file), RecordText("AudioData",
                                          "  <isSound>true</isSound>\n"
                                          "  <isMusic>true</isMusic>\n"
