@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "engine/core/Node.h"
+#include "game/core/EventHandler.h"
+#include "game/core/Eventon.h"
 #include "game/core/GameConfig.h"
 #include "game/core/ObjectManager.h"
 #include "game/core/ObjectPooling.h"
@@ -90,12 +92,21 @@ CurrencyManager* UIShop::CurrencyMng() {
 }
 
 void UIShop::onActivated() {
+    Eventon<ShopTabChosen>::EventStatic += MakeHandler(this, &UIShop::OnTabChosen);
     ShowTutorial();
     Bind();
     if (txtName) txtName->setText("");
     EnablePrice(false);  // nothing is selected yet
     InitPlayer();
     SetShop(Atlas::skin);
+}
+
+void UIShop::onDeactivated() {
+    Eventon<ShopTabChosen>::EventStatic -= MakeHandler(this, &UIShop::OnTabChosen);
+}
+
+void UIShop::OnTabChosen(ShopTabChosen* chosen) {
+    SetShop(chosen->atlas);
 }
 
 void UIShop::Bind() {

@@ -16,6 +16,7 @@
 #include "game/progression/Atlas.h"
 #include "game/screens/ShopTab.h"
 #include "game/ui/DialogOf.h"
+#include "game/ui/ShopTabChosen.h"
 
 namespace ringside {
 
@@ -64,8 +65,10 @@ class UIShop : public DialogOf<UIShop> {
 
   protected:
     void onActivated() override;
+    void onDeactivated() override;
 
   private:
+    void OnTabChosen(ShopTabChosen* chosen);
     void Bind();
     void InitPlayer();
     void InitAdapter();

@@ -6,7 +6,11 @@
 #include "game/core/Singleton.h"
 #include "game/ui/Dialog.h"
 
+// The shop screen is not part of the build yet; the tab switch is used once it is.
+#if __has_include("game/screens/UIShop.h")
+#define RINGSIDE_HAS_SHOP 1
 #include "game/screens/UIShop.h"
+#endif
 
 namespace ringside {
 
@@ -24,8 +28,10 @@ void RaiseShopTab(Atlas atlas) {
     Eventon<Atlas>::Trigger(atlas);
 }
 
-void SelectShopTab(Atlas atlas) {
+void SelectShopTab([[maybe_unused]] Atlas atlas) {
+#ifdef RINGSIDE_HAS_SHOP
     if (UIShop* shop = UIShop::Instance()) shop->SetShop(atlas);
+#endif
 }
 
 void PlayClickSound() {
