@@ -11,6 +11,7 @@ void Input::beginFrame() {
     down_ = false;
     up_ = false;
     back_ = false;
+    wheel_ = 0;
     fullscreenToggle_ = false;
     focusChanged_ = false;
 }

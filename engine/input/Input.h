@@ -24,6 +24,8 @@ public:
     // Fingers on the screen this frame (mouse presses do not count).
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const std::vector<Touch>& touches() const { return touches_; }
+    // Mouse wheel notches turned this frame: positive away from the player (scroll up).
+    float wheel() const { return wheel_; }
     bool backPressed() const { return back_; }      // Escape, or the device back key
     bool fullscreenToggle() const { return fullscreenToggle_; }  // F11
     bool hasFocus() const { return focus_; }
@@ -35,6 +37,7 @@ public:
     void movePointer(Vec2 to);
     void releasePointer(Vec2 at);
     void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+    void turnWheel(float notches) { wheel_ += notches; }
     void pressBack() { back_ = true; }
     void pressFullscreenToggle() { fullscreenToggle_ = true; }
     void setFocus(bool focus);
@@ -43,6 +46,7 @@ private:
     bool down_ = false, held_ = false, up_ = false;
     Vec2 position_;
     std::vector<Touch> touches_;
+    float wheel_ = 0;
     bool back_ = false, fullscreenToggle_ = false;
     bool focus_ = true, focusChanged_ = false;
 };

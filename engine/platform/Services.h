@@ -4,6 +4,7 @@
 // start-up and tests replace pieces of it.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Paths.h"
@@ -21,7 +22,13 @@ struct Services {
     // always online. The app's --offline option and tests replace it.
     std::function<bool()> online;
 
+    // Opens an address in the platform's browser or store; false when it could not. Empty:
+    // nothing opens (headless runs). The SDL backend installs the system's opener; tests
+    // replace it to see what was asked for.
+    std::function<bool(const std::string&)> openUrl;
+
     bool isOnline() const { return !online || online(); }
+    bool OpenUrl(const std::string& address) const { return openUrl && openUrl(address); }
 };
 
 Services& services();

@@ -1,16 +1,20 @@
 #include "game/bot/ScreenOpener.h"
 
 #include "engine/core/Node.h"
+#include "game/screens/UIGym.h"
 #include "game/screens/UILeage.h"
 #include "game/screens/UILeageReward.h"
 #include "game/screens/UIPreShow.h"
+#include "game/screens/UISetting.h"
+#include "game/screens/UIShop.h"
 #include "game/screens/UIUnlocked.h"
 
 namespace ringside {
 
 bool ScreenOpener::Knows(const std::string& screen) {
     return screen == "UILeage" || screen == "UIPreShow" || screen == "UILeageReward" ||
-           screen == "UIUnlocked";
+           screen == "UIUnlocked" || screen == "UIGym" || screen == "UIShop" ||
+           screen == "UISetting";
 }
 
 void ScreenOpener::frameBegin(eng::Engine&) {
@@ -22,6 +26,12 @@ void ScreenOpener::frameBegin(eng::Engine&) {
         UIPreShow::Show();
     } else if (screen_ == "UILeageReward") {
         UILeageReward::Show();
+    } else if (screen_ == "UIGym") {
+        UIGym::Show();
+    } else if (screen_ == "UIShop") {
+        UIShop::Show();
+    } else if (screen_ == "UISetting") {
+        UISetting::Show();
     } else if (screen_ == "UIUnlocked") {
         UIUnlocked::Show();
         if (UIUnlocked* note = UIUnlocked::Instance())

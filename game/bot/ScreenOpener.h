@@ -1,6 +1,6 @@
 #pragma once
 // A development aid: once the league screen is up, opens one more screen by class name
-// (UIPreShow, UILeageReward, UIUnlocked), so it can be looked at or screenshotted. The app
+// (UIPreShow, UILeageReward, UIUnlocked, UIGym, UIShop, UISetting), so it can be looked at or screenshotted. The app
 // counts --frames from that opening, so a short run still reaches the screen.
 #include <string>
 

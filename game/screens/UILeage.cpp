@@ -13,7 +13,10 @@
 #include "game/progression/LeagueEvents.h"
 #include "game/progression/TutorialManager.h"
 #include "game/screens/LeagueAdapter.h"
+#include "game/screens/UIGym.h"
 #include "game/screens/UIPreShow.h"
+#include "game/screens/UISetting.h"
+#include "game/screens/UIShop.h"
 #include "game/ui/UIManager.h"
 
 namespace ringside {
@@ -84,9 +87,7 @@ void UILeage::Bind() {
     // A kept screen object is activated again on the next opening: bind once.
     if (bound_) return;
     bound_ = true;
-    // The settings, the shop and the gym are found at run time; a screen the game does not
-    // have shows its button greyed out.
-    BindScreen(btnSetting.get(), "UISetting");
+    if (btnSetting) btnSetting->AddListener([] { UISetting::Show(); });
     if (btnClose)
         btnClose->AddListener([] {
             UILeage::Hide();
@@ -106,20 +107,8 @@ void UILeage::Bind() {
             UIPreShow::Show();
             if (self && self->tutorial) self->tutorial->setActive(false);
         });
-    BindScreen(btnShop.get(), "UIShop");
-    BindScreen(btnGym.get(), "UIGym");
-}
-
-void UILeage::BindScreen(eng::UiButton* button, const char* className) {
-    if (!button) return;
-    UIManager* ui = UIManager::Instance();
-    if (!ui || !ui->HasDialog(className)) {
-        button->interactable = false;
-        return;
-    }
-    button->AddListener([name = std::string(className)] {
-        if (UIManager* manager = UIManager::Instance()) manager->OpenDialogNamed(name);
-    });
+    if (btnShop) btnShop->AddListener([] { UIShop::Show(); });
+    if (btnGym) btnGym->AddListener([] { UIGym::Show(); });
 }
 
 void UILeage::BuildRows() {

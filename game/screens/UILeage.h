@@ -38,7 +38,6 @@ class UILeage : public DialogOf<UILeage> {
   private:
     void Bind();
     // A button that opens the screen of that class, or is greyed out when the game has none.
-    static void BindScreen(eng::UiButton* button, const char* className);
     void BuildRows();
     CharacterManager* CharacterMng();
 

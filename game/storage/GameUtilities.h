@@ -51,11 +51,14 @@ class GameUtilities {
         String() = delete;
 
         // Sets the label's text to content when both are present; otherwise does nothing.
-        // Works with any label type that has SetText(std::string).
+        // Works with the screen toolkit's label (setText) and any label with SetText.
         template <class Label>
         static void ToText(Label* label, std::optional<std::string_view> content) {
             if (label == nullptr || !content) return;
-            label->SetText(std::string(*content));
+            if constexpr (requires { label->setText(std::string()); })
+                label->setText(std::string(*content));
+            else
+                label->SetText(std::string(*content));
         }
     };
 

@@ -1,5 +1,7 @@
 #include "game/ui/BtnTab.h"
 
+#include "game/core/Eventon.h"
+#include "game/ui/ShopTabChosen.h"
 #include "game/ui/UiLinks.h"
 
 namespace ringside {
@@ -30,6 +32,10 @@ void BtnTab::onActivated() {
 
 void BtnTab::OnTab() {
     RaiseShopTab(shop);
+    // The open shop (if any) switches on this; cells listening to the Atlas payload above
+    // have all returned to their pool by now.
+    ShopTabChosen chosen{shop};
+    Eventon<ShopTabChosen>::Trigger(&chosen);
 }
 
 }  // namespace ringside

@@ -1,7 +1,7 @@
 #pragma once
 // A category tab of the shop. Each time it becomes active it adds a click handler to its
 // button (one more per activation, as the shop expects) that raises the Atlas event with its
-// category and switches the open shop to it.
+// category, then ShopTabChosen, on which the open shop switches to it.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/ui/UiButton.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the hub screens' templates (league table, season reward, notice, pre-match show, the
-table row) as JSON under assets/Prefab/UI/. Layout is in reference pixels of the 1920x1080
-canvas, y up. Run: python3 tools/ui/make_screens.py [--assets DIR]"""
+"""Writes the hub screens' templates (league table, season reward, notice, pre-match show, gym,
+shop, settings, the table row and the shop cell) as JSON under assets/Prefab/UI/, and the
+gym's fade under assets/Anim/. Layout is in reference pixels of the 1920x1080 canvas, y up.
+Run: python3 tools/ui/make_screens.py [--assets DIR]"""
 import argparse
 import json
 import os
@@ -242,6 +243,245 @@ def preshow():
     return screen("UIPreShow", fields, children)
 
 
+# --- gym and shop: a display fighter on a podium beside a cream panel ------------------------
+DISPLAY_SCALE = 40  # canvas units per fighter unit (UIGym/UIShop::kModelScale)
+STAND_TOP = -230    # canvas y of the podium's top; the bottom band stays clear for the banner
+
+
+def display_stand(x, name="playerRoot"):
+    """A podium with the fighter's root placed so the soles rest on it, and the pinch gesture
+    that resizes the figure (the mouse wheel does the same on a desktop)."""
+    soles = STAND_TOP - 60
+    # The pinch scales "figure", which stands at the soles: the fighter grows up from the podium.
+    root = node("figure", rect((x, soles), (10, 10)), children=[
+        node(name, rect((0, 5.7 * DISPLAY_SCALE), (10, 10)), {"type": "UiSpriteFigure"})])
+    return [
+        node("spot", rect((x, 40), (760, 1100)), image("Sprite/Arena/spot_cone", "#ffffff40")),
+        node("shadow", rect((x, soles - 6), (300, 56)), image("Sprite/Fighter/shadow", "#00000080")),
+        node("stand", rect((x, STAND_TOP - 170), (340, 170), pivot=(0.5, 0)), image("Sprite/UI/podium")),
+        root,
+    ]
+
+
+def pinch(model_path):
+    # The points are plain nodes: their world position is a window position, as the gesture
+    # measures it.
+    return {"name": "pinch", "components": [
+        {"type": "Scale2DInputor", "scalingModel": "../" + model_path, "firstPoint": "firstPoint",
+         "secondPoint": "secondPoint", "scalingSpeed": 0.02, "min": 0.7, "max": 1.4}],
+        "children": [{"name": "firstPoint"}, {"name": "secondPoint"}]}
+
+
+def dismissable_hint(name, t, bubble_pos, hand_pos, width=560):
+    """A one-time hint over the whole screen; a tap anywhere closes it."""
+    h = hint(name, t, bubble_pos, hand_pos, width)
+    h["components"] += [image("", "#0a0f1860", raycast=True), {"type": "UiButton", "pressedTint": [1, 1, 1, 1]}]
+    return h
+
+
+def fader():
+    return node("fader", stretch(), image("", "#0a0f1800", raycast=True),
+                {"type": "Animator", "controller": "Anim/ui_fade"}, active=False)
+
+
+def fade_anim():
+    return {"defaultState": "anim_fade", "states": {"anim_fade": {"length": 0.35, "tracks": [
+        {"path": "", "property": "color", "keys": [[0, 0.04, 0.06, 0.09, 0.0], [0.12, 0.04, 0.06, 0.09, 0.7],
+                                                   [0.35, 0.04, 0.06, 0.09, 0.0]]}]}}}
+
+
+GYM_X = 330  # centre of the gym's panel
+
+
+def gym_row(name, y, icon, title, kind):
+    """One training: icon, title, gauge with the rate, the gain of one step and its choice."""
+    cap = kind.capitalize()
+    return node(name, rect((0, y), (1020, 210)), image("Sprite/UI/panel_inner", sliced=True), children=[
+        node("icon", rect((-410, 0), (150, 150)), image("Sprite/UI/" + icon)),
+        label("title", title, (-90, 55), (460, 60), 40, INK, "MiddleLeft", True),
+        node("frame", rect((-90, -25), (460, 56), pivot=(0.5, 0.5)), image("Sprite/UI/bar_frame", sliced=True),
+             children=[node("img" + cap, rect((0, 0), (-16, -14), (0, 0), (1, 1)),
+                            image("Sprite/UI/bar_fill_" + ("red" if kind == "crit" else "blue"),
+                                  fillMethod="Horizontal", fillAmount=0.1))]),
+        label("txt" + cap, "10%", (215, -25), (140, 60), 44, INK, "MiddleCenter", True),
+        label("txt" + cap + "Bonus", "+ 1%", (215, 55), (160, 56), 40, "#2f9a3a", "MiddleCenter", True),
+        button("btn" + cap + "Upgrade", "button_green", (390, 0), (210, 130), "TRAIN", None, 44),
+    ])
+
+
+def gym():
+    panel = node("panel", rect((GYM_X, 30), (1140, 880)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+        ribbon("title", "GYM", (0, 0), 560, anchor=(0.5, 1)),
+        label("intro", "Each training step adds 1% for good.", (0, 255), (1000, 60), 36, "#6a5a3a"),
+        gym_row("critRow", 110, "gym_crit", "CRITICAL HIT", "crit"),
+        gym_row("stunRow", -120, "gym_stun", "STUN", "stun"),
+        node("btnUpgrade", rect((0, -330), (580, 140)), image("Sprite/UI/button_green", sliced=True, raycast=True),
+             {"type": "UiButton"}, children=[
+                 label("caption", "TRAIN", (-150, 4), (220, 100), 56, "#ffffff", bold=True),
+                 node("txtPrice", rect((170, 4), (180, 90)), text("100", 52, "#ffeb04", "MiddleLeft", True),
+                      children=[node("coin", rect((-40, 0), (70, 70), (0, 0.5)), image("Sprite/UI/coin"))])]),
+    ])
+    children = [
+        node("background", stretch(), image("", NIGHT, raycast=True)),
+        *display_stand(-600),
+        panel,
+        coin_badge((40, -30), (0, 1)),
+        button("btnBack", "button_red", (-40, -30), (110, 100), None, "back", anchor=(1, 1), pivot=(1, 1)),
+        pinch("figure"),
+        fader(),
+        dismissable_hint("critTutorial", "Train critical hits: a crit punch hits twice as hard!",
+                         (GYM_X - 80, -300), (GYM_X + 430, 20), 720),
+        dismissable_hint("stunTutorial", "Train stun: a stunned opponent cannot fight back for a moment!",
+                         (GYM_X - 80, -300), (GYM_X + 430, -210), 720),
+    ]
+    fields = {"btnBack": "btnBack", "btnCritUpgrade": "panel/critRow/btnCritUpgrade",
+              "btnStunUpgrade": "panel/stunRow/btnStunUpgrade", "btnUpgrade": "panel/btnUpgrade",
+              "imgCrit": "panel/critRow/frame/imgCrit", "imgStun": "panel/stunRow/frame/imgStun",
+              "txtCrit": "panel/critRow/txtCrit", "txtStun": "panel/stunRow/txtStun",
+              "txtPrice": "panel/btnUpgrade/txtPrice", "txtCritBonus": "panel/critRow/txtCritBonus",
+              "txtStunBonus": "panel/stunRow/txtStunBonus", "fader": "fader", "playerRoot": "figure/playerRoot",
+              "critTutorial": "critTutorial", "stunTutorial": "stunTutorial"}
+    return screen("UIGym", fields, children)
+
+
+# --- the shop ----------------------------------------------------------------------------------
+CELL_W, CELL_H = 190, 240
+CELL_STEP = 215
+TABS = ["skin", "face", "hair", "shirt", "gloves", "pant", "shoes"]  # in Atlas order
+
+
+def slot(name, size, pos=(0, 20), sprite="", color="#ffffff"):
+    return node(name, rect(pos, size), image(sprite, color), active=False)
+
+
+def shop_adapter():
+    def pieces(name):
+        # A shirt's sleeves hang beside its body; trousers' legs hang below the waist.
+        if name == "shirt":
+            side, body = [((-58, 14), (44, 78)), ((58, 14), (44, 78))], rect((0, 0), (96, 100))
+        else:
+            side, body = [((-27, 12), (52, 92)), ((27, 12), (52, 92))], rect((0, 30), (110, 58))
+        return node(name, rect((0, 10), (0, 0)), active=False, children=[
+            node("left", rect(side[0][0], side[0][1], pivot=(0.5, 1)), image("")),
+            node("right", rect(side[1][0], side[1][1], pivot=(0.5, 1)), image("")),
+            node("mid", body, image(""))])
+    kids = [
+        node("frame", stretch(7), image("Sprite/UI/cell", sliced=True)),
+        slot("skin", (110, 110), sprite="Sprite/UI/dot"),
+        slot("face", (210, 221), (0, 45)),
+        slot("hair", (150, 158), (0, -12)),
+        pieces("shirt"),
+        pieces("pant"),
+        slot("glove", (92, 102)),
+        slot("shoe", (110, 78)),
+        node("icoSelect", rect((14, 14), (54, 54), (1, 1), pivot=(1, 1)), image("Sprite/UI/check"), active=False),
+        node("icoValue", rect((18, -32), (40, 40), (0, 1), pivot=(0, 0.5)), image("Sprite/UI/power"), active=False),
+        node("txtValue", rect((62, -32), (100, 44), (0, 1), pivot=(0, 0.5)), text("", 30, "#2f9a3a", "MiddleLeft", True)),
+        node("icoPrice", rect((20, 32), (40, 40), (0, 0), pivot=(0, 0.5)), image("Sprite/UI/coin"), active=False),
+        node("txtPrice", rect((14, 32), (150, 44), (0.5, 0), pivot=(0.5, 0.5)), text("", 28, INK, "MiddleCenter", True)),
+    ]
+    lay = lambda n, two=False: ({"mid": n + "/mid", "left": n + "/left", "right": n + "/right"} if two
+                                else {"mid": n})
+    return {"name": "shop_adapter", "components": [
+        rect((0, 0), (CELL_W, CELL_H)),
+        image("Sprite/UI/cell_equipped", sliced=True, raycast=True, color="#ffffff00"),
+        {"type": "UiButton"}, {"type": "UiGroup"},
+        {"type": "ShopAdapter", "txtPrice": "txtPrice", "txtValue": "txtValue", "icoPrice": "icoPrice",
+         "icoValue": "icoValue", "icoSelect": "icoSelect", "sprHp": "Sprite/UI/heart", "sprPower": "Sprite/UI/power",
+         "skin": lay("skin"), "face": lay("face"), "hair": lay("hair"), "shirt": lay("shirt", True),
+         "glove": lay("glove"), "pant": lay("pant", True), "shoe": lay("shoe")},
+    ], "children": kids}
+
+
+SHOP_X = 300  # centre of the shop's panel
+
+
+def shop():
+    tabs = []
+    for i, t in enumerate(TABS):
+        tabs.append(node("tab%d" % i, rect((-480 + 160 * i, 0), (140, 120)),
+                         image("Sprite/UI/panel_inner", sliced=True, raycast=True),
+                         {"type": "UiButton", "disabledTint": [1, 1, 1, 1]}, {"type": "BtnTab", "shop": t},
+                         children=[node("icon", rect((0, 0), (96, 96)), image("Sprite/UI/tab_" + t))]))
+    row = node("row", rect((0, 60), (1160, CELL_H + 60)), image("", "#00000000", raycast=True), {
+        "type": "SnapScroll", "kind": "HORIZONTAL", "speed": 1, "margin": CELL_STEP, "scale": 0.12,
+        "contents": 0, "canvas": "/UIShop", "grid": "content", "visibleFrom": -0.5 * CELL_STEP,
+        "visibleTo": 4.5 * CELL_STEP}, children=[node("content", rect((-2 * CELL_STEP, 0), (0, 0)))])
+    price = node("pricePanel", rect((270, -270), (560, 130)), active=False, children=[
+        node("coin", rect((-235, 0), (76, 76)), image("Sprite/UI/coin")),
+        label("txtPrice", "0", (-100, 0), (190, 90), 56, "#e0a100", "MiddleLeft", True),
+        button("btnBuy", "button_green", (140, 0), (260, 120), "BUY", None, 56),
+    ])
+    panel = node("panel", rect((SHOP_X, 30), (1220, 880)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+        ribbon("title", "SHOP", (-220, 0), 560, anchor=(0.5, 1)),
+        node("tabs", rect((0, 275), (0, 0)), children=tabs),
+        row,
+        node("namePlate", rect((-300, -270), (520, 110)), children=[
+            label("txtName", "", (0, 0), (480, 90), 48, INK, "MiddleCenter", True)]),
+        label("hint", "Drag the row to see more. Tap an item to try it on.", (0, -160), (1100, 50), 32, "#6a5a3a"),
+        price,
+    ])
+    stats = node("stats", rect((-600, 380), (460, 96)), image("Sprite/UI/panel_dark", sliced=True), children=[
+        node("heart", rect((-185, 0), (64, 64)), image("Sprite/UI/heart")),
+        label("txtHp", "0", (-90, 0), (120, 70), 48, "#ffffff", "MiddleLeft", True),
+        node("power", rect((35, 0), (64, 64)), image("Sprite/UI/power")),
+        label("txtPower", "0", (130, 0), (120, 70), 48, "#ffffff", "MiddleLeft", True),
+    ])
+    children = [
+        node("background", stretch(), image("", NIGHT, raycast=True)),
+        *display_stand(-600), stats, panel,
+        coin_badge((-170, -30), (1, 1)),
+        button("btnClose", "button_red", (-40, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1)),
+        pinch("figure"),
+        dismissable_hint("hpTutorial", "Shirts and trousers give hit points: the heart shows your total.",
+                         (-600, 130), (-830, 280)),
+        dismissable_hint("powerTutorial", "Hair, gloves and shoes give power: every punch hits harder.",
+                         (-600, 130), (-610, 280)),
+    ]
+    fields = {"btnClose": "btnClose", "btnBuy": "panel/pricePanel/btnBuy", "txtName": "panel/namePlate/txtName",
+              "txtPrice": "panel/pricePanel/txtPrice", "txtHp": "stats/txtHp", "txtPower": "stats/txtPower",
+              "playerRoot": "figure/playerRoot", "content": "panel/row/content", "pricePanel": "panel/pricePanel",
+              "hpTutorial": "hpTutorial", "powerTutorial": "powerTutorial",
+              "tabs": [{"atlas": i, "btn": "panel/tabs/tab%d" % i} for i in range(len(TABS))]}
+    return screen("UIShop", fields, children)
+
+
+# --- settings with the rating panel ------------------------------------------------------------
+def slider(name, pos, icon, caption):
+    return node(name + "Row", rect(pos, (820, 110)), children=[
+        node("icon", rect((-360, 0), (90, 90)), image("Sprite/UI/" + icon)),
+        label("caption", caption, (-210, 0), (200, 60), 38, INK, "MiddleLeft", True),
+        node(name, rect((130, 0), (520, 50)), image("Sprite/UI/bar_frame", sliced=True, raycast=True),
+             {"type": "UiSlider", "fillRect": "fillArea/fill", "handleRect": "handleArea/handle"},
+             children=[
+                 node("fillArea", rect((0, 0), (-16, -14), (0, 0), (1, 1)), children=[
+                     node("fill", rect((0, 0), (0, 0), (0, 0), (1, 1)), image("Sprite/UI/bar_fill_green", sliced=True))]),
+                 node("handleArea", rect((0, 0), (-40, 0), (0, 0), (1, 1)), children=[
+                     node("handle", rect((0, 0), (64, 64)), image("Sprite/UI/stick_knob"))]),
+             ]),
+    ])
+
+
+def setting():
+    stars = [node("star%d" % i, rect((-240 + 120 * i, 0), (104, 104)),
+                  image("Sprite/UI/star_full", "#808080ff", raycast=True),
+                  {"type": "UiButton", "disabledTint": [1, 1, 1, 1]}) for i in range(5)]
+    rating = node("rating", rect((0, -175), (820, 250)), image("Sprite/UI/panel_inner", sliced=True),
+                  {"type": "RatingPanel", "txtTitle": "txtTitle", "gridStar": "gridStar"}, children=[
+                      label("txtTitle", "ENJOYING RINGSIDE? RATE US!", (0, 70), (780, 60), 38, INK, bold=True),
+                      node("gridStar", rect((0, -35), (0, 0)), children=stars)])
+    panel = node("panel", rect((0, 20), (980, 800)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+        ribbon("title", "SETTINGS", (0, 0), 600, anchor=(0.5, 1)),
+        slider("sldMusic", (0, 200), "music_on", "MUSIC"),
+        slider("sldSound", (0, 60), "sound_on", "SOUND"),
+        rating,
+        button("btnClose", "button_red", (-30, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1)),
+    ])
+    fields = {"btnClose": "panel/btnClose", "sldMusic": "panel/sldMusicRow/sldMusic",
+              "sldSound": "panel/sldSoundRow/sldSound"}
+    return screen("UISetting", fields, [dim(), panel])
+
+
 def write(rel, data):
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -255,3 +495,8 @@ write("Dialog/UILeage.json", league())
 write("Dialog/UILeageReward.json", reward_dialog())
 write("Dialog/UIUnlocked.json", unlocked_dialog())
 write("Dialog/UIPreShow.json", preshow())
+write("Common/shop_adapter.json", shop_adapter())
+write("Dialog/UIGym.json", gym())
+write("Dialog/UIShop.json", shop())
+write("Dialog/UISetting.json", setting())
+write("../../Anim/ui_fade.json", fade_anim())

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Services.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
@@ -77,6 +78,16 @@ SdlBackend::SdlBackend(sdl::WindowPtr window, sdl::RendererPtr renderer, const S
             std::to_string(screen().height) + " pixels, renderer " + (info.name ? info.name : "?"));
     lastBegin_ = SDL_GetPerformanceCounter();
     nextDeadline_ = lastBegin_;
+    // Addresses go to the system's own opener (no shell); only web addresses are handed on.
+    if (!services().openUrl)
+        services().openUrl = [](const std::string& address) {
+            const bool web = address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
+            if (!web) {
+                logWarning("not a web address, not opened: " + address);
+                return false;
+            }
+            return SDL_OpenURL(address.c_str()) == 0;
+        };
 }
 
 SdlBackend::~SdlBackend() {
@@ -174,6 +185,12 @@ void SdlBackend::handle(const SDL_Event& e) {
             if (e.motion.which != SDL_TOUCH_MOUSEID && touches_.fingerCount() == 0)
                 in.movePointer(
                     toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID)
+                in.turnWheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                                    ? -e.wheel.y
+                                                    : e.wheel.y));
             break;
         // Finger positions come normalised to the window (0..1).
         case SDL_FINGERDOWN:

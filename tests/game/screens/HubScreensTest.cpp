@@ -88,7 +88,7 @@ TEST_F(HubTest, LeagueListsEveryChampionAndMarksThePlayer) {
     EXPECT_EQ(text(std::string(kLeague) + "/reward/txtReward"), "2000");
 }
 
-TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGameAndAbsentScreensAreGreyed) {
+TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGame) {
     // With another screen open (over it, so the close is pressed from code) the league
     // closes and the game goes on.
     UIUnlocked::Show();
@@ -100,12 +100,6 @@ TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGameAndAbsentScreensAre
     UIUnlocked::Hide();
     UILeage::Show();
     driver.frames(1);
-    // The settings, shop and gym are found at run time: a button is live exactly when the
-    // game has the screen.
-    const UIManager* manager = UIManager::Instance();
-    EXPECT_EQ(UILeage::Instance()->btnShop->interactable, manager->HasDialog("UIShop"));
-    EXPECT_EQ(UILeage::Instance()->btnGym->interactable, manager->HasDialog("UIGym"));
-    EXPECT_EQ(UILeage::Instance()->btnSetting->interactable, manager->HasDialog("UISetting"));
     // Alone it would leave an empty window: the game ends instead.
     ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnClose"));
     EXPECT_TRUE(driver.engine().quitting());

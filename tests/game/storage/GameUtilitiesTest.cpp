@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Node.h"
 #include "engine/platform/Services.h"
+#include "engine/ui/UiText.h"
 #include "game/core/GameConfig.h"
 
 namespace ringside {
@@ -116,18 +118,17 @@ TEST(GameUtilitiesTest, StringToByte) {
     }
 }
 
-TEST(GameUtilitiesTest, ToTextSetsPresentContentOnAnExistingLabel) {
-    struct Label {
-        std::string shown = "old";
-        void SetText(std::string text) { shown = std::move(text); }
-    } label;
-    GameUtilities::String::ToText(&label, "12.3K");
-    EXPECT_EQ(label.shown, "12.3K");
-    GameUtilities::String::ToText(&label, std::nullopt);
-    EXPECT_EQ(label.shown, "12.3K");
-    GameUtilities::String::ToText(&label, "");
-    EXPECT_EQ(label.shown, "");
-    GameUtilities::String::ToText<Label>(nullptr, "ignored");
+TEST(GameUtilitiesTest, ToTextSetsPresentContentOnTheScreenLabel) {
+    eng::Node node("label");
+    eng::UiText* label = node.add<eng::UiText>();
+    label->setText("old");
+    GameUtilities::String::ToText(label, "12.3K");
+    EXPECT_EQ(label->text, "12.3K");
+    GameUtilities::String::ToText(label, std::nullopt);
+    EXPECT_EQ(label->text, "12.3K");
+    GameUtilities::String::ToText(label, "");
+    EXPECT_EQ(label->text, "");
+    GameUtilities::String::ToText<eng::UiText>(nullptr, "ignored");
 }
 
 class OfflineTest : public ::testing::Test {

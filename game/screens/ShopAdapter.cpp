@@ -1,0 +1,251 @@
+#include "game/screens/ShopAdapter.h"
+
+#include "engine/core/Node.h"
+#include "game/core/EventHandler.h"
+#include "game/core/Eventon.h"
+#include "game/core/GameConfig.h"
+#include "game/core/ObjectPooling.h"
+#include "game/core/Singleton.h"
+#include "game/progression/CharacterManager.h"
+#include "game/progression/EquiptmentManger.h"
+#include "game/screens/RecordRefs.h"
+#include "game/screens/UIShop.h"
+
+namespace ringside {
+
+namespace {
+void ReadLayout(ShopAdapter& cell, AtlasLayout& layout, const eng::Json& j,
+                eng::BuildContext& ctx) {
+    if (!j.is_object()) eng::fields::fail(ctx, "a picture layout (mid, left, right)");
+    const std::string base = ctx.where;
+    for (auto& [key, value] : j.items()) {
+        ctx.where = base + "/" + key;
+        if (key == "mid")
+            ReadRecordRef(value, &layout.mid, cell, ctx);
+        else if (key == "left")
+            ReadRecordRef(value, &layout.left, cell, ctx);
+        else if (key == "right")
+            ReadRecordRef(value, &layout.right, cell, ctx);
+        else
+            eng::fields::fail(ctx, "mid, left or right");
+    }
+    ctx.where = base;
+}
+
+void Show(eng::UiImage* image, bool shown) {
+    if (image) image->node()->setActive(shown);
+}
+
+// Shows a slot's picture with the sprite (none: the slot stays empty).
+void Picture(eng::UiImage* image, const std::optional<std::string>& sprite) {
+    if (!image) return;
+    image->sprite = sprite.value_or("");
+    image->node()->setActive(true);
+}
+
+// The parent that carries a shirt's or trousers' middle piece and both side pieces.
+eng::Node* PieceGroup(const AtlasLayout& layout) {
+    eng::UiImage* mid = layout.mid.get();
+    return mid ? mid->node()->parent() : nullptr;
+}
+}  // namespace
+
+void ShopAdapter::describe(eng::Fields<ShopAdapter>& f) {
+    f.add("txtPrice", &ShopAdapter::txtPrice);
+    f.add("txtValue", &ShopAdapter::txtValue);
+    f.add("icoPrice", &ShopAdapter::icoPrice);
+    f.add("icoValue", &ShopAdapter::icoValue);
+    f.add("icoSelect", &ShopAdapter::icoSelect);
+    f.add("sprHp", &ShopAdapter::sprHp);
+    f.add("sprPower", &ShopAdapter::sprPower);
+    const std::pair<const char*, AtlasLayout ShopAdapter::*> layouts[] = {
+        {"skin", &ShopAdapter::skin},   {"face", &ShopAdapter::face},
+        {"hair", &ShopAdapter::hair},   {"shirt", &ShopAdapter::shirt},
+        {"glove", &ShopAdapter::glove}, {"pant", &ShopAdapter::pant},
+        {"shoe", &ShopAdapter::shoe}};
+    for (const auto& [name, member] : layouts)
+        f.custom(name, [member](ShopAdapter& cell, const eng::Json& j, eng::BuildContext& ctx) {
+            ReadLayout(cell, cell.*member, j, ctx);
+        });
+}
+ENG_REGISTER_COMPONENT(ShopAdapter);
+
+CharacterManager* ShopAdapter::CharacterMng() {
+    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
+    return mCharacterMng.get();
+}
+
+EquiptmentManger* ShopAdapter::EquiptmentMng() {
+    if (!mEquiptmentMng) mEquiptmentMng = Singleton<EquiptmentManger>::Instance();
+    return mEquiptmentMng.get();
+}
+
+ObjectPooling* ShopAdapter::Pooling() {
+    if (!mPooling) mPooling = get<ObjectPooling>();
+    return mPooling.get();
+}
+
+eng::UiButton* ShopAdapter::Btn() {
+    if (!mBtn) mBtn = get<eng::UiButton>();
+    return mBtn.get();
+}
+
+void ShopAdapter::OnAppear() {
+    // A pooled cell appears again for every tab: its tap handler is added once.
+    if (!bound_)
+        if (eng::UiButton* b = Btn()) {
+            bound_ = true;
+            b->AddListener([self = eng::Ref<ShopAdapter>(this)] {
+                if (self) self->OnTap();
+            });
+        }
+    Eventon<Atlas>::EventStatic += MakeHandler(this, &ShopAdapter::OnAtlas);
+}
+
+void ShopAdapter::OnDisappear() {
+    Eventon<Atlas>::EventStatic -= MakeHandler(this, &ShopAdapter::OnAtlas);
+}
+
+void ShopAdapter::OnAtlas(Atlas) {
+    Return();
+}
+
+void ShopAdapter::Return() {
+    if (ObjectPooling* p = Pooling()) p->Return();
+}
+
+void ShopAdapter::Refresh() {
+    EnableSelected(false);
+    EnableEquipted(false);
+    EnablePrice(false);
+    EnableValue("");
+    for (AtlasLayout* l : {&skin, &face, &hair, &glove, &shoe}) Show(l->mid.get(), false);
+    for (AtlasLayout* l : {&shirt, &pant})
+        if (eng::Node* group = PieceGroup(*l)) group->setActive(false);
+}
+
+void ShopAdapter::EnablePrice(bool on) {
+    Show(icoPrice.get(), on);
+}
+
+void ShopAdapter::EnableValue(const std::string& sprite) {
+    eng::UiImage* icon = icoValue.get();
+    if (!icon) return;
+    icon->node()->setActive(!sprite.empty());
+    if (!sprite.empty()) icon->sprite = sprite;
+}
+
+void ShopAdapter::EnableEquipted(bool on) {
+    eng::UiButton* b = Btn();
+    if (eng::UiGraphic* g = b ? b->graphic() : nullptr) g->color.a = on ? 1.0f : 0.0f;
+}
+
+void ShopAdapter::EnableSelected(bool on) {
+    Show(icoSelect.get(), on);
+}
+
+void ShopAdapter::Display(int at) {
+    Refresh();
+    index = at;
+    UIShop* shop = UIShop::Instance();
+    CharacterManager* cm = CharacterMng();
+    EquiptmentManger* em = EquiptmentMng();
+    if (!shop || !shop->node()->activeInHierarchy() || !node()->parent() || !cm || !em) return;
+
+    const Atlas atlas = shop->GetShop();
+    std::string priceText, valueText;
+    itemName.reset();
+    // Clothing: owned and worn reads "Equipted" with the highlight, owned alone reads
+    // nothing, not owned shows the price with the coin.
+    auto clothing = [&](int gain, const std::string& icon) {
+        if (cm->IsUnlocked(atlas, index)) {
+            if (cm->IsEquipted(atlas, index)) {
+                EnableEquipted(true);
+                priceText = kEquipted;
+            }
+        } else {
+            priceText = GameConfig::GetCurrency(price);
+            EnablePrice(true);
+        }
+        valueText = "+" + std::to_string(gain);
+        EnableValue(icon);
+    };
+    switch (atlas) {
+        case Atlas::skin: {
+            const Skin item = em->GetSkin(index);
+            if (eng::UiImage* img = skin.mid.get()) {
+                img->node()->setActive(true);
+                img->color = item.color;
+            }
+            price = item.price;
+            priceText = GameConfig::GetCurrency(price);
+            EnablePrice(true);
+            EnableEquipted(cm->GetPlayerData() && cm->GetPlayerData()->skin == index);
+            break;
+        }
+        case Atlas::face: {
+            const Face item = em->GetFace(index);
+            Picture(face.mid.get(), item.spr);
+            price = item.price;
+            priceText = GameConfig::GetCurrency(price);
+            EnablePrice(true);
+            EnableEquipted(cm->GetPlayerData() && cm->GetPlayerData()->face == index);
+            break;
+        }
+        case Atlas::hair: {
+            const Hair item = em->GetHair(index);
+            Picture(hair.mid.get(), item.spr);
+            itemName = item.name;
+            price = item.price;
+            clothing(item.power, sprPower);
+            break;
+        }
+        case Atlas::shirt:
+        case Atlas::pant: {
+            const bool isShirt = atlas == Atlas::shirt;
+            const Shirt s = isShirt ? em->GetShirt(index) : Shirt{};
+            const Pant p = isShirt ? Pant{} : em->GetPant(index);
+            const AtlasLayout& l = isShirt ? shirt : pant;
+            if (eng::Node* group = PieceGroup(l)) group->setActive(true);
+            Picture(l.mid.get(), isShirt ? s.sprBody : p.sprBody);
+            Picture(l.left.get(), isShirt ? s.sprUpper : p.sprUpper);
+            Picture(l.right.get(), isShirt ? s.sprUpper : p.sprUpper);
+            itemName = isShirt ? s.name : p.name;
+            price = isShirt ? s.price : p.price;
+            clothing(isShirt ? s.hp : p.hp, sprHp);
+            break;
+        }
+        case Atlas::gloves: {
+            const Glove item = em->GetGlove(index);
+            Picture(glove.mid.get(), item.spr);
+            itemName = item.name;
+            price = item.price;
+            clothing(item.power, sprPower);
+            break;
+        }
+        case Atlas::shoes: {
+            const Shoe item = em->GetShoe(index);
+            Picture(shoe.mid.get(), item.spr);
+            itemName = item.name;
+            price = item.price;
+            clothing(item.power, sprPower);
+            break;
+        }
+        default:
+            break;
+    }
+    if (eng::UiText* t = txtPrice.get()) t->setText(priceText);
+    if (eng::UiText* t = txtValue.get()) t->setText(valueText);
+}
+
+void ShopAdapter::OnTap() {
+    CharacterManager* cm = CharacterMng();
+    UIShop* shop = UIShop::Instance();
+    if (!cm || !shop || !shop->node()->activeInHierarchy()) return;
+    shop->Select(index, price, itemName);
+    EnableSelected(true);
+    const Atlas atlas = shop->GetShop();
+    if (cm->IsUnlocked(atlas, index) && !cm->IsEquipted(atlas, index)) cm->EquiptSkin(atlas, index);
+}
+
+}  // namespace ringside

@@ -1,0 +1,78 @@
+#pragma once
+// The gym: coins buy one more percent of critical-hit or stun chance. The player's fighter
+// stands dressed in the stored outfit beside two gauges; choosing a training shows its price
+// and gain and, after a short fade, the fighter trains; buying pays, raises the rate and
+// trains again. Two one-time hints teach it (crit on the first visit, stun on the second).
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/screens/GymState.h"
+#include "game/ui/DialogOf.h"
+
+namespace ringside {
+
+class CharacterManager;
+class CurrencyManager;
+class ObjectPooling;
+
+class UIGym : public DialogOf<UIGym> {
+  public:
+    static constexpr const char* kPlayerPath = "Prefab/Object/Gameplay/player";
+    static constexpr float kModelScale = 40;     // canvas units per fighter unit
+    static constexpr float kBuyLockSeconds = 1;  // the buy button rests this long after a sale
+    static constexpr const char* kFadeClip = "anim_fade";
+
+    eng::Ref<ObjectPooling> player;  // the display fighter, back to its pool on close
+    eng::Ref<eng::Animator> playerAnimator;
+    GymState state = GymState::None;
+    eng::Ref<eng::UiButton> btnBack, btnCritUpgrade, btnStunUpgrade, btnUpgrade;
+    eng::Ref<eng::UiImage> imgCrit, imgStun;  // gauges, filled to rate / 100
+    eng::Ref<eng::UiText> txtCrit, txtStun, txtPrice, txtCritBonus, txtStunBonus;
+    eng::Ref<eng::Animator> fader;  // full-screen fade with the clip kFadeClip
+    eng::Ref<eng::Node> playerRoot;
+    eng::Ref<eng::Node> critTutorial, stunTutorial;
+
+    static void describe(eng::Fields<UIGym>& f);
+
+    static void Show() { Open(); }
+    static void Hide() { Close(); }
+    // Leaves the gym: the display fighter goes back to its pool.
+    void OnClose();
+    // Shows the hint due on this visit (crit first, then stun) and records it.
+    void ShowTutorial();
+    void CloseTutorial();
+
+    CharacterManager* CharacterMng();
+    CurrencyManager* CurrencyMng();
+
+  protected:
+    void onActivated() override;
+
+  private:
+    void Bind();
+    void PlaySound();
+    void InitPlayer();
+    void Display();
+    void ShowUI();
+    void ShowFade();
+    void OnBack();
+    void OnChoose(GymState chosen);
+    void OnUpgrade();
+    void PlayTraining(const char* anim);
+    static const char* TrainingOf(GymState mode);
+
+    eng::Routine SetAnimLater(std::string anim, float seconds);
+    eng::Routine EnableUpgradeLater(float seconds);
+    eng::Routine EndFadeLater(float seconds);
+
+    eng::Ref<CharacterManager> mCharacterMng;
+    eng::Ref<CurrencyManager> mCurrencyMng;
+    bool bound_ = false;
+};
+
+}  // namespace ringside

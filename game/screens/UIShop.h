@@ -1,0 +1,87 @@
+#pragma once
+// The shop: seven tabs, one per equipment category, each listing every catalogue item of its
+// category as a cell in a gliding row; a preview fighter dressed in the stored outfit stands
+// beside it. Tapping a cell dresses the preview with the item and shows its name, price and
+// the preview's resulting hit points and power; buying pays, owns and wears the item and
+// opens the unlocked notice.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+#include "game/progression/Atlas.h"
+#include "game/screens/ShopTab.h"
+#include "game/ui/DialogOf.h"
+#include "game/ui/ShopTabChosen.h"
+
+namespace ringside {
+
+class CharacterManager;
+class CurrencyManager;
+class Equiptment;
+class EquiptmentManger;
+class ObjectPooling;
+class ShopAdapter;
+
+class UIShop : public DialogOf<UIShop> {
+  public:
+    static constexpr const char* kPlayerPath = "Prefab/Object/Gameplay/player";
+    static constexpr float kModelScale = 40;  // canvas units per fighter unit
+
+    std::vector<eng::Ref<ShopAdapter>> adapters;    // the cells of the tab, in index order
+    std::vector<eng::Ref<ObjectPooling>> poolings;  // their pool handles
+    eng::Ref<ObjectPooling> player;                 // the preview fighter
+    eng::Ref<eng::Animator> playerAnimator;
+    eng::Ref<Equiptment> equiptment;  // the preview's dressing
+    Atlas atlas = Atlas::skin;
+    int index = 0;  // the selected item
+    int price = 0;  // its price, coins
+    eng::Ref<eng::UiButton> btnClose, btnBuy;
+    eng::Ref<eng::UiText> txtName, txtPrice, txtHp, txtPower;
+    eng::Ref<eng::Node> playerRoot;
+    eng::Ref<eng::Node> content;  // holds the cells
+    eng::Ref<eng::Node> pricePanel;
+    std::vector<ShopTab> tabs;
+    eng::Ref<eng::Node> hpTutorial, powerTutorial;
+
+    static void describe(eng::Fields<UIShop>& f);
+
+    static void Show() { Open(); }
+    static void Hide() { Close(); }
+    void OnClose();
+    void SetShop(Atlas atlas);
+    void Select(int index, int price, const std::optional<std::string>& itemName);
+    Atlas GetShop() const { return atlas; }
+    void ShowTutorial();
+    void CloseTutorial();
+
+    CharacterManager* CharacterMng();
+    EquiptmentManger* EquiptmentMng();
+    CurrencyManager* CurrencyMng();
+
+  protected:
+    void onActivated() override;
+    void onDeactivated() override;
+
+  private:
+    void OnTabChosen(ShopTabChosen* chosen);
+    void Bind();
+    void InitPlayer();
+    void InitAdapter();
+    void Buy();
+    void EnablePrice(bool on);
+    void ShowTotals();
+    void DisplayCells();
+    eng::Routine SetAnimLater(eng::Ref<eng::Node> model, std::string anim, float seconds);
+
+    eng::Ref<CharacterManager> mCharacterMng;
+    eng::Ref<EquiptmentManger> mEquiptmentMng;
+    eng::Ref<CurrencyManager> mCurrencyMng;
+    bool bound_ = false;
+};
+
+}  // namespace ringside
