@@ -1,16 +1,20 @@
 #include "game/bot/ScreenOpener.h"
 
 #include "engine/core/Node.h"
+#include "game/screens/UICheckIn.h"
+#include "game/screens/UIFortune.h"
 #include "game/screens/UILeage.h"
 #include "game/screens/UILeageReward.h"
 #include "game/screens/UIPreShow.h"
+#include "game/screens/UIQuest.h"
 #include "game/screens/UIUnlocked.h"
 
 namespace ringside {
 
 bool ScreenOpener::Knows(const std::string& screen) {
     return screen == "UILeage" || screen == "UIPreShow" || screen == "UILeageReward" ||
-           screen == "UIUnlocked";
+           screen == "UIUnlocked" || screen == "UICheckIn" || screen == "UIFortune" ||
+           screen == "UIQuest";
 }
 
 void ScreenOpener::frameBegin(eng::Engine&) {
@@ -22,6 +26,12 @@ void ScreenOpener::frameBegin(eng::Engine&) {
         UIPreShow::Show();
     } else if (screen_ == "UILeageReward") {
         UILeageReward::Show();
+    } else if (screen_ == "UICheckIn") {
+        UICheckIn::Show();
+    } else if (screen_ == "UIFortune") {
+        UIFortune::Show();
+    } else if (screen_ == "UIQuest") {
+        UIQuest::Show();
     } else if (screen_ == "UIUnlocked") {
         UIUnlocked::Show();
         if (UIUnlocked* note = UIUnlocked::Instance())

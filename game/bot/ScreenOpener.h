@@ -1,7 +1,8 @@
 #pragma once
 // A development aid: once the league screen is up, opens one more screen by class name
-// (UIPreShow, UILeageReward, UIUnlocked), so it can be looked at or screenshotted. The app
-// counts --frames from that opening, so a short run still reaches the screen.
+// (UIPreShow, UILeageReward, UIUnlocked, UICheckIn, UIFortune, UIQuest), so it can be looked
+// at or screenshotted. The app counts --frames from that opening, so a short run still reaches
+// the screen.
 #include <string>
 
 #include "engine/core/System.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/platform/Services.h"
+#include "engine/ui/UiRect.h"
 #include "game/progression/FortuneManager.h"
 #include "game/storage/XmlPrefs.h"
 
@@ -58,6 +59,15 @@ void SpinController::onDeactivated() {
     spinning_ = false;
 }
 
+namespace {
+// A screen node's world position with its layout brought up to date (a screen opened this frame
+// has not been laid out yet).
+eng::Vec3 WorldOf(eng::Node* n) {
+    if (auto* rect = n->get<eng::UiRect>()) rect->localToScreen();
+    return n->position();
+}
+}  // namespace
+
 void SpinController::LoadBorder() {
     currentSlot = 0;
     MoveBorderTo(0);
@@ -67,11 +77,12 @@ void SpinController::LoadBorder() {
                            boderPosition.zPosition};
     if (eng::Node* border = slotBoder.get()) border->setPosition(stored);
     // The next spin walks on from the slot the border is shown on (the nearest one), so its
-    // first step does not jump across the wheel.
-    if (eng::Node* slots = container.get()) {
+    // first step does not jump across the wheel; the border sits on that slot exactly (the
+    // stored place may be a little off when the window changed size since).
+    if (eng::Node* slots = container.get(); slots && slots->childCount() > 0) {
         float best = std::numeric_limits<float>::max();
         for (std::size_t i = 0; i < slots->childCount(); ++i) {
-            const eng::Vec3 p = slots->child(i)->position();
+            const eng::Vec3 p = WorldOf(slots->child(i));
             const float d =
                 (p.x - stored.x) * (p.x - stored.x) + (p.y - stored.y) * (p.y - stored.y);
             if (d < best) {
@@ -79,6 +90,7 @@ void SpinController::LoadBorder() {
                 currentSlot = static_cast<int>(i);
             }
         }
+        MoveBorderTo(currentSlot);
     }
 }
 
@@ -95,7 +107,7 @@ void SpinController::MoveBorderTo(int slot) {
     eng::Node* slots = container.get();
     if (!border || !slots || slot < 0 || static_cast<std::size_t>(slot) >= slots->childCount())
         return;
-    border->setPosition(slots->child(static_cast<std::size_t>(slot))->position());
+    border->setPosition(WorldOf(slots->child(static_cast<std::size_t>(slot))));
 }
 
 void SpinController::StartSpin() {
