@@ -5,6 +5,7 @@
 // offer is declined in the odd offers of the run and taken in the even ones (tap revive, let
 // the video card run to its end), so both ways are played. Other ad cards are closed, the
 // result screen is closed after its counters ran, and each match is reported in one line.
+// Between matches RewardsBot claims the daily reward, spins the wheel and claims quests.
 //
 // As an engine system it acts in frameBegin, so it must be added before the UiSystem (which
 // delivers the pointer in its own frameBegin). Tests may instead call Step() before each
@@ -17,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
 #include "game/bot/FightBot.h"
+#include "game/bot/RewardsBot.h"
 
 namespace eng {
 class Node;
@@ -37,7 +39,8 @@ class CareerBot : public eng::System {
         int rank = 0;  // 1-based place in the table after the match
     };
 
-    CareerBot(int matches, std::ostream& out) : target_(matches), out_(&out) {}
+    CareerBot(int matches, std::ostream& out)
+        : target_(matches), out_(&out), rewards_(out, [this](eng::Node* n) { return TapNode(n); }) {}
 
     void frameBegin(eng::Engine&) override { Step(); }
 
@@ -80,6 +83,7 @@ class CareerBot : public eng::System {
     std::string opponent_;
     FightBot fightBot_;
     std::optional<MatchReport> last_;
+    RewardsBot rewards_;  // daily reward, lucky wheel and quests between matches
 };
 
 }  // namespace ringside
