@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "PrefsText.h"
 #include "engine/platform/Services.h"
 #include "engine/testing/TestDriver.h"
 #include "game/core/Eventon.h"
 #include "game/progression/CheckInRewardManager.h"
+#include "support/PrefsText.h"
 
 namespace ringside {
 namespace {

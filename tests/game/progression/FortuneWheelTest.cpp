@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "PrefsText.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Services.h"
 #include "engine/testing/TestDriver.h"
@@ -13,6 +12,7 @@
 #include "game/progression/FortuneManager.h"
 #include "game/progression/LuckySpin.h"
 #include "game/progression/SpinController.h"
+#include "support/PrefsText.h"
 
 namespace ringside {
 namespace {

@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "PrefsText.h"
 #include "engine/platform/Services.h"
 #include "engine/testing/TestDriver.h"
 #include "game/core/Eventon.h"
 #include "game/core/Events.h"
 #include "game/progression/Bag.h"
 #include "game/progression/QuestManager.h"
+#include "support/PrefsText.h"
 
 namespace ringside {
 namespace {
