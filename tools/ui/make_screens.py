@@ -243,7 +243,7 @@ def preshow():
 def flight_parts(fields):
     """The coin label, the parabola paths and the coin flight a paying screen carries."""
     fields = dict(fields)
-    extra = [{"type": "CurveParabola", "animationCurve": [[0, 0], [0.5, 240], [1, 0]]},
+    extra = [{"type": "CurveParabola", "animationCurve": [[0, 0], [0.5, 120], [1, 0]]},
              {"type": "CoinFlight", "target": "coins/txtCoin", "paths": ".", "layer": "."}]
     fields["flight"] = "."
     return fields, extra
