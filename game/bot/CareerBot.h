@@ -53,6 +53,10 @@ class CareerBot : public eng::System {
     int Offers() const { return offers_; }
     int Revives() const { return revives_; }
     const std::optional<MatchReport>& LastReport() const { return last_; }
+    // Whether it visits the reward screens between matches (on by default).
+    void SetRewardVisits(bool on) { rewardVisits_ = on; }
+    // Coins the reward screens paid on its visits.
+    double RewardCoins() const { return rewards_.Paid(); }
     // Writes the league table (rank, name, wins, losses, points).
     void PrintTable(std::ostream& out) const;
 
@@ -84,6 +88,7 @@ class CareerBot : public eng::System {
     FightBot fightBot_;
     std::optional<MatchReport> last_;
     RewardsBot rewards_;  // daily reward, lucky wheel and quests between matches
+    bool rewardVisits_ = true;
 };
 
 }  // namespace ringside

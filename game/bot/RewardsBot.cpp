@@ -62,6 +62,7 @@ bool RewardsBot::OnDaily(eng::Node* screen) {
     const CheckInRewardManager* manager = CheckInRewardManager::Instance();
     if (dailyIndex_ >= 0 && manager && manager->IsRewarded(dailyIndex_)) {
         *out_ << "daily reward: " << manager->GetReward(dailyIndex_).value << " coins\n";
+        paid_ += manager->GetReward(dailyIndex_).value;
         dailyIndex_ = -1;
     }
     if (Landing(UICheckIn::Instance())) return true;
@@ -87,6 +88,7 @@ bool RewardsBot::OnWheel(eng::Node* screen) {
     const int turns = fm->GetData().turn;
     if (wheelTurns_ >= 0 && turns < wheelTurns_) {
         *out_ << "lucky wheel: " << wheel->LastPaid() << " coins (" << turns << " spins left)\n";
+        paid_ += wheel->LastPaid();
         wheelTurns_ = -1;
     }
     if (Landing(wheel)) return true;
@@ -106,9 +108,11 @@ bool RewardsBot::OnQuest(eng::Node* screen) {
         const QuestSaved* q =
             quests ? quests->GetSaved(static_cast<std::size_t>(questRow_)) : nullptr;
         if (!q || q->pupose > questGoal_) {
-            if (q)
+            if (q) {
                 *out_ << "quest reward: " << questReward_ << " coins ("
                       << quests->bases[static_cast<std::size_t>(questRow_)].story << ")\n";
+                paid_ += questReward_;
+            }
             questRow_ = -1;
         } else if (!GaveUp()) {
             return true;  // the claim's tap is still on its way

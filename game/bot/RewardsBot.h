@@ -22,6 +22,8 @@ class RewardsBot {
     // Acts on an open reward screen, or opens one from the hub when something waits there.
     // Answers true when it acted (or is waiting on a screen of its own) this step.
     bool Step(eng::Node* hub);
+    // Coins paid by the screens it claimed on, so far.
+    double Paid() const { return paid_; }
 
   private:
     bool OnDaily(eng::Node* screen);
@@ -42,6 +44,7 @@ class RewardsBot {
     int questGoal_ = 0;    // its goal before the claim
     int questReward_ = 0;  // its reward before the claim
     int waited_ = 0;       // steps since the last tap
+    double paid_ = 0;      // coins paid on the visits
 };
 
 }  // namespace ringside

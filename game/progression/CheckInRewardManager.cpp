@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
 #include "game/core/Eventon.h"
+#include "game/progression/SceneTable.h"
 #include "game/storage/XmlPrefs.h"
 
 namespace ringside {
@@ -15,30 +16,16 @@ ENG_REGISTER_COMPONENT(CheckInRewardManager);
 void CheckInRewardManager::describe(eng::Fields<CheckInRewardManager>& f) {
     f.add("maxDay", &CheckInRewardManager::maxDay);
     f.custom("rewards", [](CheckInRewardManager& m, const eng::Json& j, eng::BuildContext& ctx) {
-        if (!j.is_array()) eng::fields::fail(ctx, "a list of rewards");
-        m.rewards.clear();
-        const std::string base = ctx.where;
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            ctx.where = base + "/" + std::to_string(i);
-            const eng::Json& item = j[i];
-            if (!item.is_object()) eng::fields::fail(ctx, "a reward object");
-            CheckInReward r;
-            if (item.contains("name")) eng::fields::read(item["name"], r.name, ctx);
-            if (item.contains("sprAvatar")) eng::fields::read(item["sprAvatar"], r.sprAvatar, ctx);
-            if (item.contains("value")) eng::fields::read(item["value"], r.value, ctx);
-            if (item.contains("day")) eng::fields::read(item["day"], r.day, ctx);
-            if (item.contains("kind")) {
-                const eng::Json& k = item["kind"];
-                if (k == "NORMAL")
-                    r.kind = CHECKIN_KIND::NORMAL;
-                else if (k == "SPECIAL")
-                    r.kind = CHECKIN_KIND::SPECIAL;
-                else
-                    eng::fields::fail(ctx, "kind NORMAL or SPECIAL");
-            }
-            m.rewards.push_back(std::move(r));
-        }
-        ctx.where = base;
+        static const eng::EnumNames<CHECKIN_KIND> kKinds{{"NORMAL", CHECKIN_KIND::NORMAL},
+                                                         {"SPECIAL", CHECKIN_KIND::SPECIAL}};
+        SceneTable::ReadList(j, ctx, "a calendar reward", m.rewards,
+                             [](const eng::Json& o, CheckInReward& r, eng::BuildContext& c) {
+                                 SceneTable::Member(o, "name", r.name, c);
+                                 SceneTable::EnumMember(o, "kind", r.kind, kKinds, c);
+                                 SceneTable::Member(o, "sprAvatar", r.sprAvatar, c);
+                                 SceneTable::Member(o, "value", r.value, c);
+                                 SceneTable::Member(o, "day", r.day, c);
+                             });
     });
 }
 

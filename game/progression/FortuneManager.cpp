@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
 #include "game/core/Eventon.h"
+#include "game/progression/SceneTable.h"
 #include "game/storage/XmlPrefs.h"
 
 namespace ringside {
@@ -13,22 +14,13 @@ void FortuneManager::describe(eng::Fields<FortuneManager>& f) {
     f.add("playTurn", &FortuneManager::playTurn);
     f.add("resetMinute", &FortuneManager::resetMinute);
     f.custom("rewards", [](FortuneManager& m, const eng::Json& j, eng::BuildContext& ctx) {
-        if (!j.is_array()) eng::fields::fail(ctx, "a list of wheel slots");
-        m.rewards.clear();
-        const std::string base = ctx.where;
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            ctx.where = base + "/" + std::to_string(i);
-            const eng::Json& item = j[i];
-            if (!item.is_object()) eng::fields::fail(ctx, "a wheel slot object");
-            FortunesRewards r;
-            if (item.contains("sprPreview"))
-                eng::fields::read(item["sprPreview"], r.sprPreview, ctx);
-            if (item.contains("rate")) eng::fields::read(item["rate"], r.rate, ctx);
-            if (item.contains("value")) eng::fields::read(item["value"], r.value, ctx);
-            if (r.rate < 0) eng::fields::fail(ctx, "a rate of 0 or more");
-            m.rewards.push_back(std::move(r));
-        }
-        ctx.where = base;
+        SceneTable::ReadList(j, ctx, "a wheel slot", m.rewards,
+                             [](const eng::Json& o, FortunesRewards& r, eng::BuildContext& c) {
+                                 SceneTable::Member(o, "sprPreview", r.sprPreview, c);
+                                 SceneTable::Member(o, "rate", r.rate, c);
+                                 SceneTable::Member(o, "value", r.value, c);
+                                 if (r.rate < 0) eng::fields::fail(c, "a rate of 0 or more");
+                             });
     });
 }
 

@@ -4,27 +4,12 @@
 #include "engine/platform/Log.h"
 #include "game/core/Eventon.h"
 #include "game/core/Events.h"
+#include "game/progression/SceneTable.h"
 #include "game/storage/XmlPrefs.h"
 
 namespace ringside {
 
 ENG_REGISTER_COMPONENT(QuestManager);
-
-namespace {
-
-template <class E>
-E ReadKind(const eng::Json& j, const eng::EnumNames<E>& names, eng::BuildContext& ctx) {
-    if (j.is_string())
-        for (const auto& [name, value] : names)
-            if (j.get<std::string>() == name) return value;
-    eng::fields::fail(ctx, "one of the member names of the enumeration");
-}
-
-void ReadInt(const eng::Json& item, const char* key, int& out, eng::BuildContext& ctx) {
-    if (item.contains(key)) eng::fields::read(item[key], out, ctx);
-}
-
-}  // namespace
 
 void QuestManager::describe(eng::Fields<QuestManager>& f) {
     f.custom("bases", [](QuestManager& m, const eng::Json& j, eng::BuildContext& ctx) {
@@ -34,29 +19,20 @@ void QuestManager::describe(eng::Fields<QuestManager>& f) {
         static const eng::EnumNames<REWARD_KIND> kReward{{"NONE", REWARD_KIND::NONE},
                                                          {"REWARD_A", REWARD_KIND::REWARD_A},
                                                          {"REWARD_B", REWARD_KIND::REWARD_B}};
-        if (!j.is_array()) eng::fields::fail(ctx, "a list of quests");
-        m.bases.clear();
-        const std::string base = ctx.where;
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            ctx.where = base + "/" + std::to_string(i);
-            const eng::Json& item = j[i];
-            if (!item.is_object()) eng::fields::fail(ctx, "a quest object");
-            QuestBase q;
-            if (item.contains("kind")) q.kind = ReadKind(item["kind"], kQuest, ctx);
-            if (item.contains("avatar")) eng::fields::read(item["avatar"], q.avatar, ctx);
-            if (item.contains("story")) eng::fields::read(item["story"], q.story, ctx);
-            ReadInt(item, "first", q.first, ctx);
-            ReadInt(item, "raise", q.raise, ctx);
-            if (item.contains("reward")) {
-                const eng::Json& r = item["reward"];
-                if (!r.is_object()) eng::fields::fail(ctx, "a reward object");
-                if (r.contains("kind")) q.reward.kind = ReadKind(r["kind"], kReward, ctx);
-                ReadInt(r, "first", q.reward.first, ctx);
-                ReadInt(r, "raise", q.reward.raise, ctx);
-            }
-            m.bases.push_back(std::move(q));
-        }
-        ctx.where = base;
+        SceneTable::ReadList(j, ctx, "a quest", m.bases,
+                             [](const eng::Json& o, QuestBase& q, eng::BuildContext& c) {
+                                 SceneTable::EnumMember(o, "kind", q.kind, kQuest, c);
+                                 SceneTable::Member(o, "avatar", q.avatar, c);
+                                 SceneTable::Member(o, "story", q.story, c);
+                                 SceneTable::Member(o, "first", q.first, c);
+                                 SceneTable::Member(o, "raise", q.raise, c);
+                                 if (!o.contains("reward")) return;
+                                 const eng::Json& r = o["reward"];
+                                 if (!r.is_object()) eng::fields::fail(c, "a reward object");
+                                 SceneTable::EnumMember(r, "kind", q.reward.kind, kReward, c);
+                                 SceneTable::Member(r, "first", q.reward.first, c);
+                                 SceneTable::Member(r, "raise", q.reward.raise, c);
+                             });
     });
 }
 

@@ -44,6 +44,7 @@ void UIFortune::onActivated() {
 }
 
 void UIFortune::onDeactivated() {
+    spinning_ = false;
     Eventon<bool>::EventStatic -= MakeHandler(this, &UIFortune::OnWheel);
     Release();
 }
@@ -70,12 +71,17 @@ void UIFortune::OnClose() {
 }
 
 void UIFortune::OnStart() {
-    if (SpinController* wheel = spin.get()) wheel->StartSpin();
+    SpinController* wheel = spin.get();
+    if (!wheel || wheel->IsSpinning()) return;
+    wheel->StartSpin();
+    spinning_ = wheel->IsSpinning();
 }
 
 void UIFortune::OnWheel(bool drawn) {
-    // false: a spin has arrived and its turn was spent; pay the slot it stopped on.
-    if (drawn) return;
+    // false: a spin has arrived and its turn was spent; pay the slot it stopped on (only for a
+    // spin started on this screen).
+    if (drawn || !spinning_) return;
+    spinning_ = false;
     FortuneManager* fm = FortuneManager::Instance();
     if (!fm) return;
     const int slot = fm->GetNowIndex();

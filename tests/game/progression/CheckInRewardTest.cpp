@@ -7,6 +7,7 @@
 #include "engine/testing/TestDriver.h"
 #include "game/core/Eventon.h"
 #include "game/progression/CheckInRewardManager.h"
+#include "support/BoolListener.h"
 #include "support/PrefsText.h"
 
 namespace ringside {
@@ -15,10 +16,7 @@ namespace {
 using testing::PrefsText;
 using testing::Stored;
 
-struct BoolListener {
-    std::vector<bool> heard;
-    void On(bool v) { heard.push_back(v); }
-};
+using testsupport::BoolListener;
 
 class CheckInTest : public ::testing::Test {
   protected:
@@ -82,7 +80,6 @@ TEST_F(CheckInTest, CountsOneDayPerNewDateAcrossMonthAndYearEnds) {
 
 TEST_F(CheckInTest, ClaimsAreStoredRaisedOnceAndKeptWhenTheCycleStartsAgain) {
     BoolListener listener;
-    Eventon<bool>::EventStatic += MakeHandler(&listener, &BoolListener::On);
     LaunchOn(2026, 5, 1);
     LaunchOn(2026, 5, 2);
     ASSERT_EQ(manager->GetData().day, 1);
@@ -109,7 +106,6 @@ TEST_F(CheckInTest, ClaimsAreStoredRaisedOnceAndKeptWhenTheCycleStartsAgain) {
                         {"  <day>1</day>", "  <time>", "    <day>9</day>", "    <month>5</month>",
                          "    <year>2026</year>", "  </time>", "  <checkeds>", "    <int>1</int>",
                          "    <int>2</int>", "  </checkeds>"}));
-    Eventon<bool>::EventStatic -= MakeHandler(&listener, &BoolListener::On);
 }
 
 TEST_F(CheckInTest, AnUnreadableRecordLeavesAFreshOneAndIsSetAside) {

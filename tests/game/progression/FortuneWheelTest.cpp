@@ -12,6 +12,7 @@
 #include "game/progression/FortuneManager.h"
 #include "game/progression/LuckySpin.h"
 #include "game/progression/SpinController.h"
+#include "support/BoolListener.h"
 #include "support/PrefsText.h"
 
 namespace ringside {
@@ -20,10 +21,7 @@ namespace {
 using testing::PrefsText;
 using testing::Stored;
 
-struct BoolListener {
-    std::vector<bool> heard;
-    void On(bool v) { heard.push_back(v); }
-};
+using testsupport::BoolListener;
 
 // The share of draws slot i wins when each slot draws uniformly in [0, rate] and the highest
 // draw wins: the integral over slot i's draw x of the chance that every other draw is below x.
@@ -68,7 +66,6 @@ TEST(FortuneDrawTest, ManySeededDrawsFollowTheWeightsWithinOnePercent) {
 TEST(FortuneDrawTest, ZeroWeightsLoseAndAnEmptyTableChangesNothing) {
     eng::TestDriver driver;
     BoolListener listener;
-    Eventon<bool>::EventStatic += MakeHandler(&listener, &BoolListener::On);
     FortuneManager* m = AddManager(driver.scene().createNode("wheel"), {0, 0, 5});
     for (int k = 0; k < 200; ++k) {
         m->FindReward();
@@ -82,7 +79,6 @@ TEST(FortuneDrawTest, ZeroWeightsLoseAndAnEmptyTableChangesNothing) {
     m->FindReward();
     EXPECT_EQ(m->GetNowIndex(), 1);
     EXPECT_TRUE(listener.heard.empty());
-    Eventon<bool>::EventStatic -= MakeHandler(&listener, &BoolListener::On);
 }
 
 // A wheel screen of eight slots 100 units apart on a line, with its border, labels and buttons.

@@ -11,7 +11,12 @@
 #include "engine/platform/Services.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/testing/UiDriver.h"
+#include "game/core/Eventon.h"
 #include "game/core/Singleton.h"
+#include "game/fight/Enemy.h"
+#include "game/fight/GameState.h"
+#include "game/fight/Player.h"
+#include "game/progression/CharacterManager.h"
 #include "game/progression/CheckInRewardManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/FortuneManager.h"
@@ -188,6 +193,38 @@ TEST_F(RewardScreensTest, AQuestClaimedOnThePanelPaysAndGrows) {
     driver.seconds(2);
     EXPECT_EQ(ui.text(std::string(kHub) + "/coins/txtCoin"), "150");
     EXPECT_FALSE(Badge("btnQuest"));
+}
+
+TEST_F(RewardScreensTest, MatchesWonAndKnockOutsCountTowardTheQuests) {
+    QuestManager* quests = QuestManager::Instance();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
+    // Bare fighters, not in a match: only their kind matters to the count.
+    eng::Node* holder = driver.scene().createNode("fighters");
+    holder->setActive(false);
+    Enemy* enemy = holder->createChild("enemy")->add<Enemy>();
+    Player* player = holder->createChild("player")->add<Player>();
+    struct Match {
+        bool win;
+        Unit* knockedOut;    // whose hit points fell below 1, if anyone's
+        int won, knockOuts;  // the counts after the match
+    };
+    for (const Match m : {Match{true, enemy, 1, 1},
+                          {false, player, 1, 1},
+                          {true, nullptr, 2, 1},
+                          {false, nullptr, 2, 1},
+                          {true, enemy, 3, 2}}) {
+        Eventon<GameState>::Trigger(GameState::Play);
+        if (m.knockedOut) {
+            UnitDeathEvent death{m.knockedOut};
+            Eventon<UnitDeathEvent>::Trigger(&death);
+            Eventon<UnitDeathEvent>::Trigger(&death);  // one knock-out per match at most
+        }
+        Eventon<GameState>::Trigger(GameState::Play);  // a revive goes on with the same match
+        cm->AddPoint(m.win);
+        Eventon<GameState>::Trigger(GameState::Clear);
+        EXPECT_EQ(quests->GetSaved(0)->collected, m.won);
+        EXPECT_EQ(quests->GetSaved(1)->collected, m.knockOuts);
+    }
 }
 
 }  // namespace
