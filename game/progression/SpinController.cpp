@@ -66,6 +66,12 @@ eng::Vec3 WorldOf(eng::Node* n) {
     if (auto* rect = n->get<eng::UiRect>()) rect->localToScreen();
     return n->position();
 }
+// Moves a node to a world position. A screen node is laid out first, so its first layout
+// cannot put it back where its template had it.
+void PlaceAt(eng::Node* n, eng::Vec3 world) {
+    WorldOf(n);
+    n->setPosition(world);
+}
 }  // namespace
 
 void SpinController::LoadBorder() {
@@ -75,7 +81,7 @@ void SpinController::LoadBorder() {
     if (!XmlPrefs::TryLoadPrefs(kKey, boderPosition)) return;
     const eng::Vec3 stored{boderPosition.xPosition, boderPosition.yPosition,
                            boderPosition.zPosition};
-    if (eng::Node* border = slotBoder.get()) border->setPosition(stored);
+    if (eng::Node* border = slotBoder.get()) PlaceAt(border, stored);
     // The next spin walks on from the slot the border is shown on (the nearest one), so its
     // first step does not jump across the wheel; the border sits on that slot exactly (the
     // stored place may be a little off when the window changed size since).
@@ -107,7 +113,7 @@ void SpinController::MoveBorderTo(int slot) {
     eng::Node* slots = container.get();
     if (!border || !slots || slot < 0 || static_cast<std::size_t>(slot) >= slots->childCount())
         return;
-    border->setPosition(WorldOf(slots->child(static_cast<std::size_t>(slot))));
+    PlaceAt(border, WorldOf(slots->child(static_cast<std::size_t>(slot))));
 }
 
 void SpinController::StartSpin() {

@@ -133,6 +133,7 @@ TEST_F(RewardScreensTest, DailyRewardAndWheelPayCoinsThatFlyToTheLabelFirst) {
         paid += UIFortune::Instance()->LastPaid();
     }
     driver.frames(2);
+    const int lastDrawn = fm->GetNowIndex();
     EXPECT_EQ(Coins(), paid);
     EXPECT_EQ(fm->GetData().turn, 0);
     EXPECT_EQ(ui.text("UIManager/UIFortune/panel/info/txtResetTime"), "Reset Minute \n5:0");
@@ -162,6 +163,14 @@ TEST_F(RewardScreensTest, DailyRewardAndWheelPayCoinsThatFlyToTheLabelFirst) {
     EXPECT_EQ(CheckInRewardManager::Instance()->GetData().day, 1);
     EXPECT_TRUE(Badge("btnDaily"));
     EXPECT_EQ(UICheckIn::WaitingIndex(CheckInRewardManager::Instance()), 1);
+    // The wheel opens with its border where the last spin left it.
+    ASSERT_TRUE(ui.tap(std::string(kHub) + "/btnWheel"));
+    driver.frames(2);
+    const std::string lastSlot =
+        "UIManager/UIFortune/panel/wheel/container/slot" + std::to_string(lastDrawn);
+    EXPECT_EQ(UIFortune::Instance()->spin->slotBoder->position(),
+              driver.find(lastSlot)->position());
+    EXPECT_EQ(UIFortune::Instance()->spin->currentSlot, lastDrawn);
 }
 
 TEST_F(RewardScreensTest, AQuestClaimedOnThePanelPaysAndGrows) {
