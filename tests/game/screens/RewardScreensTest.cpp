@@ -13,6 +13,7 @@
 #include "engine/testing/UiDriver.h"
 #include "game/core/Eventon.h"
 #include "game/core/Singleton.h"
+#include "game/fight/CurveParabola.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/GameState.h"
 #include "game/fight/Player.h"
@@ -79,6 +80,13 @@ TEST_F(RewardScreensTest, DailyRewardAndWheelPayCoinsThatFlyToTheLabelFirst) {
     ASSERT_TRUE(IsOpen<UICheckIn>());
     EXPECT_EQ(ui.text("UIManager/UICheckIn/panel/days/day1/txtValue"), "100");
     ASSERT_TRUE(ui.tap("UIManager/UICheckIn/panel/btnClaim"));
+    // The first coin sets off from the claimed day's cell (the others follow a little apart).
+    const auto& flights = UICheckIn::Instance()->node()->get<CurveParabola>()->parabolaBases;
+    ASSERT_FALSE(flights.empty());
+    const eng::Vec3 cell = driver.find("UIManager/UICheckIn/panel/days/day1")->position();
+    EXPECT_NEAR(flights[0].startPosition.x, cell.x, 40);
+    EXPECT_NEAR(flights[0].startPosition.y, cell.y, 40);
+    EXPECT_EQ(flights[0].endPosition, driver.find("UIManager/UICheckIn/coins/txtCoin")->position());
     EXPECT_EQ(Coins(), 100);  // in the wallet (and saved) at once
     EXPECT_NE(CoinFile().find("<coin>100</coin>"), std::string::npos) << CoinFile();
     EXPECT_EQ(ui.text("UIManager/UICheckIn/coins/txtCoin"), "0")
