@@ -40,7 +40,9 @@ class CareerBot : public eng::System {
     };
 
     CareerBot(int matches, std::ostream& out)
-        : target_(matches), out_(&out), rewards_(out, [this](eng::Node* n) { return TapNode(n); }) {}
+        : target_(matches),
+          out_(&out),
+          rewards_(out, [this](eng::Node* n) { return TapNode(n); }) {}
 
     void frameBegin(eng::Engine&) override { Step(); }
 

@@ -42,7 +42,7 @@ class UIFortune : public DialogOf<UIFortune> {
     void Release();
 
     bool bound_ = false;
-    bool waiting_ = false;  // a one-shot AdState subscription is pending
+    bool waiting_ = false;   // a one-shot AdState subscription is pending
     bool spinning_ = false;  // a spin started here has not been paid yet
     int lastPaid_ = 0;
 };
