@@ -109,6 +109,8 @@ TEST_F(RewardScreensTest, DailyRewardAndWheelPayCoinsThatFlyToTheLabelFirst) {
     ASSERT_TRUE(IsOpen<UIFortune>());
     EXPECT_EQ(ui.text("UIManager/UIFortune/panel/info/txtCurrentPlayTurn"), "Play Turn \n5");
     ASSERT_TRUE(ui.tap("UIManager/UIFortune/panel/btnStart"));
+    ui.pressBack();  // ignored while the border walks: the spin would be lost
+    EXPECT_TRUE(IsOpen<UIFortune>());
     WaitForSpin();
     FortuneManager* fm = FortuneManager::Instance();
     const int won = fm->rewards[static_cast<std::size_t>(fm->GetNowIndex())].value;
@@ -206,7 +208,8 @@ TEST_F(RewardScreensTest, AQuestClaimedOnThePanelPaysAndGrows) {
                                 "      <collected>0</collected>", "      <pupose>2</pupose>",
                                 "      <reward>100</reward>", "    </QuestSaved>", "  </saveds>"}));
     // Closing at once lands the coins in the air: the hub's label counts them all.
-    ASSERT_TRUE(ui.tap("UIManager/UIQuest/btnClose"));
+    ui.pressBack();
+    EXPECT_FALSE(IsOpen<UIQuest>());
     driver.seconds(2);
     EXPECT_EQ(ui.text(std::string(kHub) + "/coins/txtCoin"), "150");
     EXPECT_FALSE(Badge("btnQuest"));
