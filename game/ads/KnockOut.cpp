@@ -1,5 +1,6 @@
 // What a fighter's knock-out leads to. The match only announces the death; here it becomes
 // the revive offer (the player's first knock-out in a match) or the result.
+#include "engine/core/Node.h"
 #include "game/ads/UIRevice.h"
 #include "game/core/Eventon.h"
 #include "game/core/Events.h"
@@ -18,6 +19,10 @@ void ShowResult(bool isVictory) {
 
 void OnUnitDeath(UnitDeathEvent* death) {
     if (!death || !death->unit || IsOpen<UIFinish>()) return;
+    // Only a fighter standing in the ring counts: a fighter that is not out (a display model,
+    // one already returned to its pool) has no match to end.
+    const eng::Node* node = death->unit->node();
+    if (!node || !node->activeInHierarchy()) return;
     if (auto* player = dynamic_cast<Player*>(death->unit)) {
         if (player->isRevice) {
             ShowResult(false);

@@ -198,6 +198,7 @@ void CareerBot::Step() {
             done_ = true;
             return;
         }
+        if (rewardVisits_ && rewards_.Step(hub)) return;
         TapButtonOf(hub, {"btnPlay"});
         return;
     }

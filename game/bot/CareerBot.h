@@ -5,6 +5,7 @@
 // offer is declined in the odd offers of the run and taken in the even ones (tap revive, let
 // the video card run to its end), so both ways are played. Other ad cards are closed, the
 // result screen is closed after its counters ran, and each match is reported in one line.
+// Between matches RewardsBot claims the daily reward, spins the wheel and claims quests.
 //
 // As an engine system it acts in frameBegin, so it must be added before the UiSystem (which
 // delivers the pointer in its own frameBegin). Tests may instead call Step() before each
@@ -17,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
 #include "game/bot/FightBot.h"
+#include "game/bot/RewardsBot.h"
 
 namespace eng {
 class Node;
@@ -37,7 +39,10 @@ class CareerBot : public eng::System {
         int rank = 0;  // 1-based place in the table after the match
     };
 
-    CareerBot(int matches, std::ostream& out) : target_(matches), out_(&out) {}
+    CareerBot(int matches, std::ostream& out)
+        : target_(matches),
+          out_(&out),
+          rewards_(out, [this](eng::Node* n) { return TapNode(n); }) {}
 
     void frameBegin(eng::Engine&) override { Step(); }
 
@@ -50,6 +55,10 @@ class CareerBot : public eng::System {
     int Offers() const { return offers_; }
     int Revives() const { return revives_; }
     const std::optional<MatchReport>& LastReport() const { return last_; }
+    // Whether it visits the reward screens between matches (on by default).
+    void SetRewardVisits(bool on) { rewardVisits_ = on; }
+    // Coins the reward screens paid on its visits.
+    double RewardCoins() const { return rewards_.Paid(); }
     // Writes the league table (rank, name, wins, losses, points).
     void PrintTable(std::ostream& out) const;
 
@@ -80,6 +89,8 @@ class CareerBot : public eng::System {
     std::string opponent_;
     FightBot fightBot_;
     std::optional<MatchReport> last_;
+    RewardsBot rewards_;  // daily reward, lucky wheel and quests between matches
+    bool rewardVisits_ = true;
 };
 
 }  // namespace ringside

@@ -1,20 +1,58 @@
 #include "game/bot/ScreenOpener.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/core/Node.h"
+#include "game/screens/UICheckIn.h"
+#include "game/screens/UIFortune.h"
 #include "game/screens/UIGym.h"
 #include "game/screens/UILeage.h"
 #include "game/screens/UILeageReward.h"
 #include "game/screens/UIPreShow.h"
+#include "game/screens/UIQuest.h"
 #include "game/screens/UISetting.h"
 #include "game/screens/UIShop.h"
 #include "game/screens/UIUnlocked.h"
 
 namespace ringside {
+namespace {
+
+void ShowUnlocked() {
+    UIUnlocked::Show();
+    if (UIUnlocked* note = UIUnlocked::Instance())
+        note->Display("New seasion started!", "Good luck!", eng::Color{0, 1, 0, 1});
+}
+
+// Every screen the option can open, by class name; the league itself is already up.
+const std::array<std::pair<const char*, void (*)()>, 10> kScreens{{
+    {"UILeage", [] {}},
+    {"UIPreShow", [] { UIPreShow::Show(); }},
+    {"UILeageReward", [] { UILeageReward::Show(); }},
+    {"UIUnlocked", ShowUnlocked},
+    {"UIGym", [] { UIGym::Show(); }},
+    {"UIShop", [] { UIShop::Show(); }},
+    {"UISetting", [] { UISetting::Show(); }},
+    {"UICheckIn", [] { UICheckIn::Show(); }},
+    {"UIFortune", [] { UIFortune::Show(); }},
+    {"UIQuest", [] { UIQuest::Show(); }},
+}};
+
+}  // namespace
 
 bool ScreenOpener::Knows(const std::string& screen) {
-    return screen == "UILeage" || screen == "UIPreShow" || screen == "UILeageReward" ||
-           screen == "UIUnlocked" || screen == "UIGym" || screen == "UIShop" ||
-           screen == "UISetting";
+    for (const auto& [name, show] : kScreens)
+        if (screen == name) return true;
+    return false;
+}
+
+std::string ScreenOpener::Names() {
+    std::string names;
+    for (const auto& [name, show] : kScreens) {
+        if (!names.empty()) names += ", ";
+        names += name;
+    }
+    return names;
 }
 
 void ScreenOpener::frameBegin(eng::Engine&) {
@@ -22,21 +60,8 @@ void ScreenOpener::frameBegin(eng::Engine&) {
     UILeage* hub = UILeage::Instance();
     if (!hub || !hub->node()->activeInHierarchy()) return;
     opened_ = true;
-    if (screen_ == "UIPreShow") {
-        UIPreShow::Show();
-    } else if (screen_ == "UILeageReward") {
-        UILeageReward::Show();
-    } else if (screen_ == "UIGym") {
-        UIGym::Show();
-    } else if (screen_ == "UIShop") {
-        UIShop::Show();
-    } else if (screen_ == "UISetting") {
-        UISetting::Show();
-    } else if (screen_ == "UIUnlocked") {
-        UIUnlocked::Show();
-        if (UIUnlocked* note = UIUnlocked::Instance())
-            note->Display("New seasion started!", "Good luck!", eng::Color{0, 1, 0, 1});
-    }
+    for (const auto& [name, show] : kScreens)
+        if (screen_ == name) show();
 }
 
 }  // namespace ringside

@@ -1,7 +1,8 @@
 #pragma once
 // A development aid: once the league screen is up, opens one more screen by class name
-// (UIPreShow, UILeageReward, UIUnlocked, UIGym, UIShop, UISetting), so it can be looked at or screenshotted. The app
-// counts --frames from that opening, so a short run still reaches the screen.
+// (the league's own screens, the gym, the shop, settings, the daily rewards, the wheel and the
+// quests), so it can be looked at or screenshotted. The app counts --frames from that opening,
+// so a short run still reaches the screen.
 #include <string>
 
 #include "engine/core/System.h"
@@ -13,6 +14,8 @@ class ScreenOpener : public eng::System {
     explicit ScreenOpener(std::string screen) : screen_(std::move(screen)) {}
     // False for a name it cannot open.
     static bool Knows(const std::string& screen);
+    // The names it knows, comma separated, for the help text.
+    static std::string Names();
     void frameBegin(eng::Engine&) override;
     // True from the frame the screen was opened.
     bool Opened() const { return opened_; }

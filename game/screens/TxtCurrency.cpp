@@ -50,13 +50,13 @@ void TxtCurrency::OnDisappear() {
 
 void TxtCurrency::onStarted() {
     // The first look shows the balance as it is, without counting.
-    if (CurrencyManager* wallet = CurrencyMng()) curren = wallet->GetCurrency(currency);
+    if (CurrencyManager* wallet = CurrencyMng()) curren = wallet->GetCurrency(currency) - withheld_;
 }
 
 void TxtCurrency::OnCyclic() {
     CurrencyManager* wallet = CurrencyMng();
     if (!wallet) return;
-    curren = Next(curren, wallet->GetCurrency(currency));
+    curren = Next(curren, wallet->GetCurrency(currency) - withheld_);
     if (eng::UiText* text = Text()) text->setText(GameConfig::GetCurrency(curren));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The coin label: shows the wallet's balance in the short number format and, when the balance
-// changes, counts toward it a step per frame instead of jumping.
+// changes, counts toward it a step per frame instead of jumping. Coins still flying toward the
+// label (Withhold) are left out of what it counts to until they land (Release).
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UiText.h"
@@ -19,6 +20,11 @@ class TxtCurrency : public ToggleBehaviour {
 
     static void describe(eng::Fields<TxtCurrency>& f);
 
+    // Leaves amount out of the balance the label counts to, until Release gives it back.
+    void Withhold(double amount) { withheld_ += amount; }
+    void Release(double amount) { withheld_ = withheld_ > amount ? withheld_ - amount : 0; }
+    double Withheld() const { return withheld_; }
+
     // The step from `shown` toward `balance`: a tenth of the gap, at least 1 below a gap of 20.
     static double Next(double shown, double balance);
 
@@ -35,6 +41,7 @@ class TxtCurrency : public ToggleBehaviour {
 
     eng::Ref<CurrencyManager> mCurrencyMng;
     eng::Ref<eng::UiText> mText;
+    double withheld_ = 0;
 };
 
 }  // namespace ringside

@@ -572,6 +572,70 @@ def ring_radial(name, colour, opacity=1.0, width=26):
     return icon(name, out, s)
 
 
+# --------------------------------------------------------------------------- daily rewards, wheel, quests
+
+
+def calendar():
+    """The daily-rewards button: a desk calendar with a star on today's page."""
+    ids = K.Ids()
+    out = shine(ids, K.rrect_path(14, 22, 100, 92, 14), WHITE, sw=6, hi=None)
+    out += K.flat(K.rrect_path(14, 22, 100, 30, 12), "#ff5247", INK, 6)
+    for x in (40, 88):
+        out += K.flat(K.rrect_path(x - 6, 10, 12, 26, 6), "#c9ced8", INK, 4)
+    out += K.flat(K.poly_path(K.star_points(64, 82, 24, 11)), GOLD, INK, 4)
+    return icon("calendar", out)
+
+
+def wheel():
+    """The fortune-wheel button: eight coloured slices round a gold hub, a pointer on top."""
+    ids = K.Ids()
+    cx, cy, r = 64, 68, 50
+    colours = ["#ff5247", GOLD, "#2d9cff", "#4cd137"] * 2
+    out = K.flat(K.circle_path(cx, cy, r + 4), INK, INK, 2)
+    for i, c in enumerate(colours):
+        a0 = math.radians(i * 45 - 90)
+        a1 = math.radians(i * 45 - 45)
+        d = "M%s,%s L%s,%s A%s,%s 0 0,1 %s,%s Z" % (
+            K.f(cx), K.f(cy), K.f(cx + r * math.cos(a0)), K.f(cy + r * math.sin(a0)), r, r,
+            K.f(cx + r * math.cos(a1)), K.f(cy + r * math.sin(a1)))
+        out += K.flat(d, c, INK, 3)
+    out += shine(ids, K.circle_path(cx, cy, 12), GOLD, sw=4, hi=None)
+    out += K.flat(K.rounded_poly([(50, 6), (78, 6), (64, 30)], 4), WHITE, INK, 5)
+    return icon("wheel", out)
+
+
+def scroll():
+    """The quests button: a paper scroll with ticked lines."""
+    ids = K.Ids()
+    out = shine(ids, K.rrect_path(24, 16, 80, 96, 10), "#fff1c9", sw=6, hi=None)
+    out += K.flat(K.rrect_path(16, 10, 96, 16, 8), "#e0b860", INK, 5)
+    out += K.flat(K.rrect_path(16, 102, 96, 16, 8), "#e0b860", INK, 5)
+    for y in (44, 66, 88):
+        out += K.stroke("M38,%d L46,%d L54,%d" % (y, y + 6, y - 6), "#2f9a3a", 5)
+        out += K.stroke("M64,%d L90,%d" % (y, y), INK, 5)
+    return icon("scroll", out)
+
+
+def badge():
+    """The red dot that says something is waiting behind a button."""
+    ids = K.Ids()
+    out = shine(ids, K.circle_path(32, 32, 24), "#ff5247", line=INK, sw=5, hi=K.ellipse_path(24, 22, 7, 4))
+    out += K.stroke("M32,20 L32,34", WHITE, 7) + K.flat(K.circle_path(32, 44, 4), WHITE)
+    return icon("badge", out, 64)
+
+
+def slot_border():
+    """The wheel's highlight frame, drawn over one slot (9-slice)."""
+    size = 96
+    d = K.rrect_path(9, 9, size - 18, size - 18, 18)
+    out = K.stroke(d, INK, 18) + K.stroke(d, GOLD, 10) + K.stroke(d, WHITE, 3, 0.6)
+    return Sprite("UI/slot_border", K.doc(size, size, out), size, size, border=[30, 30, 30, 30])
+
+
+def reward_sprites():
+    return [calendar(), wheel(), scroll(), badge(), slot_border()]
+
+
 def sprites():
     out = [button(n, c) for n, c in BUTTONS.items()]
     out += [
@@ -594,4 +658,5 @@ def sprites():
         wifi_off(), plus(), dot(),
         ring_radial("ring_radial", "#ffc933"), ring_radial("ring_radial_bg", "#2b3550", 0.6),
     ]
+    out += reward_sprites()
     return out

@@ -5,6 +5,7 @@ gym's fade under assets/Anim/. Layout is in reference pixels of the 1920x1080 ca
 Run: python3 tools/ui/make_screens.py [--assets DIR]"""
 import argparse
 import json
+import math
 import os
 
 # --assets DIR writes into another content folder (default: the repository's assets/).
@@ -480,6 +481,132 @@ def setting():
     fields = {"btnClose": "panel/btnClose", "sldMusic": "panel/sldMusicRow/sldMusic",
               "sldSound": "panel/sldSoundRow/sldSound"}
     return screen("UISetting", fields, [dim(), panel])
+# --- daily rewards, fortune wheel and quests ----------------------------------------------------
+def flight_parts(fields):
+    """The coin label, the parabola paths and the coin flight a paying screen carries."""
+    fields = dict(fields)
+    extra = [{"type": "CurveParabola", "animationCurve": [[0, 0], [0.5, 120], [1, 0]]},
+             {"type": "CoinFlight", "target": "coins/txtCoin", "paths": ".", "layer": "."}]
+    fields["flight"] = "."
+    return fields, extra
+
+
+def paying_screen(cls, fields, children, extra_components=()):
+    fields, extra = flight_parts(fields)
+    data = screen(cls, fields, children + [coin_badge((-40, -30), (1, 1))])
+    data["components"] += list(extra_components) + extra
+    return data
+
+
+def top_close(name="btnClose"):
+    return button(name, "button_red", (-400, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1))
+
+
+DAY_W, DAY_H, DAY_STEP = 168, 250, 182
+
+
+def day_cell(i, special):
+    x = (i - 3) * DAY_STEP
+    kids = [
+        label("txtDay", "DAY %d" % (i + 1), (0, 88), (DAY_W - 16, 50), 30, INK, bold=True),
+        node("coin", rect((0, 14), (86, 86)), image("Sprite/UI/" + ("trophy" if special else "coin"))),
+        label("txtValue", "0", (0, -58), (DAY_W - 16, 60), 40, "#c07a00", bold=True),
+        node("imgCheck", rect((44, -92), (70, 70)), image("Sprite/UI/check"), active=False),
+        node("imgToday", rect((0, 0), (DAY_W + 26, DAY_H + 26)), image("Sprite/UI/slot_border", sliced=True),
+             active=False),
+    ]
+    sprite = "Sprite/UI/league_row_player" if special else "Sprite/UI/panel_inner"
+    return node("day%d" % (i + 1), rect((x, 0), (DAY_W, DAY_H)), image(sprite, sliced=True), children=kids)
+
+
+def checkin_dialog():
+    days = node("days", rect((0, 75), (7 * DAY_STEP, DAY_H)), children=[day_cell(i, i == 6) for i in range(7)])
+    claim = button("btnClaim", "button_green", (0, -250), (560, 130), "CLAIM", "check", 48)
+    panel = node("panel", rect((0, -10), (1400, 700)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+        ribbon("title", "DAILY REWARDS", (0, 0), 760, anchor=(0.5, 1)),
+        days,
+        label("note", "Come back every day: each day pays more!", (0, -110), (1200, 60), 36, INK),
+        claim,
+    ])
+    fields = {"days": "panel/days", "btnClaim": "panel/btnClaim", "txtClaim": "panel/btnClaim/caption",
+              "btnClose": "btnClose"}
+    return paying_screen("UICheckIn", fields, [dim(), panel, top_close()])
+
+
+WHEEL_R = 240
+SLOT = 150
+
+
+def wheel_slot(i):
+    a = math.radians(90 - i * 45)
+    pos = (round(WHEEL_R * math.cos(a)), round(WHEEL_R * math.sin(a)))
+    return node("slot%d" % i, rect(pos, (SLOT, SLOT)), image("Sprite/UI/panel_inner", sliced=True), children=[
+        node("coin", rect((0, 22), (70, 70)), image("Sprite/UI/coin")),
+        label("txtValue", "0", (0, -40), (SLOT - 10, 50), 38, "#c07a00", bold=True),
+    ])
+
+
+def fortune_dialog():
+    wheel = node("wheel", rect((-270, -20), (2 * WHEEL_R + SLOT, 2 * WHEEL_R + SLOT)), children=[
+        node("hub", rect((0, 0), (230, 230)), image("Sprite/UI/wheel")),
+        node("container", stretch(), children=[wheel_slot(i) for i in range(8)]),
+        node("border", rect((0, WHEEL_R), (SLOT + 34, SLOT + 34)), image("Sprite/UI/slot_border", sliced=True)),
+    ])
+    side_x = 370
+    info = node("info", rect((side_x, 150), (440, 250)), image("Sprite/UI/panel_inner", sliced=True), children=[
+        label("txtCurrentPlayTurn", "Play Turn \n5", (0, 50), (400, 120), 44, INK, bold=True),
+        label("txtResetTime", "", (0, -70), (400, 100), 36, "#c8402e", bold=True),
+    ])
+    panel = node("panel", rect((0, -10), (1400, 760)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+        ribbon("title", "LUCKY WHEEL", (0, 0), 700, anchor=(0.5, 1)),
+        wheel, info,
+        button("btnStart", "button_green", (side_x, -90), (440, 140), "SPIN", "play", 56),
+        button("btnMoreTurn", "button_blue", (side_x, -250), (440, 120), "MORE SPINS", "video_ad", 40),
+    ])
+    spin = {"type": "SpinController", "updateTime": 0.01, "varianceRound": [1, 3],
+            "slotBoder": "panel/wheel/border", "container": "panel/wheel/container",
+            "txtCurrentPlayTurn": "panel/info/txtCurrentPlayTurn", "txtResetTime": "panel/info/txtResetTime",
+            "btnStart": "panel/btnStart", "btnMoreTurn": "panel/btnMoreTurn", "btnClose": "btnClose"}
+    return paying_screen("UIFortune", {"spin": "."}, [dim(), panel, top_close()], [spin])
+
+
+def quest_row(i):
+    y = 120 - i * 230
+    return node("quest%d" % i, rect((0, y), (1200, 200)), image("Sprite/UI/panel_inner", sliced=True), children=[
+        node("imgAvatar", rect((-510, 0), (140, 140)), image("Sprite/UI/trophy")),
+        label("txtStory", "", (-120, 45), (640, 60), 40, INK, "MiddleLeft", True),
+        node("frame", rect((-150, -35), (580, 48)), image("Sprite/UI/bar_frame", sliced=True), children=[
+            node("imgProgress", rect((0, 0), (-16, -14), (0, 0), (1, 1)),
+                 image("Sprite/UI/bar_fill_green", fillMethod="Horizontal", fillAmount=0))]),
+        label("txtProgress", "0/0", (210, -35), (140, 50), 34, INK, bold=True),
+        node("coin", rect((250, 45), (56, 56)), image("Sprite/UI/coin")),
+        label("txtReward", "0", (340, 45), (120, 56), 40, "#c07a00", "MiddleLeft", True),
+        button("btnClaim", "button_green", (460, -20), (220, 110), "CLAIM", None, 40),
+    ])
+
+
+def quest_dialog():
+    panel = node("panel", rect((0, -10), (1320, 700)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+        ribbon("title", "QUESTS", (0, 0), 600, anchor=(0.5, 1)),
+        node("list", rect((0, 10), (1200, 460)), children=[quest_row(i) for i in range(2)]),
+        label("note", "Goals and rewards grow with every claim.", (0, -290), (1200, 60), 34, "#8a7a5a"),
+    ])
+    return paying_screen("UIQuest", {"list": "panel/list", "btnClose": "btnClose"}, [dim(), panel, top_close()])
+
+
+def hub_reward_buttons(hub):
+    """The hub's way to the daily rewards, the wheel and the quests: a row of buttons along the
+    top, left of the close button, each with a badge while something waits there."""
+    kinds = [("Daily", "calendar", "button_yellow"), ("Wheel", "wheel", "button_blue"), ("Quest", "scroll", "button_green")]
+    fields = {"type": "HubRewards"}
+    for k, (name, icon_name, sprite) in enumerate(kinds):
+        b = button("btn" + name, sprite, (-770 + k * 120, -30), (110, 100), None, icon_name, anchor=(1, 1), pivot=(1, 1))
+        b["children"].append(node("badge", rect((44, 40), (46, 46)), image("Sprite/UI/badge"), active=False))
+        hub["children"].append(b)
+        fields["btn" + name] = "btn" + name
+        fields["badge" + name] = "btn" + name + "/badge"
+    hub["components"].append(fields)
+    return hub
 
 
 def write(rel, data):
@@ -491,7 +618,7 @@ def write(rel, data):
 
 
 write("Common/league_adapter.json", league_adapter())
-write("Dialog/UILeage.json", league())
+write("Dialog/UILeage.json", hub_reward_buttons(league()))
 write("Dialog/UILeageReward.json", reward_dialog())
 write("Dialog/UIUnlocked.json", unlocked_dialog())
 write("Dialog/UIPreShow.json", preshow())
@@ -500,3 +627,6 @@ write("Dialog/UIGym.json", gym())
 write("Dialog/UIShop.json", shop())
 write("Dialog/UISetting.json", setting())
 write("../../Anim/ui_fade.json", fade_anim())
+write("Dialog/UICheckIn.json", checkin_dialog())
+write("Dialog/UIFortune.json", fortune_dialog())
+write("Dialog/UIQuest.json", quest_dialog())

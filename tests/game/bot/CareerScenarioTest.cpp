@@ -159,6 +159,7 @@ void ExpectBackAtTheLeague(Career& c) {
 TEST(CareerScenario, MatchesThroughTheScreensAreBookedSavedAndContinuedOnTheNextRun) {
     testsupport::ScratchDir saves;
     int wins = 0;
+    double rewards = 0;  // what the reward screens paid on the bot's visits
     {
         Career first;
         std::ostringstream out;
@@ -177,7 +178,10 @@ TEST(CareerScenario, MatchesThroughTheScreensAreBookedSavedAndContinuedOnTheNext
             << out.str();
         ExpectBackAtTheLeague(first);
         EXPECT_EQ(first.cm()->GetLeaguageData()->match, 2);
-        EXPECT_EQ(first.coins(), 50.0 * wins);
+        rewards = bot.RewardCoins();
+        EXPECT_NE(out.str().find("daily reward: 100 coins\n"), std::string::npos) << out.str();
+        EXPECT_GT(rewards, 100) << "the daily reward and the wheel's spins";
+        EXPECT_EQ(first.coins(), 50.0 * wins + rewards);
 
         // The records on disk say the same.
         LeaguageData league;
@@ -187,7 +191,7 @@ TEST(CareerScenario, MatchesThroughTheScreensAreBookedSavedAndContinuedOnTheNext
         EXPECT_EQ(league.player->win, wins);
         EXPECT_EQ(league.player->point, 3 * wins);
         EXPECT_TRUE(fs::exists(XmlPath::PlatformFile("tutorial_data")));
-        EXPECT_EQ(fs::exists(XmlPath::PlatformFile("currency_data")), wins > 0);
+        EXPECT_TRUE(fs::exists(XmlPath::PlatformFile("currency_data")));
         // Matches alone never touch the player record; its first change writes it.
         EXPECT_FALSE(fs::exists(XmlPath::PlatformFile("player_data")));
         first.cm()->SetName("CHAMP");
@@ -203,6 +207,7 @@ TEST(CareerScenario, MatchesThroughTheScreensAreBookedSavedAndContinuedOnTheNext
     Career second(saves.path());
     std::ostringstream out;
     CareerBot bot(2, out);
+    bot.SetRewardVisits(false);  // the wallet then moves by match coins alone
     const std::vector<Booked> booked = second.Play(bot, 2, Career::Down::player);
     ASSERT_TRUE(bot.Done()) << out.str();
     ASSERT_EQ(booked.size(), 2u);
@@ -210,7 +215,7 @@ TEST(CareerScenario, MatchesThroughTheScreensAreBookedSavedAndContinuedOnTheNext
     EXPECT_EQ(booked[0].report.number, 3);
     EXPECT_EQ(booked[1].report.number, 4);
     EXPECT_EQ(booked[0].pointsBefore, 3 * wins);
-    EXPECT_EQ(booked[0].coinsBefore, 50.0 * wins);
+    EXPECT_EQ(booked[0].coinsBefore, 50.0 * wins + rewards);
     for (const Booked& b : booked) ExpectBookedAsReported(b);
     EXPECT_EQ(bot.Offers(), 2);
     EXPECT_EQ(bot.Revives(), 1);
@@ -266,6 +271,7 @@ TEST(CareerScenario, AWholeSeasonWonEndsInTheRewardAndANewSeasonSavedInItsExactF
         champions = c.cm()->GetChampions();
         std::ostringstream out;
         CareerBot bot(static_cast<int>(total), out);
+        bot.SetRewardVisits(false);  // the season's own coins only
         const std::vector<Booked> booked =
             c.Play(bot, static_cast<int>(total), Career::Down::enemy);
         ASSERT_TRUE(bot.Done()) << out.str();

@@ -1,0 +1,87 @@
+#include "game/progression/CheckInRewardManager.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Services.h"
+#include "game/core/Eventon.h"
+#include "game/progression/SceneTable.h"
+#include "game/storage/XmlPrefs.h"
+
+namespace ringside {
+
+ENG_REGISTER_COMPONENT(CheckInRewardManager);
+
+void CheckInRewardManager::describe(eng::Fields<CheckInRewardManager>& f) {
+    f.add("maxDay", &CheckInRewardManager::maxDay);
+    f.custom("rewards", [](CheckInRewardManager& m, const eng::Json& j, eng::BuildContext& ctx) {
+        static const eng::EnumNames<CHECKIN_KIND> kKinds{{"NORMAL", CHECKIN_KIND::NORMAL},
+                                                         {"SPECIAL", CHECKIN_KIND::SPECIAL}};
+        SceneTable::ReadList(j, ctx, "a calendar reward", m.rewards,
+                             [](const eng::Json& o, CheckInReward& r, eng::BuildContext& c) {
+                                 SceneTable::Member(o, "name", r.name, c);
+                                 SceneTable::EnumMember(o, "kind", r.kind, kKinds, c);
+                                 SceneTable::Member(o, "sprAvatar", r.sprAvatar, c);
+                                 SceneTable::Member(o, "value", r.value, c);
+                                 SceneTable::Member(o, "day", r.day, c);
+                             });
+    });
+}
+
+CheckInRewardManager* CheckInRewardManager::Instance() {
+    if (!mInstance)
+        if (eng::Scene* scene = eng::Scene::current())
+            mInstance = scene->findActive<CheckInRewardManager>();
+    return mInstance.get();
+}
+
+CheckInRewardData CheckInRewardManager::NewRecord() {
+    const eng::LocalTime now = eng::services().clock.localNow();
+    CheckInRewardData record;
+    record.time = TimeOfYear{now.day, now.month, now.year};
+    return record;
+}
+
+void CheckInRewardManager::onActivated() {
+    checkinData = NewRecord();
+    // A record made now is stored at once: its date is what the next launch counts from.
+    if (!XmlPrefs::TryLoadPrefs(kKey, checkinData)) Save();
+    UpDay(1, true);
+}
+
+void CheckInRewardManager::UpDay(int value, bool isLoop) {
+    const eng::LocalTime now = eng::services().clock.localNow();
+    const TimeOfYear& last = checkinData.time;
+    // Whole dates: a later day of any later month or year counts; the same date or a clock put
+    // back does not.
+    if (std::tie(now.year, now.month, now.day) <= std::tie(last.year, last.month, last.day)) return;
+    checkinData.day += value;
+    if (checkinData.day >= maxDay) {
+        if (!isLoop) return;
+        checkinData.day = 1;
+    }
+    checkinData.time = TimeOfYear{now.day, now.month, now.year};
+    Save();
+}
+
+bool CheckInRewardManager::IsRewarded(int index) const {
+    const std::vector<int>& claimed = checkinData.checkeds;
+    if (index < 0 || index >= GetRewardCount()) return false;
+    if (claimed.empty() || static_cast<std::size_t>(index) >= claimed.size()) return false;
+    return std::find(claimed.begin(), claimed.end(),
+                     rewards[static_cast<std::size_t>(index)].day) != claimed.end();
+}
+
+void CheckInRewardManager::Reward(int index) {
+    if (index < 0 || index >= GetRewardCount() || IsRewarded(index)) return;
+    checkinData.checkeds.push_back(rewards[static_cast<std::size_t>(index)].day);
+    Save();
+    Eventon<bool>::Trigger(true);
+}
+
+void CheckInRewardManager::Save() {
+    XmlPrefs::TrySavePrefs(kKey, checkinData);
+}
+
+}  // namespace ringside

@@ -1,0 +1,118 @@
+#include "game/screens/UIFortune.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+#include "game/ads/AdController.h"
+#include "game/ads/Admanager.h"
+#include "game/core/Eventon.h"
+#include "game/core/GameConfig.h"
+#include "game/progression/FortuneManager.h"
+#include "game/progression/SpinController.h"
+#include "game/screens/CoinFlight.h"
+#include "game/screens/UIDisconnect.h"
+
+namespace ringside {
+
+void UIFortune::describe(eng::Fields<UIFortune>& f) {
+    DescribeDialog(f);
+    f.add("spin", &UIFortune::spin);
+    f.add("flight", &UIFortune::flight);
+}
+ENG_REGISTER_COMPONENT(UIFortune);
+
+void UIFortune::onActivated() {
+    SpinController* wheel = spin.get();
+    if (!bound_ && wheel) {
+        bound_ = true;
+        const eng::Ref<UIFortune> self = this;
+        if (wheel->btnStart)
+            wheel->btnStart->AddListener([self] {
+                if (self) self->OnStart();
+            });
+        if (wheel->btnMoreTurn)
+            wheel->btnMoreTurn->AddListener([self] {
+                if (self) self->OnMoreTurn();
+            });
+        if (wheel->btnClose)
+            wheel->btnClose->AddListener([self] {
+                if (self) self->OnClose();
+            });
+    }
+    Eventon<bool>::EventStatic += MakeHandler(this, &UIFortune::OnWheel);
+    Display();
+}
+
+void UIFortune::onDeactivated() {
+    spinning_ = false;
+    Eventon<bool>::EventStatic -= MakeHandler(this, &UIFortune::OnWheel);
+    Release();
+}
+
+void UIFortune::Display() {
+    const FortuneManager* fm = FortuneManager::Instance();
+    const SpinController* wheel = spin.get();
+    eng::Node* slots = wheel ? wheel->container.get() : nullptr;
+    if (!fm || !slots) return;
+    for (std::size_t i = 0; i < slots->childCount(); ++i) {
+        eng::Node* slot = slots->child(i);
+        const bool shown = i < fm->rewards.size();
+        slot->setActive(shown);
+        if (!shown) continue;
+        if (eng::Node* n = slot->find("txtValue"))
+            if (auto* t = n->get<eng::UiText>())
+                t->setText(GameConfig::GetCurrency(fm->rewards[i].value));
+    }
+}
+
+void UIFortune::OnClose() {
+    if (spin && spin->IsSpinning()) return;
+    Hide();
+}
+
+void UIFortune::OnStart() {
+    SpinController* wheel = spin.get();
+    if (!wheel || wheel->IsSpinning()) return;
+    wheel->StartSpin();
+    spinning_ = wheel->IsSpinning();
+}
+
+void UIFortune::OnWheel(bool drawn) {
+    // false: a spin has arrived and its turn was spent; pay the slot it stopped on (only for a
+    // spin started on this screen).
+    if (drawn || !spinning_) return;
+    spinning_ = false;
+    FortuneManager* fm = FortuneManager::Instance();
+    if (!fm) return;
+    const int slot = fm->GetNowIndex();
+    if (slot < 0 || static_cast<std::size_t>(slot) >= fm->rewards.size()) return;
+    lastPaid_ = fm->rewards[static_cast<std::size_t>(slot)].value;
+    const eng::Node* from = spin && spin->slotBoder ? spin->slotBoder.get() : node();
+    CoinFlight::Pay(flight.get(), lastPaid_, from);
+}
+
+void UIFortune::OnMoreTurn() {
+    if (!AdController::IsConnecting()) {
+        UIDisconnect::Show();
+        return;
+    }
+    if (Admanager* ads = Admanager::instance()) ads->PlayRewardedAd();
+    if (spin && spin->btnMoreTurn) spin->btnMoreTurn->interactable = false;
+    Release();  // one pending video at most
+    Eventon<AdState>::EventDynamic += MakeHandler(this, &UIFortune::OnAdState);
+    waiting_ = true;
+}
+
+void UIFortune::OnAdState(AdState state) {
+    waiting_ = false;  // the one-shot subscription is spent
+    if (state == AdState::finished)
+        if (SpinController* wheel = spin.get()) wheel->ShowAdVideoReward();
+}
+
+void UIFortune::Release() {
+    if (!waiting_) return;
+    Eventon<AdState>::EventDynamic -= MakeHandler(this, &UIFortune::OnAdState);
+    waiting_ = false;
+}
+
+}  // namespace ringside
