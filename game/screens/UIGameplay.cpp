@@ -128,6 +128,13 @@ void UIGameplay::OnPausing() {
     if (game && game->GetState() == GameState::Play) UIPause::Show();
 }
 
+void UIGameplay::PauseFromKey() {
+    // The drag hint hides the pause button and holds the match still: the key waits too.
+    if (eng::Node* t = tutorial.get(); t && t->activeSelf()) return;
+    if (IsOpen<UIPause>() || IsOpen<UIFinish>()) return;
+    OnPausing();
+}
+
 void UIGameplay::OnGameState(GameState param) {
     if (param != GameState::Clear) return;
     // A match ended while the drag hint held the game still must not leave it frozen.

@@ -35,10 +35,15 @@ class UIGameplay : public DialogOf<UIGameplay> {
     void ShowTutorial();
     void CloseTutorial();
     void OnPausing();
+    void PauseFromKey();
     void OnGameState(GameState param);
 
     Player* GetPlayer();
     GameManager* GameMng();
+
+    // In a match with nothing over the HUD, Escape and the pause key open the pause screen.
+    void OnBackPressed() override { PauseFromKey(); }
+    void OnPausePressed() override { PauseFromKey(); }
 
   protected:
     void onActivated() override;

@@ -13,6 +13,7 @@ namespace ringside {
 
 class UIUnlocked : public DialogOf<UIUnlocked> {
   public:
+    eng::UiButton* MainButton() override { return btnClose.get(); }
     static constexpr const char* kDefaultNote = "New Unlocked";
 
     eng::Ref<eng::UiText> txtNote;  // the headline

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiButton.h"
 #include "engine/platform/Log.h"
 #include "game/ui/UiLinks.h"
 
@@ -261,12 +262,35 @@ void UIManager::HandleBackKey() {
         top->OnBackPressed();
 }
 
+Dialog* UIManager::KeyTarget() {
+    Prune();
+    return Candidate(ReferenceOrder(TopMenu()));
+}
+
+void UIManager::HandlePauseKey() {
+    if (Dialog* d = KeyTarget()) d->OnPausePressed();
+}
+
+void UIManager::HandleConfirmKey() {
+    Dialog* d = KeyTarget();
+    eng::UiButton* button = d ? d->MainButton() : nullptr;
+    // A hidden or greyed-out button cannot be pressed with the mouse either.
+    if (button && button->node()->activeInHierarchy() && button->isInteractable())
+        button->invokeClick();
+}
+
 void UIManager::onFrame() {
-    if (!eng::input().backPressed()) return;
+    const eng::Input& in = eng::input();
+    // One key a frame: a screen that a key opens must not take the next key of the same frame.
     try {
-        HandleBackKey();
+        if (in.backPressed())
+            HandleBackKey();
+        else if (in.pausePressed())
+            HandlePauseKey();
+        else if (in.confirmPressed())
+            HandleConfirmKey();
     } catch (const std::exception& e) {
-        eng::logError(std::string("back key: ") + e.what());
+        eng::logError(std::string("key: ") + e.what());
     }
 }
 
