@@ -256,7 +256,7 @@ def arena():
 
 def vfx():
     write("Prefab/Object/Vfx/vfx_stun", {
-        "name": "vfx_stun", "components": [{"type": "Vfx", "time": 2.5, "isLoop": True},
+        "name": "vfx_stun", "components": [{"type": "Vfx", "time": 2.5, "isLoop": False},
                                            {"type": "Animator", "controller": "Anim/vfx_stun"}],
         "children": [{"name": "halo", "position": RIG["stun"]["offset"], "scale": [1, 0.45],
                       "children": [{"name": "stars", "scale": [0.9, 0.9], "components": [

@@ -18,6 +18,7 @@
 #include "game/fight/GameManager.h"
 #include "game/fight/Player.h"
 #include "game/fight/TxtHit.h"
+#include "game/fight/Vfx.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/Equiptment.h"
 #include "game/screens/UIFinish.h"
@@ -131,14 +132,22 @@ void HitBox::onContactBegin(const eng::Contact& contact) {
     GameManager* game = Singleton<GameManager>::Instance();
     if (!labelled || !game) return;
 
-    if (stun && head && head->childCount() == 0) {
-        if (eng::Node* fx = ObjectManager::Call(game->node(), head->position(),
-                                                "Prefab/Object/Vfx/vfx_stun", true)) {
-            fx->setParent(head, true);
-            fx->setLocalScale(eng::Vec3::one());
-            fx->setPosition(head->position());
-            fx->setUp(head->up());
-        }
+    // The stars last as long as the stun: a fresh stun restarts the ones already shown.
+    if (stun && head) {
+        constexpr float kStunSeconds = kStunFactor * GameConfig::collisionDuration;
+        Vfx* stars = nullptr;
+        for (const auto& child : head->children())
+            if (Vfx* v = child->get<Vfx>(); v && child->activeSelf()) stars = v;
+        if (!stars)
+            if (eng::Node* fx = ObjectManager::Call(game->node(), head->position(),
+                                                    "Prefab/Object/Vfx/vfx_stun", true)) {
+                fx->setParent(head, true);
+                fx->setLocalScale(eng::Vec3::one());
+                fx->setPosition(head->position());
+                fx->setUp(head->up());
+                stars = fx->get<Vfx>();
+            }
+        if (stars) stars->Restart(kStunSeconds);
     }
     eng::Node* uiPool = game->GetUIPool();
     if (!uiPool) return;

@@ -145,8 +145,15 @@ void UIGameplay::OnGameState(GameState param) {
 }
 
 void UIGameplay::SetLbl(Character leftCharacter, Character rightCharacter) {
-    for (std::size_t i = 0; i < lblCharacters.size(); ++i)
-        lblCharacters[i].character = i % 2 == 0 ? leftCharacter : rightCharacter;
+    for (std::size_t i = 0; i < lblCharacters.size(); ++i) {
+        LblCharacter& l = lblCharacters[i];
+        l.character = i % 2 == 0 ? leftCharacter : rightCharacter;
+        // The player's bar is green on whichever side the player stands, the opponent's red.
+        if (LblHp* label = l.lblHp.get())
+            if (eng::UiImage* fill = label->imgValue.get())
+                fill->sprite = l.character == Character::Player ? "Sprite/UI/bar_fill_green"
+                                                                : "Sprite/UI/bar_fill_red";
+    }
 }
 
 void UIGameplay::OnLblDisplay(Character character, const std::string& name, float current,

@@ -156,7 +156,7 @@ def league():
 
 
 def dim():
-    return node("dim", stretch(), image("", "#0a0f18c8", raycast=True))
+    return node("dim", stretch(), image("", "#0a0f18c8", raycast=True, coverWindow=True))
 
 
 def reward_dialog():
