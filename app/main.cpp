@@ -69,11 +69,16 @@ bool displayExpected() {
 #endif
 }
 
+// Next to the binary, or in the tree it was installed into (PREFIX/bin, PREFIX/share); else
+// the source tree it was built from.
 std::string findAssets(const char* argv0) {
     std::error_code ec;
-    const fs::path exe = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
-    for (const fs::path& candidate : {exe / "assets", exe / ".." / "share" / "ringside" / "assets"})
-        if (fs::is_directory(candidate / "Scene", ec)) return candidate.string();
+    // argv[0] is only a name when the binary was found on the PATH.
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::weakly_canonical(fs::path(argv0), ec);
+    const fs::path dir = exe.parent_path();
+    for (const fs::path& candidate : {dir / "assets", dir / ".." / "share" / "ringside" / "assets"})
+        if (fs::is_directory(candidate / "Scene", ec)) return candidate.lexically_normal().string();
     return RINGSIDE_DEFAULT_ASSETS;
 }
 
