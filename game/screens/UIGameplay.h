@@ -44,6 +44,7 @@ class UIGameplay : public DialogOf<UIGameplay> {
     // In a match with nothing over the HUD, Escape and the pause key open the pause screen.
     void OnBackPressed() override { PauseFromKey(); }
     void OnPausePressed() override { PauseFromKey(); }
+    bool TakesBackKeyAlone() const override { return true; }
 
   protected:
     void onActivated() override;

@@ -24,6 +24,9 @@ class Dialog : public eng::Behaviour {
     virtual void OnDialogBecameVisible() = 0;
     // The back key was released while this screen was the one on top.
     virtual void OnBackPressed() = 0;
+    // A screen alone on top of nothing ignores the back key, unless it says here that it
+    // takes it (the match's HUD, where it pauses).
+    virtual bool TakesBackKeyAlone() const { return false; }
     // The pause key (P, a pad's Start) was pressed while this screen was the one on top.
     virtual void OnPausePressed() {}
     // What Enter (a pad's A) presses while this screen is on top: PLAY, FIGHT!, OK, ...;

@@ -260,11 +260,18 @@ void UIManager::HandleBackKey() {
         candidate->OnBackPressed();
     else if (top)
         top->OnBackPressed();
+    else if (Dialog* only = KeyTarget(); only && only->TakesBackKeyAlone())
+        only->OnBackPressed();
 }
 
 Dialog* UIManager::KeyTarget() {
     Prune();
-    return Candidate(ReferenceOrder(TopMenu()));
+    Dialog* top = nullptr;
+    for (const eng::Ref<Dialog>& ref : dialogList)
+        if (Dialog* d = ref.get(); HasCanvas(d) && d->node()->activeInHierarchy() &&
+                                   (!top || OrderOf(d) > OrderOf(top)))
+            top = d;
+    return top;
 }
 
 void UIManager::HandlePauseKey() {
