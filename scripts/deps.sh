@@ -10,7 +10,8 @@ PACKAGES=(
   fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then
-  PACKAGES+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+  # desktop-file-utils and appstream check the installed desktop entry and store metadata.
+  PACKAGES+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream)
 fi
 
 missing=()
