@@ -58,7 +58,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
                    "A bot plays N matches of the career and prints each result")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--open", out.open,
-                   "Open a screen over the league (UIPreShow, UILeageReward, UIUnlocked)")
+                   "Open a screen over the league (UIPreShow, UILeageReward, UIUnlocked, UIPause, UIDisconnect)")
         ->check([](const std::string& s) {
             return ringside::ScreenOpener::Knows(s) ? std::string() : "unknown screen " + s;
         });

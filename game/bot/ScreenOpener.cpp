@@ -1,8 +1,10 @@
 #include "game/bot/ScreenOpener.h"
 
 #include "engine/core/Node.h"
+#include "game/screens/UIDisconnect.h"
 #include "game/screens/UILeage.h"
 #include "game/screens/UILeageReward.h"
+#include "game/screens/UIPause.h"
 #include "game/screens/UIPreShow.h"
 #include "game/screens/UIUnlocked.h"
 
@@ -10,7 +12,7 @@ namespace ringside {
 
 bool ScreenOpener::Knows(const std::string& screen) {
     return screen == "UILeage" || screen == "UIPreShow" || screen == "UILeageReward" ||
-           screen == "UIUnlocked";
+           screen == "UIUnlocked" || screen == "UIPause" || screen == "UIDisconnect";
 }
 
 void ScreenOpener::frameBegin(eng::Engine&) {
@@ -25,7 +27,11 @@ void ScreenOpener::frameBegin(eng::Engine&) {
     } else if (screen_ == "UIUnlocked") {
         UIUnlocked::Show();
         if (UIUnlocked* note = UIUnlocked::Instance())
-            note->Display("New seasion started!", "Good luck!", eng::Color{0, 1, 0, 1});
+            note->Display("New seasion started!", "Good luck!", UIUnlocked::kWishColor);
+    } else if (screen_ == "UIPause") {
+        UIPause::Show();
+    } else if (screen_ == "UIDisconnect") {
+        UIDisconnect::Show();
     }
 }
 

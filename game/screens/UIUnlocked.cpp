@@ -29,7 +29,7 @@ const bool kHooks = [] {
     LeagueScreens::showNewSeasonNote = [] {
         UIUnlocked::Show();
         if (UIUnlocked* note = UIUnlocked::Instance(); note && note->node()->activeInHierarchy())
-            note->Display("New seasion started!", "Good luck!", eng::Color{0, 1, 0, 1});
+            note->Display("New seasion started!", "Good luck!", UIUnlocked::kWishColor);
     };
     return true;
 }();
