@@ -238,7 +238,7 @@ TEST_F(HubTest, SeasonIsOneMatchPerChampionThenRewardForFirstPlace) {
     eng::UiText* item =
         driver.find("UIManager/UIUnlocked/panel/itemPlate/txtItem")->get<eng::UiText>();
     EXPECT_EQ(item->text, "GOOD LUCK!");
-    EXPECT_EQ(item->color, (eng::Color{0, 1, 0, 1}));
+    EXPECT_EQ(item->color, UIUnlocked::kWishColor) << "the wish is shown in the game's gold";
     // The table was redrawn: every row at 0.
     eng::Node* grid = driver.find(std::string(kLeague) + "/panel/grid");
     for (std::size_t c = 1; c < grid->children().size(); ++c)
