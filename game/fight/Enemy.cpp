@@ -39,6 +39,7 @@ void Enemy::Init(const EnemyData& data) {
     e->InitGlove(enemy.glove);
     e->InitPant(enemy.pant);
     e->InitShoe(enemy.shoe);
+    e->ShowLook(enemy);
     hp = static_cast<float>(e->GetHp());
     power = static_cast<float>(e->GetPower());
     if (UIGameplay* ui = UIGameplay::Instance(); ui && IsOpen<UIGameplay>())

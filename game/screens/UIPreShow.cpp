@@ -241,6 +241,7 @@ void UIPreShow::Init() {
             eq->InitGlove(enemyData.glove);
             eq->InitPant(enemyData.pant);
             eq->InitShoe(enemyData.shoe);
+            eq->ShowLook(enemyData);
             enemyHp = eq->GetHp();
             enemyPower = eq->GetPower();
         }
