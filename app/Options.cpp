@@ -45,11 +45,14 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--scene", out.scene, "Start in this scene (for example: demo, fight)");
     std::string window;
     auto* windowOpt =
-        cli.add_option("--window", window,
-                       "Window size in points, WxH (at least 640x360); the frame size when headless")
-            ->check([](const std::string& s) { return parseWindowSize(s) ? std::string()
-                                                   : "must be WIDTHxHEIGHT, at least 640x360, at "
-                                                     "most 16384x16384 (for example 1280x720)"; });
+        cli.add_option(
+               "--window", window,
+               "Window size in points, WxH (at least 640x360); the frame size when headless")
+            ->check([](const std::string& s) {
+                return parseWindowSize(s) ? std::string()
+                                          : "must be WIDTHxHEIGHT, at least 640x360, at "
+                                            "most 16384x16384 (for example 1280x720)";
+            });
     cli.add_flag("--fullscreen", out.fullscreen, "Start in desktop full screen (F11 toggles)");
     cli.add_flag("--offline", out.offline, "Act as if the device had no network connection");
     cli.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG file");
@@ -58,7 +61,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
                    "A bot plays N matches of the career and prints each result")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--open", out.open,
-                   "Open a screen over the league (UIPreShow, UILeageReward, UIUnlocked, UIPause, UIDisconnect)")
+                   "Open a screen over the league (UIPreShow, UILeageReward, UIUnlocked, UIPause, "
+                   "UIDisconnect)")
         ->check([](const std::string& s) {
             return ringside::ScreenOpener::Knows(s) ? std::string() : "unknown screen " + s;
         });

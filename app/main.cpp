@@ -2,9 +2,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "app/Options.h"
@@ -95,13 +95,14 @@ int main(int argc, char** argv) {
     if (options.dataDir.empty() && (!windowed || options.autoplay > 0)) {
         scratch.emplace();
         if (scratch->path().empty()) {
-            std::cerr << "ringside: cannot create a temporary data folder: "
-                      << std::strerror(errno) << "\n";
+            std::cerr << "ringside: cannot create a temporary data folder: " << std::strerror(errno)
+                      << "\n";
             return 1;
         }
     }
-    const std::string dataDir =
-        scratch ? scratch->path() : options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    const std::string dataDir = scratch                   ? scratch->path()
+                                : options.dataDir.empty() ? defaultDataDir()
+                                                          : options.dataDir;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) {
@@ -137,11 +138,11 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         // A size given on the command line is for this run only; otherwise the window opens
         // where the player left it.
-        backend = eng::makeSdlBackend({.width = options.windowWidth,
-                                       .height = options.windowHeight,
-                                       .remember = options.windowWidth > 0 ? nullptr
-                                                                           : services.prefs.get(),
-                                       .fullscreen = options.fullscreen});
+        backend = eng::makeSdlBackend(
+            {.width = options.windowWidth,
+             .height = options.windowHeight,
+             .remember = options.windowWidth > 0 ? nullptr : services.prefs.get(),
+             .fullscreen = options.fullscreen});
     }
     const bool headless = !backend;
     if (!backend) {

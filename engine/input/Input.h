@@ -25,8 +25,8 @@ public:
     // Fingers on the screen this frame (mouse presses do not count).
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const std::vector<Touch>& touches() const { return touches_; }
-    bool backPressed() const { return back_; }      // Escape, the device back key, pad B
-    bool pausePressed() const { return pause_; }    // P, pad Start (Escape is backPressed)
+    bool backPressed() const { return back_; }        // Escape, the device back key, pad B
+    bool pausePressed() const { return pause_; }      // P, pad Start (Escape is backPressed)
     bool confirmPressed() const { return confirm_; }  // Enter, pad A
     // Steering from the arrow keys, WASD, a pad's left stick and d-pad: y up, length 0..1
     // (1 at full tilt). keysSteer() is true while these are what last moved: a drag

@@ -12,7 +12,9 @@ void SteerState::key(Dir dir, bool down, Source from) {
 
 void SteerState::stick(int x, int y) {
     // -32768 would reach a hair past -1 when divided by 32767.
-    const auto unit = [](int v) { return std::clamp(static_cast<float>(v) / 32767.0f, -1.0f, 1.0f); };
+    const auto unit = [](int v) {
+        return std::clamp(static_cast<float>(v) / 32767.0f, -1.0f, 1.0f);
+    };
     stick_ = {unit(x), -unit(y)};
 }
 

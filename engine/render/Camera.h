@@ -31,7 +31,7 @@ public:
     // Window pixels of the 16:9 view (x, y: top left; the rest of the window is bars).
     void viewport(float& x, float& y, float& w, float& h) const;
 
-protected:
+  protected:
     // Live cameras are kept in a short list, so main() needs no walk over the scene.
     void onActivated() override;
     void onDeactivated() override;

@@ -6,8 +6,8 @@
 
 #include "engine/ads/AdSystem.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Services.h"
 #include "engine/render/RenderSystem.h"

@@ -7,8 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
-#include "engine/ui/UiButton.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/UiButton.h"
 #include "game/ui/UiLinks.h"
 
 namespace ringside {
@@ -268,8 +268,8 @@ Dialog* UIManager::KeyTarget() {
     Prune();
     Dialog* top = nullptr;
     for (const eng::Ref<Dialog>& ref : dialogList)
-        if (Dialog* d = ref.get(); HasCanvas(d) && d->node()->activeInHierarchy() &&
-                                   (!top || OrderOf(d) > OrderOf(top)))
+        if (Dialog* d = ref.get();
+            HasCanvas(d) && d->node()->activeInHierarchy() && (!top || OrderOf(d) > OrderOf(top)))
             top = d;
     return top;
 }

@@ -36,7 +36,9 @@ Ran run(const std::string& command) {
     return r;
 }
 
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
+std::string quoted(const std::string& s) {
+    return "'" + s + "'";
+}
 
 // The game with a home folder of the test's own and no display.
 std::string game(const testsupport::ScratchDir& home, const std::string& args) {
@@ -63,8 +65,8 @@ TEST(BinaryTest, TheBotAndRunsWithoutAWindowKeepOutOfThePlayersCareer) {
     }
     // A folder asked for is kept, and a second run continues from it.
     testsupport::ScratchDir data;
-    const Ran r = run(game(home, "--headless --autoplay 1 --seed 1 --data-dir " +
-                                     quoted(data.path())));
+    const Ran r =
+        run(game(home, "--headless --autoplay 1 --seed 1 --data-dir " + quoted(data.path())));
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_EQ(loggedDataFolder(r.output), data.path());
     EXPECT_TRUE(fs::exists(data.file("prefs.db")));
@@ -79,7 +81,8 @@ TEST(BinaryTest, BadArgumentsAreExplainedInWords) {
         const char* says;
     };
     for (const Case& c : {
-             Case{"--headless --scene nosuch", "the scenes are: AdsPreview, Main, Start, demo, fight"},
+             Case{"--headless --scene nosuch",
+                  "the scenes are: AdsPreview, Main, Start, demo, fight"},
              Case{"--frames -3", "--frames: must be a whole number of frames, 0 or more"},
              Case{"--window 320x200", "--window: must be WIDTHxHEIGHT, at least 640x360"},
              Case{"--window big", "--window: must be WIDTHxHEIGHT"},
@@ -98,13 +101,15 @@ TEST(BinaryTest, OfflineTheBotAnswersTheNoConnectionNoticeAndPlaysEveryMatch) {
     EXPECT_EQ(r.code, 0) << r.output;
     for (int m = 1; m <= 4; ++m)
         EXPECT_NE(r.output.find("match " + std::to_string(m) + ": vs "), std::string::npos)
-            << "match " << m << "\n" << r.output;
+            << "match " << m << "\n"
+            << r.output;
 }
 
 TEST(BinaryTest, AHeadlessScreenshotTakesTheWindowSize) {
     testsupport::ScratchDir home;
     const std::string png = home.file("shot.png");
-    const Ran r = run(game(home, "--headless --window 800x600 --frames 5 --screenshot " + quoted(png)));
+    const Ran r =
+        run(game(home, "--headless --window 800x600 --frames 5 --screenshot " + quoted(png)));
     ASSERT_EQ(r.code, 0) << r.output;
     // PNG: the width and height are the big-endian words at bytes 16 and 20.
     std::ifstream in(png, std::ios::binary);

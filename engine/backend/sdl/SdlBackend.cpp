@@ -89,8 +89,9 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
         if (place && !onDisplay) place = WindowPlacement::centred(usable, place->w, place->h);
     }
     if (!place && options.width > 0 && options.height > 0)
-        place = WindowPlacement::centred(usable, std::max(WindowPlacement::kMinWidth, options.width),
-                                         std::max(WindowPlacement::kMinHeight, options.height));
+        place =
+            WindowPlacement::centred(usable, std::max(WindowPlacement::kMinWidth, options.width),
+                                     std::max(WindowPlacement::kMinHeight, options.height));
     // Borders and a title bar are unknown before the window exists; 16 and 48 points cover
     // the common desktops.
     if (!place) place = WindowPlacement::fit(usable, 16, 48);
@@ -99,8 +100,9 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     sdl::WindowPtr window(
         SDL_CreateWindow(options.title.c_str(), place->x, place->y, place->w, place->h, flags));
-    if (window) SDL_SetWindowMinimumSize(window.get(), WindowPlacement::kMinWidth,
-                                         WindowPlacement::kMinHeight);
+    if (window)
+        SDL_SetWindowMinimumSize(window.get(), WindowPlacement::kMinWidth,
+                                 WindowPlacement::kMinHeight);
     Uint32 rflags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     sdl::RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, rflags));
@@ -241,7 +243,8 @@ void SdlBackend::handle(const SDL_Event& e) {
             closeController(e.cdevice.which);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
+                e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
                 // The event names one axis; the pad that sent it knows both.
                 SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.caxis.which);
                 const int x = pad ? SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX)

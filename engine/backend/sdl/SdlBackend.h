@@ -21,8 +21,8 @@
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/core/Backend.h"
 #include "engine/input/SteerState.h"
-#include "engine/platform/WindowPlacement.h"
 #include "engine/input/TouchTracker.h"
+#include "engine/platform/WindowPlacement.h"
 
 namespace eng {
 
@@ -74,7 +74,7 @@ class SdlBackend : public Backend {
     SteerState steer_;
     std::vector<sdl::ControllerPtr> controllers_;
     Preferences* remember_ = nullptr;
-    WindowRect windowed_;  // the last size and position out of full screen, points
+    WindowRect windowed_;       // the last size and position out of full screen, points
     Engine* engine_ = nullptr;  // the engine this backend serves; it owns the backend
     bool quit_ = false;
     bool fullscreen_ = false;

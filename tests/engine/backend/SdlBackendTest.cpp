@@ -264,8 +264,8 @@ TEST(SdlBackendTest, KeysAndAHotPluggedGamepadSteerPauseConfirmAndGoBack) {
     EXPECT_FALSE(input().pausePressed()) << "one frame each";
 
     // A pad plugged in while the game runs: SDL's virtual device stands in for one.
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                                SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
     for (int i = 0; i < 3; ++i) engine.runFrame();  // the added event opens it
     SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));

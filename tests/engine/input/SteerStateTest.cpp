@@ -63,14 +63,14 @@ TEST(SteerStateTest, TheStickHasADeadZoneAndReachesFullTiltAtItsEdge) {
     };
     const Case cases[] = {
         {0, 0, 0, {}},
-        {3000, -3000, 0, {}},                 // resting a little off centre
-        {8000, 0, 0, {}},                     // just inside the dead zone (0.244)
+        {3000, -3000, 0, {}},  // resting a little off centre
+        {8000, 0, 0, {}},      // just inside the dead zone (0.244)
         {16384, 0, (0.5f - 0.25f) / 0.75f, {1, 0}},
         {32767, 0, 1, {1, 0}},
-        {-32768, 0, 1, {-1, 0}},              // the far end reads no more than full tilt
-        {0, -32768, 1, {0, 1}},               // SDL's y is down: pushed up steers up
-        {23170, 23170, 1, {kDiag, -kDiag}},   // a diagonal at full travel
-        {32767, 32767, 1, {kDiag, -kDiag}},   // a square gate's corner is clamped to 1
+        {-32768, 0, 1, {-1, 0}},             // the far end reads no more than full tilt
+        {0, -32768, 1, {0, 1}},              // SDL's y is down: pushed up steers up
+        {23170, 23170, 1, {kDiag, -kDiag}},  // a diagonal at full travel
+        {32767, 32767, 1, {kDiag, -kDiag}},  // a square gate's corner is clamped to 1
     };
     for (const Case& c : cases) {
         SteerState s;

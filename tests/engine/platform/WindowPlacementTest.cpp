@@ -16,15 +16,15 @@ TEST(WindowPlacementTest, FitsTheUsableAreaWithItsFrameAt16By9) {
     const Case cases[] = {
         // A 1280x720 screen less a 32-point panel: 1280x720 plus the frame does not fit.
         {{0, 32, 1280, 688}, {71, 56, 1137, 639}},
-        {{0, 0, 1920, 1040}, {320, 160, 1280, 720}},     // room to spare: 1280x720
+        {{0, 0, 1920, 1040}, {320, 160, 1280, 720}},      // room to spare: 1280x720
         {{1920, 0, 2560, 1400}, {2560, 340, 1280, 720}},  // a second display, to the right
-        {{0, 0, 1024, 768}, {8, 100, 1008, 567}},  // 4:3: width
-        {{0, 0, 600, 400}, {-20, 20, 640, 360}},        // too small: the minimum, centred
+        {{0, 0, 1024, 768}, {8, 100, 1008, 567}},         // 4:3: width
+        {{0, 0, 600, 400}, {-20, 20, 640, 360}},          // too small: the minimum, centred
     };
     for (const Case& c : cases) {
         const WindowRect got = WindowPlacement::fit(c.usable, 16, 48);
-        EXPECT_EQ(got, c.want) << c.usable.w << "x" << c.usable.h << " -> " << got.x << ","
-                               << got.y << " " << got.w << "x" << got.h;
+        EXPECT_EQ(got, c.want) << c.usable.w << "x" << c.usable.h << " -> " << got.x << "," << got.y
+                               << " " << got.w << "x" << got.h;
         if (got.w > WindowPlacement::kMinWidth) {
             EXPECT_LE(got.w + 16, c.usable.w);
             EXPECT_LE(got.h + 48, c.usable.h);

@@ -39,7 +39,8 @@ TEST_F(EnemyLookTest, ALookOnlyKitChangesTheSpritesAndNoStat) {
             EXPECT_EQ(g->sprite, catalogue->GetGlove(glove).spr);
         EXPECT_EQ(e->equiptmentRenderer.pant.sprBody->sprite, catalogue->GetPant(pant).sprBody);
         // Hit points and power are those of the items the data set gives, dressed or not.
-        EXPECT_EQ(e->GetHp(), catalogue->GetShirt(first.shirt).hp + catalogue->GetPant(first.pant).hp);
+        EXPECT_EQ(e->GetHp(),
+                  catalogue->GetShirt(first.shirt).hp + catalogue->GetPant(first.pant).hp);
         EXPECT_EQ(e->GetPower(), catalogue->GetHair(first.hair).power +
                                      catalogue->GetGlove(first.glove).power +
                                      catalogue->GetShoe(first.shoe).power);

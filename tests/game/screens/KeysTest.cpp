@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/testing/UiDriver.h"
-#include "game/progression/TutorialManager.h"
 #include "game/ads/UIRevice.h"
 #include "game/fight/GameManager.h"
+#include "game/progression/TutorialManager.h"
 #include "game/screens/UIFight.h"
 #include "game/screens/UIFinish.h"
 #include "game/screens/UIGameplay.h"
