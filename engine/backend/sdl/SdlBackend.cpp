@@ -122,8 +122,11 @@ SdlBackend::SdlBackend(sdl::WindowPtr window, sdl::RendererPtr renderer, const S
       drawer_(renderer_.get()),
       remember_(options.remember),
       fullscreen_(options.fullscreen) {
-    SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
-    SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+    // Started in full screen, the desktop's size is not a window size to remember.
+    if (!fullscreen_) {
+        SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+    }
     // Pads plugged in before the start arrive as added events too.
     SDL_GameControllerEventState(SDL_ENABLE);
     SDL_RendererInfo info{};
