@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -19,7 +20,12 @@ struct Options {
     std::string screenshot;  // write the last frame here as PNG
     int autoplay = 0;        // a bot plays this many matches of the career, then the game ends
     std::string open;        // development: open this screen over the league (UIPreShow, ...)
+    int windowWidth = 0;     // --window WxH: the window's (or headless frame's) size; 0: default
+    int windowHeight = 0;
 };
+
+// "1280x720" -> {1280, 720}; nothing unless both are whole numbers within 640x360..16384.
+std::optional<std::pair<int, int>> parseWindowSize(const std::string& text);
 
 // Parses argv. Returns the exit code to stop with (0 after --help/--version), or nothing
 // to go on.

@@ -1,7 +1,10 @@
 // ringside: picks a backend, loads the start-up scene and runs the frame loop.
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "app/Options.h"
@@ -36,11 +39,46 @@ std::string defaultDataDir() {
     return (fs::current_path() / "ringside-data").string();
 }
 
+// A data folder of the run's own, removed when the run ends: a bot's career or a run without
+// a window never touches the player's saves.
+class ScratchDataDir {
+  public:
+    ScratchDataDir() {
+        std::string pattern = (fs::temp_directory_path() / "ringside-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchDataDir() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    ScratchDataDir(const ScratchDataDir&) = delete;
+    ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// What the SDL backend will find: on a Linux desktop the display is named in the environment.
+bool displayExpected() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+           std::getenv("SDL_VIDEODRIVER");
+#else
+    return true;
+#endif
+}
+
+// Next to the binary, or in the tree it was installed into (PREFIX/bin, PREFIX/share); else
+// the source tree it was built from.
 std::string findAssets(const char* argv0) {
     std::error_code ec;
-    const fs::path exe = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
-    for (const fs::path& candidate : {exe / "assets", exe / ".." / "share" / "ringside" / "assets"})
-        if (fs::is_directory(candidate / "Scene", ec)) return candidate.string();
+    // argv[0] is only a name when the binary was found on the PATH.
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::weakly_canonical(fs::path(argv0), ec);
+    const fs::path dir = exe.parent_path();
+    for (const fs::path& candidate : {dir / "assets", dir / ".." / "share" / "ringside" / "assets"})
+        if (fs::is_directory(candidate / "Scene", ec)) return candidate.lexically_normal().string();
     return RINGSIDE_DEFAULT_ASSETS;
 }
 
@@ -51,7 +89,20 @@ int main(int argc, char** argv) {
     if (auto code = app::parseOptions(argc, argv, options)) return *code;
     if (options.verbose) eng::setMinLogLevel(eng::LogLevel::Debug);
 
-    const std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    // Without --data-dir a bot, or a run without a window, plays in a folder of its own.
+    std::optional<ScratchDataDir> scratch;
+    const bool windowed = !options.headless && displayExpected();
+    if (options.dataDir.empty() && (!windowed || options.autoplay > 0)) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            std::cerr << "ringside: cannot create a temporary data folder: " << std::strerror(errno)
+                      << "\n";
+            return 1;
+        }
+    }
+    const std::string dataDir = scratch                   ? scratch->path()
+                                : options.dataDir.empty() ? defaultDataDir()
+                                                          : options.dataDir;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) {
@@ -73,7 +124,8 @@ int main(int argc, char** argv) {
     eng::assets().setRoot(assetDir);
     if (options.offline) services.online = [] { return false; };
 
-    eng::logInfo("data folder: " + dataDir);
+    eng::logInfo("data folder: " + dataDir +
+                 (scratch ? " (for this run only: removed at the end; --data-dir keeps one)" : ""));
     // Deployment settings that the bundled config may override.
     try {
         const eng::Json config = eng::assets().loadJson("Config/deployment");
@@ -84,10 +136,22 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<eng::Backend> backend;
     if (!options.headless) {
-        backend = eng::makeSdlBackend({.fullscreen = options.fullscreen});
+        // A size given on the command line is for this run only; otherwise the window opens
+        // where the player left it.
+        backend = eng::makeSdlBackend(
+            {.width = options.windowWidth,
+             .height = options.windowHeight,
+             .remember = options.windowWidth > 0 ? nullptr : services.prefs.get(),
+             .fullscreen = options.fullscreen});
     }
     const bool headless = !backend;
-    if (!backend) backend = std::make_unique<eng::HeadlessBackend>();
+    if (!backend) {
+        backend = std::make_unique<eng::HeadlessBackend>();
+        if (options.windowWidth > 0) {
+            eng::screen().width = options.windowWidth;
+            eng::screen().height = options.windowHeight;
+        }
+    }
     eng::Engine engine(std::move(backend));
     engine.addSystem(std::make_unique<eng::PhysicsWorld>());
     engine.addSystem(std::make_unique<eng::RenderSystem>());
@@ -105,6 +169,14 @@ int main(int argc, char** argv) {
     eng::logInfo(std::string("backend: ") + engine.backend().name());
 
     const std::string scene = options.scene.empty() ? "Start" : options.scene;
+    if (!eng::assets().hasTemplate("Scene/" + scene)) {
+        std::string names;
+        for (const std::string& path : eng::assets().listTemplates("Scene/"))
+            names += (names.empty() ? "" : ", ") + path.substr(path.rfind('/') + 1);
+        std::cerr << "ringside: no scene '" << scene << "' under " << assetDir
+                  << "; the scenes are: " << names << "\n";
+        return 1;
+    }
     if (!engine.loadSceneNow(scene)) return 1;
     long long frames = 0;
     if (bot) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and plays it: a window when a display exists, otherwise a bot-played
-# career in the terminal. Extra arguments go to the game (try --help).
+# career in the terminal (in a folder of its own: the player's saves are left alone). Extra
+# arguments go to the game (try --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

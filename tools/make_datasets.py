@@ -46,6 +46,12 @@ CHAMPIONS = [
     ("King Kappa", 11, 1.5, 18, 14, 9, 6, 7, 9, 9, 9, 9),
 ]
 
+# Kit a champion wears instead of its items' own, for looks only (the items keep their hit
+# points and power): the first champion would otherwise wear the starter's red and white.
+LOOKS = {
+    "Benny Brick": {"lookShirt": 2, "lookGlove": 1, "lookPant": 1},
+}
+
 
 def main():
     rig = json.load(open(os.path.join(ASSETS, "Sprite", "Fighter", "rig.json")))
@@ -82,6 +88,8 @@ def main():
                         "critRate": crit, "stunRate": stun, "skin": skin, "face": face, "hair": hair,
                         "shirt": shirt, "glove": glove, "pant": pant, "shoe": shoe})
     assert len({e["name"] for e in enemies}) == len(enemies)
+    for e in enemies:
+        e.update(LOOKS.get(e["name"], {}))
 
     out = os.path.join(ASSETS, "Dataset")
     os.makedirs(out, exist_ok=True)

@@ -260,7 +260,7 @@ def arena():
 
 def vfx():
     write("Prefab/Object/Vfx/vfx_stun", {
-        "name": "vfx_stun", "components": [{"type": "Vfx", "time": 2.5, "isLoop": True},
+        "name": "vfx_stun", "components": [{"type": "Vfx", "time": 2.5, "isLoop": False},
                                            {"type": "Animator", "controller": "Anim/vfx_stun"}],
         "children": [{"name": "halo", "position": RIG["stun"]["offset"], "scale": [1, 0.45],
                       "children": [{"name": "stars", "scale": [0.9, 0.9], "components": [
@@ -331,14 +331,25 @@ def text(name, value, r, size=40, color="#ffffff", bold=True, align=None, active
 
 def button(name, sprite, r, label, icon=None, size=44):
     children = []
+    w, h = r["sizeDelta"]
+    icon_x = -0.32 * w
     if icon:
-        children.append(image("icon", icon, rect(size=(64, 64), pos=(-0.32 * r["sizeDelta"][0], 4))))
-    if label:
+        children.append(image("icon", icon, rect(size=(64, 64), pos=(icon_x, 4))))
+    if label and icon:
+        # The label takes the room right of the icon, a gap away from it.
+        left, right = icon_x + 32 + 16, w / 2 - 24
+        children.append(text("label", label, rect(pos=((left + right) / 2, 0), size=(right - left, h - 20)),
+                             size=size))
+    elif label:
         children.append(text("label", label, rect(stretch=True), size=size))
     n = image(name, sprite, r, sliced=True, children=children)
     n["components"].append({"type": "UiButton"})
     n["components"].append({"type": "ButtonEffector"})
     return n
+
+
+# A screen's shade is drawn over the whole window, letterbox bars included.
+COVER_WINDOW = {"coverWindow": True}
 
 
 def screen(name, comp, children, order=0):
@@ -368,10 +379,12 @@ def lbl_hp(name, anchor, x, fill, origin):
 def ui_gameplay():
     tutorial = {"name": "tutorial", "active": False, "components": [rect(stretch=True)],
                 "children": [
-                    image("dim", "Sprite/UI/overlay", rect(stretch=True), color="#000000a0"),
+                    image("dim", "Sprite/UI/overlay", rect(stretch=True), color="#000000a0",
+                          extra=COVER_WINDOW),
                     image("hand", "Sprite/UI/hint_hand", rect((0.3, 0.32), (60, -40), (200, 200))),
-                    # Low on the screen, under the fighters' feet: higher up it hid the player.
-                    image("card", "Sprite/UI/ribbon", rect((0.5, 0.1), (0, 0), (1100, 150)),
+                    # Low on the screen, under the fighters' feet (higher up it hid the player),
+                    # and above the advertising banner's band.
+                    image("card", "Sprite/UI/ribbon", rect((0.5, 0.1), (0, 100), (1100, 150)),
                           sliced=True, children=[
                               text("text", "Touch and drag to move your boxer",
                                    rect(stretch=True), 46)])]}
@@ -429,7 +442,8 @@ def ui_pause():
     write("Prefab/UI/Dialog/UIPause", screen("UIPause", {
         "type": "UIPause", "btnPlay": "panel/btnPlay", "btnQuit": "panel/btnQuit",
         "sldMusic": "panel/sldMusic", "sldSound": "panel/sldSound"}, [
-        image("dim", "Sprite/UI/overlay", rect(stretch=True), color="#000000b0"), panel]))
+        image("dim", "Sprite/UI/overlay", rect(stretch=True), color="#000000b0", extra=COVER_WINDOW),
+        panel]))
 
 
 def ui_finish():
@@ -441,12 +455,16 @@ def ui_finish():
         text(bonus, "+0", rect((1, 0.5), (-110, 0), (200, 100)), 54, "#2f9a3a")]}
     panel = image("panel", "Sprite/UI/panel", rect((0.5, 0.5), (0, -20), (1000, 800)), sliced=True,
                   children=[
+                      # Each ribbon carries its own picture below it: the trophy only for a win.
                       image("lblVictory", "Sprite/UI/ribbon", rect((0.5, 1), (0, 30), (820, 190)),
-                            sliced=True, children=[text("title", "VICTORY!", rect(stretch=True), 96, "#fff6d0")]),
+                            sliced=True, children=[
+                                text("title", "VICTORY!", rect(stretch=True), 96, "#fff6d0"),
+                                image("trophy", "Sprite/UI/trophy", rect(pos=(0, -290), size=(150, 150)))]),
                       image("lblGameOver", "Sprite/UI/ribbon", rect((0.5, 1), (0, 30), (820, 190)),
                             sliced=True, color="#8a8a9a", active=False,
-                            children=[text("title", "DEFEAT", rect(stretch=True), 96)]),
-                      image("trophy", "Sprite/UI/trophy", rect((0.5, 1), (0, -260), (150, 150))),
+                            children=[text("title", "DEFEAT", rect(stretch=True), 96),
+                                      image("glove", "Sprite/UI/power", rect(pos=(0, -290), size=(140, 140)),
+                                            color="#9a9aa8")]),
                       row("coins", -10, "Sprite/UI/coin", "txtCoin", "txtBonusCoin"),
                       row("points", -150, "Sprite/UI/medal", "txtPoint", "txtBonusPoint"),
                       button("btnClose", "Sprite/UI/button_green", rect((0.5, 0), (0, 110), (460, 130)),
@@ -456,7 +474,8 @@ def ui_finish():
         "lblGameOver": "panel/lblGameOver", "txtBonusPoint": "panel/points/txtBonusPoint",
         "txtBonusCoin": "panel/coins/txtBonusCoin", "txtCoin": "panel/coins/txtCoin",
         "txtPoint": "panel/points/txtPoint"}, [
-        image("dim", "Sprite/UI/overlay", rect(stretch=True), color="#000000b8"), panel]))
+        image("dim", "Sprite/UI/overlay", rect(stretch=True), color="#000000b8", extra=COVER_WINDOW),
+        panel]))
 
 
 # --- scene -------------------------------------------------------------------------------------

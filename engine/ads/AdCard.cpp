@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiButton.h"
@@ -52,26 +53,43 @@ AdCard* AdCard::Open(Scene& scene, float seconds, const std::string& caption) {
     shade->add<UiRect>()->stretchToParent();
     image(shade, "Sprite/UI/overlay", false, {0.05f, 0.06f, 0.1f, 0.9f});  // takes every touch
 
+    // What a player sees is an advertisement: a sample one in the game's own art. Which
+    // placement asked for it is for developers, in the log.
+    logDebug("ad card: " + caption);
     const Color ink{0.13f, 0.15f, 0.22f, 1};
+    const Color muted{0.35f, 0.38f, 0.45f, 1};
     Node* panel = scene.createNode("panel", root);
     place(panel, {0.5f, 0.5f}, {0, 0}, {1100, 660});
     image(panel, "Sprite/UI/panel", true);
 
     Node* title = scene.createNode("txtTitle", panel);
-    place(title, {0.5f, 1}, {0, -80}, {900, 100});
-    label(title, "Advertisement", 64, ink, true);
-
-    Node* icon = scene.createNode("icon", panel);
-    place(icon, {0.5f, 0.5f}, {-220, 10}, {220, 220});
-    image(icon, "Sprite/UI/video_ad", false);
+    place(title, {0, 1}, {190, -70}, {300, 60});
+    label(title, "Advertisement", 34, muted, true);
 
     Node* count = scene.createNode("txtCount", panel);
-    place(count, {0.5f, 0.5f}, {160, 10}, {360, 220});
-    UiText* countText = label(count, "", 150, {0.16f, 0.5f, 0.95f, 1}, true);
+    place(count, {1, 1}, {-210, -80}, {160, 110});
+    UiText* countText = label(count, "", 84, {0.16f, 0.5f, 0.95f, 1}, true);
 
-    Node* text = scene.createNode("txtCaption", panel);
-    place(text, {0.5f, 0}, {0, 110}, {980, 80});
-    label(text, caption, 40, {0.35f, 0.38f, 0.45f, 1}, false);
+    Node* picture = scene.createNode("picture", panel);
+    place(picture, {0.5f, 0.5f}, {-300, -10}, {340, 340});
+    image(picture, "Sprite/UI/ring_radial", false);
+    Node* glove = scene.createNode("glove", picture);
+    place(glove, {0.5f, 0.5f}, {0, 0}, {250, 250});
+    image(glove, "Sprite/UI/power", false);
+
+    Node* headline = scene.createNode("txtHeadline", panel);
+    place(headline, {0.5f, 0.5f}, {170, 120}, {660, 100});
+    label(headline, "TITAN GLOVES", 66, ink, true);
+    Node* tagline = scene.createNode("txtTagline", panel);
+    place(tagline, {0.5f, 0.5f}, {170, 30}, {660, 70});
+    label(tagline, "Punch above your weight.", 42, muted, false);
+
+    Node* offer = scene.createNode("offer", panel);
+    place(offer, {0.5f, 0.5f}, {170, -110}, {400, 120});
+    image(offer, "Sprite/UI/button_green", true);
+    Node* offerText = scene.createNode("txtOffer", offer);
+    place(offerText, {0.5f, 0.5f}, {0, 4}, {360, 100});
+    label(offerText, "LEARN MORE", 48, Color::white(), true);
 
     Node* close = scene.createNode("btnClose", panel);
     place(close, {1, 1}, {-20, -20}, {120, 120});

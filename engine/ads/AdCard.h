@@ -1,7 +1,8 @@
 #pragma once
 // The full-screen card a stand-in ad service shows in place of a real video: a top-most
-// canvas with a dimmed backdrop, an "Advertisement" panel, a count-down of the seconds left
-// and a close button. It counts in real time (ads play on while the game is paused). Run
+// canvas with a dimmed backdrop and a panel with a sample advertisement in the game's art, a
+// count-down of the seconds left and a close button; the caption naming the placement goes to
+// the debug log only. It counts in real time (ads play on while the game is paused). Run
 // to the end it is "watched"; the close button ends it early. The service that opened it
 // reads the outcome (ended(), watchedToEnd()) and destroys it.
 #include <string>

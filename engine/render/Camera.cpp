@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -63,14 +64,24 @@ Camera* Camera::main() {
 
 float Camera::pixelsPerUnit() const {
     const float h = static_cast<float>(screen().height);
-    return orthographicSize > 0 ? h / (2 * orthographicSize) : 1.0f;
+    const float w = static_cast<float>(screen().width);
+    if (!(orthographicSize > 0)) return 1.0f;
+    // The height fits unless the window is narrower than 16:9; then the width does.
+    return std::min(h / (2 * orthographicSize), w / (2 * orthographicSize * kAspect));
+}
+
+void Camera::viewport(float& x, float& y, float& w, float& h) const {
+    const float ppu = pixelsPerUnit();
+    h = 2 * orthographicSize * ppu;
+    w = h * kAspect;
+    x = (static_cast<float>(screen().width) - w) * 0.5f;
+    y = (static_cast<float>(screen().height) - h) * 0.5f;
 }
 
 Vec2 Camera::halfExtents() const {
-    const float aspect = screen().height > 0
-                             ? static_cast<float>(screen().width) / static_cast<float>(screen().height)
-                             : 1.0f;
-    return {orthographicSize * aspect, orthographicSize};
+    const float ppu = pixelsPerUnit();
+    return {static_cast<float>(screen().width) * 0.5f / ppu,
+            static_cast<float>(screen().height) * 0.5f / ppu};
 }
 
 Vec2 Camera::worldToScreen(Vec2 world) const {

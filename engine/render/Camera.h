@@ -1,5 +1,8 @@
 #pragma once
-// An orthographic camera looking down the z axis from its node's position.
+// An orthographic camera looking down the z axis from its node's position. Its view is a 16:9
+// area, orthographicSize * 2 units tall, fitted whole into the window and centred (the
+// screens fit the same way): a window of another shape sees more around it, which the
+// render system covers with letterbox bars.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -24,8 +27,11 @@ public:
     Vec2 halfExtents() const;
     // Pixels per world unit on the current window.
     float pixelsPerUnit() const;
+    static constexpr float kAspect = 16.0f / 9.0f;  // width / height of the view
+    // Window pixels of the 16:9 view (x, y: top left; the rest of the window is bars).
+    void viewport(float& x, float& y, float& w, float& h) const;
 
-protected:
+  protected:
     // Live cameras are kept in a short list, so main() needs no walk over the scene.
     void onActivated() override;
     void onDeactivated() override;

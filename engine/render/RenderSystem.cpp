@@ -13,6 +13,7 @@ namespace eng {
 
 RenderSystem::RenderSystem() {
     addDrawPass(kWorldPass, [this](DrawList& list) { drawSprites(list); });
+    addDrawPass(kLetterboxPass, [](DrawList& list) { drawLetterbox(list); });
 }
 
 RenderSystem::~RenderSystem() {
@@ -71,6 +72,28 @@ void RenderSystem::render(Engine& engine) {
         draw(list_);
     }
     claimed_.clear();
+}
+
+void RenderSystem::drawLetterbox(DrawList& list) {
+    const Camera* cam = Camera::main();
+    if (!cam) return;
+    float x = 0, y = 0, w = 0, h = 0;
+    cam->viewport(x, y, w, h);
+    const float sw = static_cast<float>(screen().width), sh = static_cast<float>(screen().height);
+    const Color black{0, 0, 0, 1};
+    // Less than a pixel either side is rounding, not a bar.
+    if (x >= 1) {
+        const Vec2 left[4] = {{0, 0}, {x, 0}, {x, sh}, {0, sh}};
+        const Vec2 right[4] = {{x + w, 0}, {sw, 0}, {sw, sh}, {x + w, sh}};
+        list.addQuad({}, left, black);
+        list.addQuad({}, right, black);
+    }
+    if (y >= 1) {
+        const Vec2 top[4] = {{0, 0}, {sw, 0}, {sw, y}, {0, y}};
+        const Vec2 bottom[4] = {{0, y + h}, {sw, y + h}, {sw, sh}, {0, sh}};
+        list.addQuad({}, top, black);
+        list.addQuad({}, bottom, black);
+    }
 }
 
 void RenderSystem::claimSprites(Node* root) {

@@ -26,6 +26,9 @@ class RenderSystem : public System {
   public:
     using DrawPass = std::function<void(DrawList&)>;
     static constexpr int kWorldPass = 0;
+    // Black bars over what the main camera sees beyond its 16:9 view, between the world and
+    // the screens.
+    static constexpr int kLetterboxPass = 1;
 
     RenderSystem();
     ~RenderSystem() override;
@@ -44,6 +47,7 @@ class RenderSystem : public System {
 
     // The world pass: every active, enabled sprite renderer through Camera::main().
     void drawSprites(DrawList& list);
+    static void drawLetterbox(DrawList& list);
     // Sprite renderers currently taking part (active and enabled).
     std::size_t spriteCount() const { return sprites_.size(); }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/render/Screen.h"
 
 namespace eng {
 namespace {
@@ -131,6 +132,7 @@ void UiImage::describe(Fields<UiImage>& f) {
                {"Horizontal", FillMethod::Horizontal},
                {"Radial360", FillMethod::Radial360}});
     f.add("fillAmount", &UiImage::fillAmount);
+    f.add("coverWindow", &UiImage::coverWindow);
     f.addEnum("horizontalOrigin", &UiImage::horizontalOrigin,
               {{"Left", HorizontalOrigin::Left}, {"Right", HorizontalOrigin::Right}});
     f.addEnum("radialOrigin", &UiImage::radialOrigin,
@@ -168,6 +170,13 @@ std::vector<DrawVertex> UiImage::localMesh(const SpriteInfo* info, Color c) cons
 void UiImage::draw(DrawList& out, const Affine2& toScreen, float alpha) const {
     const SpriteInfo* info = sprite.empty() ? nullptr : findSprite(sprite);
     const Color c = drawColor(alpha);
+    if (coverWindow) {
+        const float w = static_cast<float>(screen().width), h = static_cast<float>(screen().height);
+        const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+        out.addQuad(info ? sprite : std::string(), corners, c, 0, 0, 1, 1,
+                    DrawList::sourceName(node()));
+        return;
+    }
     std::vector<DrawVertex> mesh = localMesh(info, c);
     if (mesh.empty()) return;
     for (DrawVertex& v : mesh) v.position = toScreen.apply(v.position);

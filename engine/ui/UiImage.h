@@ -32,6 +32,9 @@ class UiImage : public UiGraphic {
     HorizontalOrigin horizontalOrigin = HorizontalOrigin::Left;
     RadialOrigin radialOrigin = RadialOrigin::Top;
     bool fillClockwise = true;
+    // Drawn over the whole window, letterbox bars included (a screen's dimming shade), as a
+    // simple picture: the rect still decides what it catches of the pointer.
+    bool coverWindow = false;
 
     static void describe(Fields<UiImage>& f);
 

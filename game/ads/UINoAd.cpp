@@ -20,6 +20,11 @@ void UINoAd::onActivated() {
         }
 }
 
+eng::UiButton* UINoAd::MainButton() {
+    eng::Node* btn = node()->find("panel/btnClose");
+    return btn ? btn->get<eng::UiButton>() : nullptr;
+}
+
 void UINoAd::OnClose() {
     Eventon<AdState>::Trigger(AdState::failed);
     eng::time().timeScale = GameConfig::originTime;

@@ -12,6 +12,7 @@ class UINoAd : public DialogOf<UINoAd> {
     // Close button and back key: raises failed on the bus at once (past the relay gate),
     // restores the normal time scale, closes.
     void OnClose();
+    eng::UiButton* MainButton() override;
 
   protected:
     void onActivated() override;

@@ -113,6 +113,7 @@ bool CareerBot::HandleRevive() {
     if (!revive) {
         offerSeen_ = false;
         watching_ = false;
+        declineOffer_ = false;
         return false;
     }
     if (!offerSeen_) {
@@ -120,7 +121,7 @@ bool CareerBot::HandleRevive() {
         ++offers_;
     }
     if (watching_) return true;  // the video's outcome is on its way
-    if (offers_ % 2 == 1) {
+    if (offers_ % 2 == 1 || declineOffer_) {
         TapButtonOf(revive, {"btnClose"});
     } else if (TapButtonOf(revive, {"btnRevival"})) {
         watching_ = true;
@@ -165,11 +166,18 @@ void CareerBot::Step() {
         }
         return;
     }
-    if (HandleRevive()) return;
+    // Offline, the revive video ends in the no-connection notice over the offer: press OK,
+    // then decline the offer, since no video will come.
     if (eng::Node* offline = OpenScreen("UIDisconnect")) {
-        TapButtonOf(offline, {"btnClose"});
+        if (TapButtonOf(offline, {"btnClose"}) && watching_) {
+            watching_ = false;
+            declineOffer_ = true;
+            revivedThisMatch_ = false;
+            --revives_;
+        }
         return;
     }
+    if (HandleRevive()) return;
     for (const char* note : {"UIUnlocked", "UILeageReward"})
         if (eng::Node* n = OpenScreen(note)) {
             TapButtonOf(n, {"btnClose"});

@@ -83,6 +83,7 @@ class CareerBot : public eng::System {
     bool reported_ = false;             // the open result screen has been reported
     bool offerSeen_ = false;            // the open revive offer has been counted
     bool watching_ = false;             // the revive video was asked for: let its card run
+    bool declineOffer_ = false;         // the video could not come (offline): say no instead
     bool revivedThisMatch_ = false;
     int offers_ = 0;
     int revives_ = 0;

@@ -7,8 +7,10 @@
 #include "game/screens/UICheckIn.h"
 #include "game/screens/UIFortune.h"
 #include "game/screens/UIGym.h"
+#include "game/screens/UIDisconnect.h"
 #include "game/screens/UILeage.h"
 #include "game/screens/UILeageReward.h"
+#include "game/screens/UIPause.h"
 #include "game/screens/UIPreShow.h"
 #include "game/screens/UIQuest.h"
 #include "game/screens/UISetting.h"
@@ -21,11 +23,11 @@ namespace {
 void ShowUnlocked() {
     UIUnlocked::Show();
     if (UIUnlocked* note = UIUnlocked::Instance())
-        note->Display("New seasion started!", "Good luck!", eng::Color{0, 1, 0, 1});
+        note->Display("New seasion started!", "Good luck!", UIUnlocked::kWishColor);
 }
 
 // Every screen the option can open, by class name; the league itself is already up.
-const std::array<std::pair<const char*, void (*)()>, 10> kScreens{{
+const std::array<std::pair<const char*, void (*)()>, 12> kScreens{{
     {"UILeage", [] {}},
     {"UIPreShow", [] { UIPreShow::Show(); }},
     {"UILeageReward", [] { UILeageReward::Show(); }},
@@ -36,6 +38,8 @@ const std::array<std::pair<const char*, void (*)()>, 10> kScreens{{
     {"UICheckIn", [] { UICheckIn::Show(); }},
     {"UIFortune", [] { UIFortune::Show(); }},
     {"UIQuest", [] { UIQuest::Show(); }},
+    {"UIPause", [] { UIPause::Show(); }},
+    {"UIDisconnect", [] { UIDisconnect::Show(); }},
 }};
 
 }  // namespace

@@ -23,6 +23,7 @@ void Enemy::Init(const EnemyData& data) {
     Equiptment* e = GetEquiptment();
     if (!e) return;
     e->Dress(OutfitOf(enemy));
+    e->ShowLook(enemy);
     hp = static_cast<float>(e->GetHp());
     power = static_cast<float>(e->GetPower());
     const std::string name = enemy.name.value_or("");

@@ -13,6 +13,7 @@
 #include "game/fight/PunchRules.h"
 #include "game/fight/TxtHit.h"
 #include "game/fight/Unit.h"
+#include "game/fight/Vfx.h"
 #include "game/progression/Equiptment.h"
 
 namespace ringside {
@@ -43,14 +44,21 @@ void ShowHitFeedback(PunchEvent* punch) {
     Equiptment* looks = punch->target ? punch->target->GetEquiptment() : nullptr;
     eng::Node* head = looks ? looks->GetHead() : nullptr;
 
-    if (o.stun && head && head->childCount() == 0) {
-        if (eng::Node* fx = ObjectManager::Call(game->node(), head->position(),
-                                                "Prefab/Object/Vfx/vfx_stun", true)) {
-            fx->setParent(head, true);
-            fx->setLocalScale(eng::Vec3::one());
-            fx->setPosition(head->position());
-            fx->setUp(head->up());
-        }
+    // The stars last as long as the stun: a fresh stun restarts the ones already shown.
+    if (o.stun && head) {
+        Vfx* stars = nullptr;
+        for (const auto& child : head->children())
+            if (Vfx* v = child->get<Vfx>(); v && child->activeSelf()) stars = v;
+        if (!stars)
+            if (eng::Node* fx = ObjectManager::Call(game->node(), head->position(),
+                                                    "Prefab/Object/Vfx/vfx_stun", true)) {
+                fx->setParent(head, true);
+                fx->setLocalScale(eng::Vec3::one());
+                fx->setPosition(head->position());
+                fx->setUp(head->up());
+                stars = fx->get<Vfx>();
+            }
+        if (stars) stars->Restart(o.defenderBlock);
     }
     eng::Node* uiPool = game->GetUIPool();
     if (!uiPool) return;

@@ -14,6 +14,7 @@ namespace ringside {
 namespace {
 
 constexpr float kProbeRadius = 0.01f;  // units: the knob's own point
+constexpr float kKeyKnobReach = 1.5f;  // units from the base the knob shows full tilt at
 
 void SetZ0(eng::Node* n) {
     eng::Vec3 p = n->position();
@@ -74,6 +75,10 @@ void StickDrager::OnCyclic() {
     eng::Node* clampPoint = stickCLamp.get();
     if (!base || !knob || !arrow || !clampPoint) return;
     const eng::Input& in = eng::input();
+    if (in.keysSteer()) {
+        SteerFromKeys(in.steer());
+        return;
+    }
     if (in.pointerDown()) {
         const eng::Vec3 w{PointerWorld(), 0};
         node()->setPosition(w);
@@ -97,6 +102,25 @@ void StickDrager::OnCyclic() {
         // Released now, or earlier while another screen had the stick frozen (a knock-out's
         // revive offer over a drag): a drag left behind must not go on steering the player.
         OnIgnore();
+    }
+}
+
+void StickDrager::SteerFromKeys(eng::Vec2 steer) {
+    if (steer.lengthSquared() <= 0) {
+        if (direction.lengthSquared() > 0 || (looker && looker->activeSelf())) OnIgnore();
+        return;
+    }
+    // The stick stays at its resting place and shows the tilt there.
+    if (direction.lengthSquared() <= 0) {
+        Reset();
+        Eventon<StickPressedEvent>::Trigger(StickPressedEvent{});  // closes the drag hint
+    }
+    direction = steer;
+    const eng::Vec3 at = node()->position();
+    if (eng::Node* knob = handle.get()) knob->setPosition({at.xy() + steer * kKeyKnobReach, 0});
+    if (eng::Node* arrow = looker.get()) {
+        arrow->setActive(true);
+        arrow->setUp(steer.normalized());
     }
 }
 

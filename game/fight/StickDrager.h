@@ -2,7 +2,9 @@
 // The floating stick that steers the player. Where the finger first touches, the base is
 // placed; while it is held the knob follows it and base -> knob is the steering direction.
 // The drawn knob is held inside an allowed area (a collider on clampLayer); releasing
-// recentres everything. Works while the time scale is 0.
+// recentres everything. The keys and a pad steer too (eng::Input::steer): whichever moved
+// last steers, and the knob then shows their tilt around the resting place. Works while the
+// time scale is 0.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
@@ -35,6 +37,7 @@ class StickDrager : public ToggleBehaviour {
 
   private:
     eng::Vec2 PointerWorld() const;
+    void SteerFromKeys(eng::Vec2 steer);
 };
 
 }  // namespace ringside

@@ -28,6 +28,13 @@ eng::Routine Vfx::Lifetime() {
     Return();
 }
 
+void Vfx::Restart(float seconds) {
+    time = seconds;
+    isLoop = false;
+    stopRoutine(mLifetime);
+    mLifetime = startRoutine(Lifetime());
+}
+
 void Vfx::OnGameState(GameState param) {
     if (param == GameState::None || param == GameState::Clear) PenaltyReturn();
 }

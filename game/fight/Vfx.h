@@ -18,6 +18,8 @@ class Vfx : public ToggleBehaviour {
     void OnGameState(GameState param);
     void Return();
     void PenaltyReturn();
+    // Shows for `seconds` from now (a stun's stars, set to the stun's length).
+    void Restart(float seconds);
 
   protected:
     void OnAppear() override;

@@ -27,6 +27,9 @@ std::optional<EnemyDataset> EnemyDataset::Load(const std::string& path) {
             e.glove = i.Int("glove");
             e.pant = i.Int("pant");
             e.shoe = i.Int("shoe");
+            e.lookShirt = i.Int("lookShirt", -1);
+            e.lookGlove = i.Int("lookGlove", -1);
+            e.lookPant = i.Int("lookPant", -1);
             d.enemies.push_back(std::move(e));
         });
         return d;

@@ -13,6 +13,9 @@ struct EnemyData {
     int critRate = 0;                     // percent 0..100
     int stunRate = 0;                     // percent 0..100
     int skin = 0, face = 0, hair = 0, shirt = 0, glove = 0, pant = 0, shoe = 0;  // catalogue indices
+    // Kit shown instead of the shirt, gloves and trunks above, for looks only: the items
+    // above still give the hit points and power. -1: their own.
+    int lookShirt = -1, lookGlove = -1, lookPant = -1;
 };
 
 class EquiptmentDataset;

@@ -166,6 +166,24 @@ void Equiptment::InitShoe(int index) {
     ShowAll(equiptmentRenderer.shoes, shoe.spr);
 }
 
+void Equiptment::ShowLook(const EnemyData& e) {
+    EquiptmentManger* mng = EquiptmentMng();
+    if (!mng) return;
+    if (e.lookShirt >= 0) {
+        const Shirt s = mng->GetShirt(e.lookShirt);
+        Show(equiptmentRenderer.shirt.sprBody, s.sprBody);
+        ShowAll(equiptmentRenderer.shirt.sprUppers, s.sprUpper);
+        ShowAll(equiptmentRenderer.shirt.sprLowers, s.sprLower);
+    }
+    if (e.lookGlove >= 0) ShowAll(equiptmentRenderer.gloves, mng->GetGlove(e.lookGlove).spr);
+    if (e.lookPant >= 0) {
+        const Pant p = mng->GetPant(e.lookPant);
+        Show(equiptmentRenderer.pant.sprBody, p.sprBody);
+        ShowAll(equiptmentRenderer.pant.sprUppers, p.sprUpper);
+        ShowAll(equiptmentRenderer.pant.sprLowers, p.sprLower);
+    }
+}
+
 int Equiptment::GetHp() const { return Capped(shirt.hp + pant.hp); }
 int Equiptment::GetPower() const { return Capped(hair.power + glove.power + shoe.power); }
 

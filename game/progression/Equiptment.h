@@ -8,6 +8,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/progression/EnemyDataset.h"
 #include "game/progression/EquiptmentDataset.h"
 
 namespace ringside {
@@ -68,6 +69,8 @@ public:
     void InitGlove(int index);
     void InitPant(int index);
     void InitShoe(int index);
+    // Shows a champion's look-only kit over the items it wears (their stats stay).
+    void ShowLook(const EnemyData& e);
     // Hit points from the clothes (shirt + trousers), at most 100.
     int GetHp() const;
     // Power from hair, gloves and shoes, at most 100.

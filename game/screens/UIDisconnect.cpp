@@ -18,6 +18,11 @@ void UIDisconnect::onActivated() {
         }
 }
 
+eng::UiButton* UIDisconnect::MainButton() {
+    eng::Node* btn = node()->find("panel/btnClose");
+    return btn ? btn->get<eng::UiButton>() : nullptr;
+}
+
 void UIDisconnect::OnClose() {
     eng::time().timeScale = GameConfig::originTime;
     Hide();

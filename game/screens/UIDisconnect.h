@@ -11,6 +11,7 @@ class UIDisconnect : public DialogOf<UIDisconnect> {
     static void Hide() { Close(); }
     // Close button and back key: the normal time scale again, then close.
     void OnClose();
+    eng::UiButton* MainButton() override;
 
   protected:
     void onActivated() override;

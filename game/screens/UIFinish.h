@@ -15,6 +15,7 @@ class GameManager;
 
 class UIFinish : public DialogOf<UIFinish> {
   public:
+    eng::UiButton* MainButton() override { return btnClose.get(); }
     double currentCoin = 0;
     int currentPoint = 0;
     bool isDisplay = false;

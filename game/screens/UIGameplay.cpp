@@ -137,6 +137,13 @@ void UIGameplay::OnPausing() {
     if (game && game->GetState() == GameState::Play) UIPause::Show();
 }
 
+void UIGameplay::PauseFromKey() {
+    // The drag hint hides the pause button and holds the match still: the key waits too.
+    if (eng::Node* t = tutorial.get(); t && t->activeSelf()) return;
+    if (IsOpen<UIPause>() || IsOpen<UIFinish>()) return;
+    OnPausing();
+}
+
 void UIGameplay::OnGameState(GameState param) {
     if (param != GameState::Clear) return;
     // A match ended while the drag hint held the game still must not leave it frozen.
@@ -171,8 +178,15 @@ void UIGameplay::OnStickPressed(StickPressedEvent) {
 }
 
 void UIGameplay::SetLbl(Character leftCharacter, Character rightCharacter) {
-    for (std::size_t i = 0; i < lblCharacters.size(); ++i)
-        lblCharacters[i].character = i % 2 == 0 ? leftCharacter : rightCharacter;
+    for (std::size_t i = 0; i < lblCharacters.size(); ++i) {
+        LblCharacter& l = lblCharacters[i];
+        l.character = i % 2 == 0 ? leftCharacter : rightCharacter;
+        // The player's bar is green on whichever side the player stands, the opponent's red.
+        if (LblHp* label = l.lblHp.get())
+            if (eng::UiImage* fill = label->imgValue.get())
+                fill->sprite = l.character == Character::Player ? "Sprite/UI/bar_fill_green"
+                                                                : "Sprite/UI/bar_fill_red";
+    }
 }
 
 void UIGameplay::OnLblDisplay(Character character, const std::string& name, float current,

@@ -36,6 +36,7 @@ class UIGameplay : public DialogOf<UIGameplay> {
     void ShowTutorial();
     void CloseTutorial();
     void OnPausing();
+    void PauseFromKey();
     void OnGameState(GameState param);
     // What the match announces: hit points to show, which side each fighter starts on, a
     // finger on the stick (which ends the drag hint).
@@ -46,6 +47,11 @@ class UIGameplay : public DialogOf<UIGameplay> {
 
     Player* GetPlayer();
     GameManager* GameMng();
+
+    // In a match with nothing over the HUD, Escape and the pause key open the pause screen.
+    void OnBackPressed() override { PauseFromKey(); }
+    void OnPausePressed() override { PauseFromKey(); }
+    bool TakesBackKeyAlone() const override { return true; }
 
   protected:
     void onActivated() override;

@@ -15,6 +15,7 @@ class CharacterManager;
 
 class UILeage : public DialogOf<UILeage> {
   public:
+    eng::UiButton* MainButton() override { return btnPlay.get(); }
     eng::Ref<eng::UiButton> btnSetting, btnClose, btnPlay, btnShop, btnGym;
     eng::Ref<eng::UiText> txtReward;
     eng::Ref<eng::Node> grid;      // first child is the header; the rows follow it

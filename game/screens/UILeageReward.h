@@ -13,6 +13,7 @@ class CurrencyManager;
 
 class UILeageReward : public DialogOf<UILeageReward> {
   public:
+    eng::UiButton* MainButton() override { return btnClose.get(); }
     eng::Ref<eng::UiText> txtReward;
     eng::Ref<eng::UiButton> btnClose;
 

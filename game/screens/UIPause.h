@@ -10,6 +10,7 @@ class AudioManager;
 
 class UIPause : public DialogOf<UIPause> {
   public:
+    eng::UiButton* MainButton() override { return btnPlay.get(); }
     eng::Ref<eng::UiButton> btnPlay;
     eng::Ref<eng::UiButton> btnQuit;
     eng::Ref<eng::UiSlider> sldMusic;
@@ -20,6 +21,7 @@ class UIPause : public DialogOf<UIPause> {
     static void Hide() { Close(); }
     // The back key: resume and save the audio settings.
     void OnClose();
+    void OnPausePressed() override { OnClose(); }
     void OnPlay();
     void OnQuit();
     AudioManager* GetAudioManager();

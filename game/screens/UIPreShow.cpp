@@ -217,6 +217,7 @@ void UIPreShow::Init() {
         enemyModel->setLocalScale({1, 1, 1});
         if (Equiptment* eq = enemyModel->get<Equiptment>()) {
             eq->Dress(OutfitOf(enemyData));
+            eq->ShowLook(enemyData);
             enemyHp = eq->GetHp();
             enemyPower = eq->GetPower();
         }

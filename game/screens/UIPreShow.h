@@ -21,6 +21,7 @@ struct LeagueBase;
 
 class UIPreShow : public DialogOf<UIPreShow> {
   public:
+    eng::UiButton* MainButton() override { return btnStart.get(); }
     static constexpr const char* kPlayerPath = "Prefab/Object/Gameplay/player";
     static constexpr const char* kEnemyPath = "Prefab/Object/Gameplay/enemy";
     static constexpr float kModelScale =

@@ -28,7 +28,7 @@ std::string Upper(std::string s) {
 void OnNewSeason(NewSeasonEvent) {
     UIUnlocked::Show();
     if (UIUnlocked* note = UIUnlocked::Instance(); note && note->node()->activeInHierarchy())
-        note->Display("New seasion started!", "Good luck!", eng::Color{0, 1, 0, 1});
+        note->Display("New seasion started!", "Good luck!", UIUnlocked::kWishColor);
 }
 
 const bool kListening = [] {

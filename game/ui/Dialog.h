@@ -9,6 +9,10 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Canvas.h"
 
+namespace eng {
+class UiButton;
+}
+
 namespace ringside {
 
 class Dialog : public eng::Behaviour {
@@ -20,6 +24,14 @@ class Dialog : public eng::Behaviour {
     virtual void OnDialogBecameVisible() = 0;
     // The back key was released while this screen was the one on top.
     virtual void OnBackPressed() = 0;
+    // A screen alone on top of nothing ignores the back key, unless it says here that it
+    // takes it (the match's HUD, where it pauses).
+    virtual bool TakesBackKeyAlone() const { return false; }
+    // The pause key (P, a pad's Start) was pressed while this screen was the one on top.
+    virtual void OnPausePressed() {}
+    // What Enter (a pad's A) presses while this screen is on top: PLAY, FIGHT!, OK, ...;
+    // nullptr when the screen has none.
+    virtual eng::UiButton* MainButton() { return nullptr; }
 
     // The canvas on the screen's root object, or nullptr.
     eng::Canvas* GetCanvas() const { return get<eng::Canvas>(); }

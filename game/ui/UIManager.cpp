@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "game/fight/PlayGate.h"
+#include "engine/ui/UiButton.h"
 #include "game/ui/UiLinks.h"
 
 namespace ringside {
@@ -295,14 +296,44 @@ void UIManager::HandleBackKey() {
         candidate->OnBackPressed();
     else if (top)
         top->OnBackPressed();
+    else if (Dialog* only = KeyTarget(); only && only->TakesBackKeyAlone())
+        only->OnBackPressed();
+}
+
+Dialog* UIManager::KeyTarget() {
+    Prune();
+    Dialog* top = nullptr;
+    for (const eng::Ref<Dialog>& ref : dialogList)
+        if (Dialog* d = ref.get();
+            HasCanvas(d) && d->node()->activeInHierarchy() && (!top || OrderOf(d) > OrderOf(top)))
+            top = d;
+    return top;
+}
+
+void UIManager::HandlePauseKey() {
+    if (Dialog* d = KeyTarget()) d->OnPausePressed();
+}
+
+void UIManager::HandleConfirmKey() {
+    Dialog* d = KeyTarget();
+    eng::UiButton* button = d ? d->MainButton() : nullptr;
+    // A hidden or greyed-out button cannot be pressed with the mouse either.
+    if (button && button->node()->activeInHierarchy() && button->isInteractable())
+        button->invokeClick();
 }
 
 void UIManager::onFrame() {
-    if (!eng::input().backPressed()) return;
+    const eng::Input& in = eng::input();
+    // One key a frame: a screen that a key opens must not take the next key of the same frame.
     try {
-        HandleBackKey();
+        if (in.backPressed())
+            HandleBackKey();
+        else if (in.pausePressed())
+            HandlePauseKey();
+        else if (in.confirmPressed())
+            HandleConfirmKey();
     } catch (const std::exception& e) {
-        eng::logError(std::string("back key: ") + e.what());
+        eng::logError(std::string("key: ") + e.what());
     }
 }
 

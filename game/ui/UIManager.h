@@ -68,6 +68,12 @@ class UIManager : public eng::Behaviour {
     void CloseTopMenu();
     // What the back key does; run every frame in which it was released.
     void HandleBackKey();
+    // The pause key and Enter go to the screen on top (see Dialog::OnPausePressed and
+    // Dialog::MainButton).
+    void HandlePauseKey();
+    void HandleConfirmKey();
+    // The screen on top, which the keys act on; nullptr when none is open.
+    Dialog* KeyTarget();
     void ReloadDialogs();
 
     // A class's name as templates name it: its registered component name, or else its C++

@@ -6,6 +6,7 @@
 
 #include "engine/ads/AdSystem.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Services.h"
@@ -33,6 +34,7 @@ TestDriver::TestDriver(std::string assetRoot, bool withPhysics) {
     s.online = {};
     assets().setRoot(std::move(assetRoot));
     screen() = Screen{};
+    input() = Input{};  // no key or drag of an earlier test steers this one
     engine_ = std::make_unique<Engine>(std::make_unique<HeadlessBackend>());
     if (withPhysics) engine_->addSystem(std::make_unique<PhysicsWorld>());
     engine_->addSystem(std::make_unique<RenderSystem>());

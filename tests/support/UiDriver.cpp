@@ -70,6 +70,18 @@ void UiDriver::pressBack() {
     step();
 }
 
+void UiDriver::pressPause() {
+    input().beginFrame();
+    input().pressPause();
+    step();
+}
+
+void UiDriver::pressConfirm() {
+    input().beginFrame();
+    input().pressConfirm();
+    step();
+}
+
 std::string UiDriver::text(const std::string& labelPath) const {
     Node* n = driver_.find(labelPath);
     const UiText* t = n ? n->get<UiText>() : nullptr;

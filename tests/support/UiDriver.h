@@ -37,6 +37,8 @@ class UiDriver {
     void release(Vec2 screenPx);         // one frame
     void release();                      // where the pointer is
     void pressBack();                    // one frame with the back key
+    void pressPause();                   // one frame with the pause key (P, Start)
+    void pressConfirm();                 // one frame with Enter (a pad's A)
 
     // The text of the UiText at the path; "<no label at PATH>" when there is none.
     std::string text(const std::string& labelPath) const;

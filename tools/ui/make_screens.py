@@ -138,8 +138,9 @@ def league():
     reward = node("reward", rect((side_x, 230), (480, 400)), image("Sprite/UI/panel", sliced=True), children=[
         label("caption", "SEASON REWARD", (0, 150), (420, 60), 36, INK, bold=True),
         node("trophy", rect((0, 25), (180, 180)), image("Sprite/UI/trophy")),
-        node("coin", rect((-95, -120), (80, 80)), image("Sprite/UI/coin")),
-        label("txtReward", "2000", (40, -120), (220, 80), 60, "#e0a100", "MiddleLeft", True),
+        # The coin and the amount are centred as a pair, a gap apart (the amount is ~150 wide).
+        node("coin", rect((-83, -120), (80, 80)), image("Sprite/UI/coin")),
+        label("txtReward", "2000", (83, -120), (220, 80), 60, "#e0a100", "MiddleLeft", True),
     ])
     side_buttons = [
         button("btnPlay", "button_green", (side_x, -70), (480, 170), "PLAY", "play", 72),
@@ -153,7 +154,8 @@ def league():
         panel, reward, *side_buttons,
         coin_badge((-40, -30), (1, 1)),
         button("btnClose", "button_red", (-400, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1)),
-        hint("tutorial", "Tap PLAY to meet your next opponent!", (side_x, -420), (side_x + 215, -130)),
+        # Beside PLAY, above the banner's band at the bottom of the screen.
+        hint("tutorial", "Tap PLAY to meet your next opponent!", (side_x - 530, -70), (side_x + 215, -130)),
     ]
     fields = {"btnSetting": "btnSetting", "btnClose": "btnClose", "btnPlay": "btnPlay", "btnShop": "btnShop",
               "btnGym": "btnGym", "txtReward": "reward/txtReward", "grid": "panel/grid", "tutorial": "tutorial",
@@ -162,18 +164,19 @@ def league():
 
 
 def dim():
-    return node("dim", stretch(), image("", "#0a0f18c8", raycast=True))
+    return node("dim", stretch(), image("", "#0a0f18c8", raycast=True, coverWindow=True))
 
 
 def reward_dialog():
     panel = node("panel", rect((0, -30), (980, 780)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
         ribbon("title", "CHAMPION!", (0, 10), 700, 60, anchor=(0.5, 1)),
-        node("trophy", rect((0, 160), (260, 260)), image("Sprite/UI/trophy")),
-        label("message", "You finished the season on top of the league!", (0, -20), (860, 70), 38, INK),
-        node("plate", rect((0, -140), (460, 130)), image("Sprite/UI/panel_dark", sliced=True), children=[
+        node("trophy", rect((0, 190), (220, 220)), image("Sprite/UI/trophy")),
+        label("message", "You finished the season on top of the league!", (0, 30), (860, 70), 38, INK),
+        node("plate", rect((0, -90), (460, 130)), image("Sprite/UI/panel_dark", sliced=True), children=[
             node("coin", rect((-130, 0), (100, 100)), image("Sprite/UI/coin")),
             label("txtReward", "2000", (50, 0), (260, 110), 84, "#ffeb04", "MiddleLeft", True)]),
-        button("btnClose", "button_green", (0, -290), (420, 140), "CLAIM", "check", 60),
+        # Well inside the panel's lower edge.
+        button("btnClose", "button_green", (0, -255), (420, 140), "CLAIM", "check", 60),
     ])
     return screen("UILeageReward", {"txtReward": "panel/plate/txtReward", "btnClose": "panel/btnClose"}, [dim(), panel])
 
@@ -183,7 +186,7 @@ def unlocked_dialog():
         node("medal", rect((0, 280), (200, 200)), image("Sprite/UI/medal")),
         label("txtNote", "NEW UNLOCKED", (0, 90), (820, 110), 64, INK, bold=True),
         node("itemPlate", rect((0, -40), (720, 110)), image("Sprite/UI/panel_dark", sliced=True), children=[
-            label("txtItem", "", (0, 0), (680, 90), 54, "#00ff00", bold=True)]),
+            label("txtItem", "", (0, 0), (680, 90), 54, "#ffd84a", bold=True)]),
         button("btnClose", "button_green", (0, -190), (360, 130), "OK", None, 60),
     ])
     return screen("UIUnlocked", {"txtNote": "panel/txtNote", "txtItem": "panel/itemPlate/txtItem",

@@ -2,12 +2,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Log.h"
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace eng {
 namespace {
+
+// While it lives, the process's standard error goes nowhere. The sound library on Linux
+// prints its configuration errors there itself (eight lines when the machine has no sound
+// card) before SDL reports the failure, which we log in one line of our own.
+class QuietStderr {
+  public:
+#if defined(__linux__) && !defined(__ANDROID__)
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+#endif
+};
+
 constexpr int kStartChannels = 16;
 constexpr int kMaxChannels = 64;  // more voices than this at once are not heard
 
@@ -17,15 +52,19 @@ int mixVolume(float gain) {
 }  // namespace
 
 std::unique_ptr<AudioDevice> makeSdlAudioDevice() {
+    std::optional<QuietStderr> quiet(std::in_place);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        quiet.reset();
         logInfo(std::string("no sound device (") + SDL_GetError() + "): sound is silent");
         return nullptr;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        quiet.reset();
         logInfo(std::string("no sound device (") + Mix_GetError() + "): sound is silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    quiet.reset();
     return std::make_unique<SdlAudioDevice>();
 }
 

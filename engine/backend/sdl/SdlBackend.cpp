@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/backend/sdl/SdlSnapshot.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,29 @@
 #include "engine/runtime/Engine.h"
 
 namespace eng {
+
+namespace {
+
+std::optional<SteerState::Dir> steerKey(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_A:
+            return SteerState::Left;
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_D:
+            return SteerState::Right;
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_W:
+            return SteerState::Up;
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_S:
+            return SteerState::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
     // A touch must reach the game once, as a touch; SDL's mouse copies of it are also
@@ -42,17 +66,44 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    // Pads are optional: without the subsystem the keyboard still steers.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        logInfo(std::string("no game controllers (") + SDL_GetError() + ")");
+    // The remembered placement when it still lies on a display, else the size asked for, else
+    // one that fits the first display's usable area with room for the frame.
+    SDL_Rect usableBounds{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &usableBounds);
+    const WindowRect usable{usableBounds.x, usableBounds.y, usableBounds.w, usableBounds.h};
+    std::optional<WindowRect> place;
+    if (options.width <= 0 && options.height <= 0 && options.remember) {
+        place = WindowPlacement::load(*options.remember);
+        bool onDisplay = false;
+        for (int i = 0; place && i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect b{};
+            if (SDL_GetDisplayUsableBounds(i, &b) != 0) continue;
+            const SDL_Rect r{place->x, place->y, place->w, place->h};
+            SDL_Rect overlap{};
+            // A title bar's worth of it must be reachable to drag it back.
+            if (SDL_IntersectRect(&r, &b, &overlap) && overlap.w >= 100 && overlap.h >= 40)
+                onDisplay = true;
+        }
+        if (place && !onDisplay) place = WindowPlacement::centred(usable, place->w, place->h);
+    }
+    if (!place && options.width > 0 && options.height > 0)
+        place =
+            WindowPlacement::centred(usable, std::max(WindowPlacement::kMinWidth, options.width),
+                                     std::max(WindowPlacement::kMinHeight, options.height));
+    // Borders and a title bar are unknown before the window exists; 16 and 48 points cover
+    // the common desktops.
+    if (!place) place = WindowPlacement::fit(usable, 16, 48);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    sdl::WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
-                                           std::max(1, options.height), flags));
-    if (!window) {
-        logInfo(std::string("no window (") + SDL_GetError() + "): running without a window");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return nullptr;
-    }
+    sdl::WindowPtr window(
+        SDL_CreateWindow(options.title.c_str(), place->x, place->y, place->w, place->h, flags));
+    if (window)
+        SDL_SetWindowMinimumSize(window.get(), WindowPlacement::kMinWidth,
+                                 WindowPlacement::kMinHeight);
     Uint32 rflags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     sdl::RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, rflags));
@@ -70,7 +121,15 @@ SdlBackend::SdlBackend(sdl::WindowPtr window, sdl::RendererPtr renderer, const S
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
       drawer_(renderer_.get()),
+      remember_(options.remember),
       fullscreen_(options.fullscreen) {
+    // Started in full screen, the desktop's size is not a window size to remember.
+    if (!fullscreen_) {
+        SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+    }
+    // Pads plugged in before the start arrive as added events too.
+    SDL_GameControllerEventState(SDL_ENABLE);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     updateScreenSize();
@@ -91,6 +150,8 @@ SdlBackend::SdlBackend(sdl::WindowPtr window, sdl::RendererPtr renderer, const S
 }
 
 SdlBackend::~SdlBackend() {
+    rememberPlacement();
+    controllers_.clear();
     renderer_.reset();
     window_.reset();
     // The video subsystem stays initialised until the process ends: shutting it down unloads
@@ -125,6 +186,7 @@ float SdlBackend::beginFrame(Engine&) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     touches_.publish(input());
+    input().setSteer(steer_.direction());
     updateScreenSize();
     return dt;
 }
@@ -142,6 +204,7 @@ void SdlBackend::handle(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     in.setFocus(false);
+                    steer_.clear();  // keys released elsewhere never reach us
                     touches_.cancelAll(in);
                     if (in.pointerHeld()) in.releasePointer(in.pointerPosition());
                     break;
@@ -155,20 +218,86 @@ void SdlBackend::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_CLOSE:
                     quit_ = true;
                     break;
+                case SDL_WINDOWEVENT_MOVED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // Full screen and maximised sizes are not what the next run should open at.
+                    if (!(SDL_GetWindowFlags(window_.get()) &
+                          (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP |
+                           SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) {
+                        SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+                        SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+                    }
+                    break;
                 default:
                     break;
             }
             break;
         case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
-                in.pressBack();
-            if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+        case SDL_KEYUP: {
+            const bool down = e.type == SDL_KEYDOWN;
+            const SDL_Scancode code = e.key.keysym.scancode;
+            if (std::optional<SteerState::Dir> dir = steerKey(code)) {
+                steer_.key(*dir, down);
+                break;
+            }
+            if (!down || e.key.repeat) break;
+            if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) in.pressBack();
+            if (code == SDL_SCANCODE_P) in.pressPause();
+            if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) in.pressConfirm();
+            if (code == SDL_SCANCODE_F11) {
                 in.pressFullscreenToggle();
                 setFullscreen(!fullscreen_);
             }
             break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            openController(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            closeController(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
+                e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                // The event names one axis; the pad that sent it knows both.
+                SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.caxis.which);
+                const int x = pad ? SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX)
+                                  : (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? e.caxis.value : 0);
+                const int y = pad ? SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY)
+                                  : (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY ? e.caxis.value : 0);
+                steer_.stick(x, y);
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            switch (e.cbutton.button) {
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                    steer_.key(SteerState::Left, down, SteerState::Source::Pad);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                    steer_.key(SteerState::Right, down, SteerState::Source::Pad);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    steer_.key(SteerState::Up, down, SteerState::Source::Pad);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    steer_.key(SteerState::Down, down, SteerState::Source::Pad);
+                    break;
+                case SDL_CONTROLLER_BUTTON_A:
+                    if (down) in.pressConfirm();
+                    break;
+                case SDL_CONTROLLER_BUTTON_B:
+                    if (down) in.pressBack();
+                    break;
+                case SDL_CONTROLLER_BUTTON_START:
+                    if (down) in.pressPause();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        }
         // Mouse copies of touches carry SDL_TOUCH_MOUSEID: the finger events below already
         // delivered them.
         case SDL_MOUSEBUTTONDOWN:
@@ -214,6 +343,38 @@ void SdlBackend::handle(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void SdlBackend::openController(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    for (const sdl::ControllerPtr& c : controllers_)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c.get())) == id) return;
+    sdl::ControllerPtr pad(SDL_GameControllerOpen(deviceIndex));
+    if (!pad) {
+        logWarning(std::string("game controller not opened: ") + SDL_GetError());
+        return;
+    }
+    const char* name = SDL_GameControllerName(pad.get());
+    logInfo(std::string("game controller: ") + (name ? name : "unnamed"));
+    controllers_.push_back(std::move(pad));
+}
+
+void SdlBackend::closeController(SDL_JoystickID id) {
+    for (auto it = controllers_.begin(); it != controllers_.end(); ++it)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(it->get())) == id) {
+            controllers_.erase(it);
+            // Its held buttons and tilt go with it.
+            steer_.clearPad();
+            return;
+        }
+}
+
+void SdlBackend::rememberPlacement() {
+    if (!remember_ || windowed_.w < WindowPlacement::kMinWidth ||
+        windowed_.h < WindowPlacement::kMinHeight)
+        return;
+    WindowPlacement::save(*remember_, windowed_);
 }
 
 void SdlBackend::setFullscreen(bool on) {

@@ -1,8 +1,12 @@
 #pragma once
-// A real window through SDL2: resizable (1280x720 by default), HiDPI-aware, drawn with an
-// SDL renderer with vsync and held to the target frame rate (60 by default) whatever the
-// display's refresh rate. F11 toggles desktop full screen; Escape and the Android back key
-// press "back"; closing the window asks the engine to quit. While minimised nothing is drawn.
+// A real window through SDL2: resizable (at least 640x360), HiDPI-aware, drawn with an SDL
+// renderer with vsync and held to the target frame rate (60 by default) whatever the
+// display's refresh rate. Without a size it opens at 1280x720 or the largest 16:9 size that
+// fits the display's usable area, or where the remembered placement says. F11 toggles
+// desktop full screen; Escape, the Android back key and a pad's B press "back"; P and Start
+// "pause"; Enter and A "confirm"; arrows, WASD, the d-pad and the left stick steer. Game
+// controllers are picked up when plugged in. Closing the window asks the engine to quit.
+// While minimised nothing is drawn.
 //
 //   auto backend = eng::makeSdlBackend({.fullscreen = opts.fullscreen});
 //   if (!backend) backend = std::make_unique<eng::HeadlessBackend>();  // no display
@@ -11,17 +15,25 @@
 // eng::screen() is the real drawable size in pixels; DrawList coordinates are those pixels.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/core/Backend.h"
+#include "engine/input/SteerState.h"
 #include "engine/input/TouchTracker.h"
+#include "engine/platform/WindowPlacement.h"
 
 namespace eng {
 
+class Preferences;
+
 struct SdlOptions {
-    int width = 1280;  // window size in screen points (pixels on a normal display)
-    int height = 720;
+    int width = 0;  // window size in screen points (pixels on a normal display); 0: see above
+    int height = 0;
+    // Where the window's size and position are kept between runs (read at opening, written
+    // when the window closes); nullptr: not kept.
+    Preferences* remember = nullptr;
     bool fullscreen = false;  // desktop full screen
     bool vsync = true;
     bool hidden = false;  // no visible window (still draws; for tools)
@@ -51,11 +63,18 @@ class SdlBackend : public Backend {
     Vec2 toPixels(float windowX, float windowY) const;  // window points -> drawable pixels
     void updateScreenSize();
     void holdFrameRate();
+    void openController(int deviceIndex);
+    void closeController(SDL_JoystickID id);
+    void rememberPlacement();
 
     sdl::WindowPtr window_;
     sdl::RendererPtr renderer_;
     SdlDrawer drawer_;
     TouchTracker touches_;
+    SteerState steer_;
+    std::vector<sdl::ControllerPtr> controllers_;
+    Preferences* remember_ = nullptr;
+    WindowRect windowed_;       // the last size and position out of full screen, points
     Engine* engine_ = nullptr;  // the engine this backend serves; it owns the backend
     bool quit_ = false;
     bool fullscreen_ = false;

@@ -16,6 +16,7 @@ struct Deleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
     void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
     void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+    void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
 };
 
 using WindowPtr = std::unique_ptr<SDL_Window, Deleter>;
@@ -24,5 +25,6 @@ using TexturePtr = std::unique_ptr<SDL_Texture, Deleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, Deleter>;
 using FontPtr = std::unique_ptr<TTF_Font, Deleter>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, Deleter>;
+using ControllerPtr = std::unique_ptr<SDL_GameController, Deleter>;
 
 }  // namespace eng::sdl

@@ -72,6 +72,16 @@ TEST_F(AdServicesTest, VideoWatchedToTheEndCompletesClosedEarlySkips) {
     ASSERT_NE(ads.video().showing(), nullptr);
     EXPECT_EQ(reports, std::vector<std::string>{"start Rewarded_Android"});
     EXPECT_FALSE(ads.video().isReady("Rewarded_Android"));  // used up
+    // The player sees an advertisement; the placement's name is for the log alone.
+    driver.frames(1);
+    bool anyText = false;
+    for (const eng::DrawCommand& c : ui.drawn().commands())
+        if (c.kind == eng::DrawCommand::Kind::Text) {
+            anyText = true;
+            EXPECT_EQ(c.text.find("Rewarded"), std::string::npos) << c.text;
+            EXPECT_EQ(c.text.find("Video ad"), std::string::npos) << c.text;
+        }
+    EXPECT_TRUE(anyText);
     driver.seconds(5.1f);
     EXPECT_EQ(reports.back(), "finish Rewarded_Android 0");
     EXPECT_EQ(driver.find("AdCard"), nullptr);

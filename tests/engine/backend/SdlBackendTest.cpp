@@ -14,6 +14,8 @@
 #include "engine/backend/sdl/SdlSnapshot.h"
 #include "engine/backend/sdl/SystemFont.h"
 #include "engine/input/Input.h"
+#include "engine/platform/MemoryPreferences.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -171,7 +173,7 @@ TEST(SdlBackendTest, EventsBecomeInputAndTouchesArriveOnce) {
     if (!std::getenv("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY (the test scripts run this under xvfb-run)";
     TestDriver driver;
-    auto backend = makeSdlBackend({.width = 400, .height = 300, .vsync = false});
+    auto backend = makeSdlBackend({.width = 640, .height = 360, .vsync = false});
     ASSERT_NE(backend, nullptr);
     Engine engine(std::move(backend));
     engine.runFrame();
@@ -197,7 +199,7 @@ TEST(SdlBackendTest, EventsBecomeInputAndTouchesArriveOnce) {
     push(e);
     engine.runFrame();
     EXPECT_TRUE(input().pointerDown());
-    EXPECT_EQ(input().pointerPosition(), (Vec2{200, 150}));
+    EXPECT_EQ(input().pointerPosition(), (Vec2{320, 180}));
     EXPECT_EQ(input().touchCount(), 1);
     EXPECT_TRUE(input().backPressed());
 
@@ -226,6 +228,132 @@ TEST(SdlBackendTest, EventsBecomeInputAndTouchesArriveOnce) {
     push(e);
     engine.runFrame();
     EXPECT_TRUE(engine.quitting());
+}
+
+TEST(SdlBackendTest, KeysAndAHotPluggedGamepadSteerPauseConfirmAndGoBack) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY (the test scripts run this under xvfb-run)";
+    TestDriver driver;
+    auto backend = makeSdlBackend({.width = 640, .height = 360, .vsync = false});
+    ASSERT_NE(backend, nullptr);
+    Engine engine(std::move(backend));
+    engine.runFrame();
+    auto key = [](SDL_Scancode code, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.scancode = code;
+        SDL_PushEvent(&e);
+    };
+    key(SDL_SCANCODE_W, true);
+    key(SDL_SCANCODE_RIGHT, true);
+    engine.runFrame();
+    EXPECT_NEAR(input().steer().x, 0.7071f, 1e-3f);
+    EXPECT_NEAR(input().steer().y, 0.7071f, 1e-3f) << "W steers up";
+    EXPECT_TRUE(input().keysSteer());
+    key(SDL_SCANCODE_W, false);
+    key(SDL_SCANCODE_P, true);
+    key(SDL_SCANCODE_RETURN, true);
+    engine.runFrame();
+    EXPECT_EQ(input().steer(), (Vec2{1, 0}));
+    EXPECT_TRUE(input().pausePressed());
+    EXPECT_TRUE(input().confirmPressed());
+    EXPECT_FALSE(input().backPressed());
+    key(SDL_SCANCODE_RIGHT, false);
+    engine.runFrame();
+    EXPECT_EQ(input().steer(), (Vec2{0, 0}));
+    EXPECT_FALSE(input().pausePressed()) << "one frame each";
+
+    // A pad plugged in while the game runs: SDL's virtual device stands in for one.
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    for (int i = 0; i < 3; ++i) engine.runFrame();  // the added event opens it
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(stick, nullptr) << "the game did not open the plugged-in pad";
+    auto pad = [&](auto set) {
+        set();
+        for (int i = 0; i < 2; ++i) engine.runFrame();
+    };
+    pad([&] { SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32768); });
+    EXPECT_NEAR(input().steer().x, -1, 1e-3f) << "left stick full left";
+    EXPECT_NEAR(input().steer().y, 0, 1e-3f);
+    pad([&] { SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 4000); });
+    EXPECT_EQ(input().steer(), (Vec2{0, 0})) << "inside the dead zone";
+    pad([&] { SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_DPAD_UP, 1); });
+    EXPECT_EQ(input().steer(), (Vec2{0, 1}));
+    pad([&] { SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_DPAD_UP, 0); });
+    EXPECT_EQ(input().steer(), (Vec2{0, 0}));
+    struct Press {
+        SDL_GameControllerButton button;
+        bool (Input::*edge)() const;
+    };
+    for (const Press& p : {Press{SDL_CONTROLLER_BUTTON_A, &Input::confirmPressed},
+                           Press{SDL_CONTROLLER_BUTTON_B, &Input::backPressed},
+                           Press{SDL_CONTROLLER_BUTTON_START, &Input::pausePressed}}) {
+        SDL_JoystickSetVirtualButton(stick, p.button, 1);
+        SDL_JoystickUpdate();  // the press reaches SDL's queue before the frame polls it
+        engine.runFrame();
+        EXPECT_TRUE((input().*p.edge)()) << SDL_GameControllerGetStringForButton(p.button);
+        SDL_JoystickSetVirtualButton(stick, p.button, 0);
+        engine.runFrame();
+    }
+    // Unplugged with the d-pad held: nothing goes on steering.
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
+    for (int i = 0; i < 2; ++i) engine.runFrame();
+    ASSERT_EQ(input().steer(), (Vec2{-1, 0}));
+    SDL_JoystickDetachVirtual(index);
+    for (int i = 0; i < 3; ++i) engine.runFrame();
+    EXPECT_EQ(input().steer(), (Vec2{0, 0}));
+}
+
+TEST(SdlBackendTest, TheWindowOpensWhereItWasLeftAndNeverBelowItsMinimum) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY (the test scripts run this under xvfb-run)";
+    TestDriver driver;
+    MemoryPreferences prefs;
+    {
+        auto backend = makeSdlBackend({.remember = &prefs, .vsync = false});
+        ASSERT_NE(backend, nullptr);
+        Engine engine(std::move(backend));
+        engine.runFrame();
+        SDL_Window* w = SDL_GetWindowFromID(1);
+        for (Uint32 id = 1; !w && id < 64; ++id) w = SDL_GetWindowFromID(id);
+        ASSERT_NE(w, nullptr);
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w, &ww, &wh);
+        EXPECT_NEAR(static_cast<double>(ww) / wh, 16.0 / 9.0, 0.01) << ww << "x" << wh;
+        SDL_Rect usable{};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        EXPECT_LE(ww, usable.w);
+        EXPECT_LT(wh, usable.h) << "no room left for a title bar";
+        SDL_SetWindowSize(w, 300, 200);  // the minimum holds
+        SDL_GetWindowSize(w, &ww, &wh);
+        EXPECT_GE(ww, 640);
+        EXPECT_GE(wh, 360);
+        SDL_SetWindowSize(w, 800, 500);
+        SDL_SetWindowPosition(w, 30, 40);
+        for (int i = 0; i < 5; ++i) engine.runFrame();
+    }  // closing the window stores where it was
+    const auto kept = WindowPlacement::load(prefs);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->w, 800);
+    EXPECT_EQ(kept->h, 500);
+    {
+        auto backend = makeSdlBackend({.remember = &prefs, .vsync = false});
+        ASSERT_NE(backend, nullptr);
+        Engine engine(std::move(backend));
+        engine.runFrame();
+        EXPECT_EQ(screen().width, 800) << "the next run opens at the size it was left at";
+        EXPECT_EQ(screen().height, 500);
+    }
+    // A size given for one run is not remembered over the player's.
+    {
+        auto backend = makeSdlBackend({.width = 1024, .height = 576, .vsync = false});
+        Engine engine(std::move(backend));
+        engine.runFrame();
+        EXPECT_EQ(screen().width, 1024);
+    }
+    EXPECT_EQ(WindowPlacement::load(prefs)->w, 800);
 }
 
 TEST(SdlAudioDeviceTest, TheMixerPlaysStopsAndLoopsVoices) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,12 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/TestDriver.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 
 using namespace eng;
 
@@ -162,6 +167,75 @@ TEST_F(RenderTest, PassesRunInOrderAroundTheWorldAndCanBeRemoved) {
     EXPECT_EQ(order(), (std::vector<std::string>{"backdrop", "world", "ui_later"}));
     EXPECT_EQ(driver.drawList().clearColor,
               driver.scene().find("camera")->get<Camera>()->background);
+}
+
+TEST_F(RenderTest, TheWhole16By9ViewShowsAtAnyWindowShapeWithBarsAroundItAndShadesCoverAll) {
+    // A screen's shade, drawn over the window.
+    Node* canvas = driver.scene().createNode("screen");
+    canvas->add<UiRect>();
+    canvas->add<Canvas>();
+    Node* shade = driver.scene().createNode("shade", canvas);
+    shade->add<UiRect>()->stretchToParent();
+    auto* image = shade->add<UiImage>();
+    image->color = {0, 0, 0, 0.5f};
+    image->coverWindow = true;
+    // The corners of the 16:9 view: 5 units up and down, 5 * 16 / 9 left and right.
+    const float halfW = 5 * 16.0f / 9.0f;
+    sprite("tl", {-halfW + 0.05f, 5 - 0.05f, 0}, {0.1f, 0.1f});
+    sprite("br", {halfW - 0.05f, -5 + 0.05f, 0}, {0.1f, 0.1f});
+    struct Case {
+        int w, h;
+        float ppu;  // pixels per unit: the view's height or width fills the window
+        int bars;
+    };
+    for (const Case& c : {Case{1280, 720, 72, 0}, Case{800, 600, 45, 2}, Case{2560, 1080, 108, 2},
+                          Case{720, 1280, 40.5f, 2}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        screen().width = c.w;
+        screen().height = c.h;
+        driver.frames(1);
+        const Camera* cam = Camera::main();
+        EXPECT_FLOAT_EQ(cam->pixelsPerUnit(), c.ppu);
+        for (const char* corner : {"tl", "br"}) {
+            const DrawCommand* d = drawn(corner);
+            ASSERT_NE(d, nullptr) << corner << " is off screen";
+            for (const DrawVertex& v : d->vertices) {
+                EXPECT_GE(v.position.x, -0.01f);
+                EXPECT_LE(v.position.x, c.w + 0.01f);
+                EXPECT_GE(v.position.y, -0.01f);
+                EXPECT_LE(v.position.y, c.h + 0.01f);
+            }
+        }
+        // Black bars fill what lies beyond the view, and nothing of the view.
+        int bars = 0;
+        float x = 0, y = 0, w = 0, h = 0;
+        cam->viewport(x, y, w, h);
+        EXPECT_NEAR(w / h, 16.0f / 9.0f, 1e-3f);
+        for (const DrawCommand& d : driver.drawList().commands()) {
+            if (!d.debugName.empty() || d.vertices.empty() || d.color.r != 0 || d.color.a != 1)
+                continue;
+            ++bars;
+            for (const DrawVertex& v : d.vertices) {
+                const bool outside = v.position.x <= x + 0.5f || v.position.x >= x + w - 0.5f ||
+                                     v.position.y <= y + 0.5f || v.position.y >= y + h - 0.5f;
+                EXPECT_TRUE(outside) << v.position.x << "," << v.position.y;
+            }
+        }
+        EXPECT_EQ(bars, c.bars);
+        const DrawCommand* dim = drawn(DrawList::sourceName(shade));
+        ASSERT_NE(dim, nullptr);
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (const DrawVertex& v : dim->vertices) {
+            minX = std::min(minX, v.position.x);
+            maxX = std::max(maxX, v.position.x);
+            minY = std::min(minY, v.position.y);
+            maxY = std::max(maxY, v.position.y);
+        }
+        EXPECT_EQ(minX, 0);
+        EXPECT_EQ(minY, 0);
+        EXPECT_EQ(maxX, static_cast<float>(c.w)) << "the shade stops at the 16:9 band";
+        EXPECT_EQ(maxY, static_cast<float>(c.h));
+    }
 }
 
 TEST_F(RenderTest, TheMainCameraIsTheLiveOneOfLowestDepthInTheCurrentScene) {

@@ -139,6 +139,43 @@ class HitBoxTest : public FightFixture {
     eng::Node* EnemyHead() { return Game()->GetEnemy()->find("neck/head"); }
 };
 
+TEST_F(HitBoxTest, StunStarsLastAsLongAsTheStunAndShowAgainOnTheNext) {
+    Singleton<CharacterManager>::Instance()->GetPlayerData()->critRate = 0;  // stuns only
+    eng::Node* face = Game()->GetEnemy()->find("neck/head/face");
+    auto stars = [face] {
+        int shown = 0;
+        for (const auto& c : face->children()) shown += c->activeInHierarchy() ? 1 : 0;
+        return shown;
+    };
+    for (int stun = 1; stun <= 2; ++stun) {
+        SCOPED_TRACE(stun);
+        TheEnemy()->GetBody()->blockDuration = 0;
+        ThePlayer()->GetBody()->blockDuration = 0;
+        Punch(EnemyHead());
+        const float length = TheEnemy()->GetBody()->blockDuration;
+        ASSERT_FLOAT_EQ(length, 2.5f);
+        EXPECT_EQ(stars(), 1);
+        driver->seconds(length - 0.1f);
+        EXPECT_EQ(stars(), 1) << "gone before the stun ended";
+        EXPECT_TRUE(TheEnemy()->GetBody()->IsBlock());
+        driver->seconds(0.2f);
+        EXPECT_EQ(stars(), 0) << "still shown after the stun";
+        EXPECT_FALSE(TheEnemy()->GetBody()->IsBlock());
+    }
+    // A fresh stun while the stars show starts their time again: they last the new stun.
+    TheEnemy()->GetBody()->blockDuration = 0;
+    Punch(EnemyHead());
+    driver->seconds(2);
+    TheEnemy()->GetBody()->blockDuration = 0;
+    ThePlayer()->GetBody()->blockDuration = 0;
+    Punch(EnemyHead());
+    EXPECT_EQ(stars(), 1);
+    driver->seconds(2);
+    EXPECT_EQ(stars(), 1) << "the second stun's stars ended with the first stun";
+    driver->seconds(0.6f);
+    EXPECT_EQ(stars(), 0);
+}
+
 TEST_F(HitBoxTest, BlockedFightersAndLimbOnLimbResolveNothing) {
     Singleton<CharacterManager>::Instance()->GetPlayerData()->critRate = 0;
     TheEnemy()->GetBody()->blockDuration = 0.2f;

@@ -6,6 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/input/Input.h"
+#include "engine/input/SteerState.h"
 #include "engine/render/Camera.h"
 #include "game/ads/UIRevice.h"
 #include "game/fight/Body.h"
@@ -87,6 +89,74 @@ TEST_F(StickTest, DragSteersAtSpeed35AndReleaseStopsSteering) {
     driver->frames(10);
     ASSERT_GE(probe->handed.size(), 9u);
     for (eng::Vec2 v : probe->handed) EXPECT_GT(std::abs(v.x - 35), 1) << "the stick still steers";
+}
+
+TEST_F(StickTest, KeysAndAPadSteerLikeTheStickAndWhicheverMovedLastWins) {
+    auto* probe = driver->scene().createNode("probe")->add<SteerProbe>();
+    probe->startRoutine(probe->Watch(ThePlayer()->GetBody()));
+    using D = eng::SteerState::Dir;
+    struct Case {
+        const char* what;
+        std::vector<D> keys;
+        int stickX, stickY;  // raw axis values, y down
+        eng::Vec2 along;     // the steering direction, unit, y up
+    };
+    const float k = 0.70710678f;
+    const Case cases[] = {
+        {"right arrow", {D::Right}, 0, 0, {1, 0}},
+        {"W and A", {D::Up, D::Left}, 0, 0, {-k, k}},
+        {"stick full down", {}, 0, 32767, {0, -1}},
+        {"stick half right", {}, 16384, 0, {1, 0}},
+        {"stick in its dead zone", {}, 5000, 5000, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::SteerState steer;
+        for (D d : c.keys) steer.key(d, true);
+        steer.stick(c.stickX, c.stickY);
+        eng::input().setSteer(steer.direction());
+        driver->frames(2);
+        probe->handed.clear();
+        driver->frames(4);
+        ASSERT_GE(probe->handed.size(), 3u);
+        if (c.along == eng::Vec2{}) {
+            EXPECT_EQ(stick->direction, (eng::Vec2{0, 0}));
+            EXPECT_FALSE(stick->looker->activeSelf());
+            for (eng::Vec2 v : probe->handed) EXPECT_GT((v - eng::Vec2{35, 0}).length(), 1);
+            continue;
+        }
+        EXPECT_NEAR(stick->direction.normalized().x, c.along.x, 1e-3f);
+        EXPECT_NEAR(stick->direction.normalized().y, c.along.y, 1e-3f);
+        EXPECT_TRUE(stick->looker->activeSelf());
+        EXPECT_NEAR(stick->looker->up().x, c.along.x, 1e-3f) << "the arrow shows the way";
+        // Full speed along it, as a drag of any length gives.
+        for (eng::Vec2 v : probe->handed) {
+            EXPECT_NEAR(v.x, 35 * c.along.x, 1e-2f);
+            EXPECT_NEAR(v.y, 35 * c.along.y, 1e-2f);
+        }
+        EXPECT_EQ(stick->node()->position().xy(), stick->root->position().xy())
+            << "the stick stays at its resting place";
+    }
+
+    // Keys hold right; a drag to the left takes over while they stay held.
+    eng::input().setSteer({1, 0});
+    driver->frames(1);
+    ui->press(Rest());
+    ui->moveTo(Rest(-3));
+    ui->moveTo(Rest(-3));
+    EXPECT_NEAR(stick->direction.x, -3, 0.05f) << "the drag moved last";
+    // The keys change while the finger is still down: they steer again.
+    eng::input().setSteer({0, 1});
+    driver->frames(1);
+    EXPECT_NEAR(stick->direction.y, 1, 1e-3f);
+    EXPECT_NEAR(stick->direction.x, 0, 1e-3f);
+    // Let go of everything: nothing steers, the stick is recentred.
+    ui->release();
+    eng::input().setSteer({0, 0});
+    driver->frames(1);
+    EXPECT_EQ(stick->direction, (eng::Vec2{0, 0}));
+    EXPECT_FALSE(stick->looker->activeSelf());
+    EXPECT_EQ(Knob(), (eng::Vec2{0, 0}));
 }
 
 TEST_F(StickTest, KnobLeavingTheAllowedAreaIsHeldAtItsEdgeWhileTheDirectionFollowsTheFinger) {

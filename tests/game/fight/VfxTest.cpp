@@ -56,7 +56,10 @@ TEST_F(VfxTest, EffectGoesBackToItsPoolAfterItsGameTimeAndIsReused) {
 TEST_F(VfxTest, LoopingEffectStaysUntilTheMatchIsClearedAndClearStopsEveryLifetime) {
     eng::Node* stun = Spawn(kStun);
     ASSERT_TRUE(stun && stun->get<Vfx>());
-    ASSERT_TRUE(stun->get<Vfx>()->isLoop);
+    // The stun's stars last as long as the stun; made to loop here, they stand for any
+    // looping effect.
+    EXPECT_FALSE(stun->get<Vfx>()->isLoop);
+    stun->get<Vfx>()->isLoop = true;
     driver->seconds(stun->get<Vfx>()->time * 2);
     EXPECT_TRUE(stun->activeSelf()) << "a looping effect went back at the end of its time";
 

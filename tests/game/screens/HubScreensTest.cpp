@@ -6,6 +6,10 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "support/TestDriver.h"
+#include "support/UiDriver.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/core/Singleton.h"
@@ -14,14 +18,18 @@
 #include "game/screens/LeagueAdapter.h"
 #include "game/screens/TxtCurrency.h"
 #include "game/screens/UIFinish.h"
+#include "game/screens/UIDisconnect.h"
+#include "game/screens/UIGameplay.h"
 #include "game/screens/UILeage.h"
 #include "game/screens/UILeageReward.h"
+#include "game/screens/UIPause.h"
 #include "game/screens/UIPreShow.h"
 #include "game/screens/UIUnlocked.h"
 #include "game/storage/XmlPath.h"
 #include "support/TestDriver.h"
 #include "support/UiDriver.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/IsOpen.h"
 
 namespace ringside {
 namespace {
@@ -223,6 +231,52 @@ TEST_F(HubTest, PreShowHeadlineAndPodiums) {
     EXPECT_TRUE(open(UILeage::Instance()));
 }
 
+TEST_F(HubTest, EnterPressesTheScreensMainButtonAndEscapeClosesWhatBackCloses) {
+    ui.pressConfirm();  // PLAY
+    driver.frames(1);
+    ASSERT_TRUE(open(UIPreShow::Instance()));
+    ui.pressBack();
+    driver.frames(1);
+    EXPECT_FALSE(open(UIPreShow::Instance()));
+    EXPECT_TRUE(open(UILeage::Instance()));
+
+    // The no-connection notice holds the game; Enter is its OK.
+    UIDisconnect::Show();
+    driver.frames(1);
+    ASSERT_TRUE(open(UIDisconnect::Instance()));
+    ui.pressConfirm();
+    driver.frames(1);
+    EXPECT_FALSE(open(UIDisconnect::Instance()));
+    EXPECT_GT(eng::time().timeScale, 0);
+
+    ui.pressConfirm();  // PLAY
+    driver.frames(1);
+    ASSERT_TRUE(open(UIPreShow::Instance()));
+    ui.pressConfirm();  // FIGHT!
+    driver.seconds(2);
+    EXPECT_FALSE(open(UIPreShow::Instance()));
+    ASSERT_TRUE(IsOpen<UIGameplay>()) << "the match began";
+    // The first match's drag hint holds it until the player steers: the keys do too.
+    ASSERT_TRUE(UIGameplay::Instance()->tutorial->activeSelf());
+    eng::input().setSteer({1, 0});
+    driver.frames(1);
+    eng::input().setSteer({0, 0});
+    driver.frames(1);
+    EXPECT_FALSE(UIGameplay::Instance()->tutorial->activeSelf());
+
+    // In the match Escape pauses and resumes, and so does P (a pad's Start).
+    for (bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "P");
+        escape ? ui.pressBack() : ui.pressPause();
+        driver.frames(1);
+        ASSERT_TRUE(IsOpen<UIPause>());
+        escape ? ui.pressBack() : ui.pressPause();
+        driver.frames(1);
+        EXPECT_FALSE(IsOpen<UIPause>());
+        EXPECT_TRUE(IsOpen<UIGameplay>());
+    }
+}
+
 TEST_F(HubTest, SeasonIsOneMatchPerChampionThenRewardForFirstPlace) {
     const int n = cm().GetTotalMatch();
     ASSERT_GT(n, 1);
@@ -253,7 +307,7 @@ TEST_F(HubTest, SeasonIsOneMatchPerChampionThenRewardForFirstPlace) {
     eng::UiText* item =
         driver.find("UIManager/UIUnlocked/panel/itemPlate/txtItem")->get<eng::UiText>();
     EXPECT_EQ(item->text, "GOOD LUCK!");
-    EXPECT_EQ(item->color, (eng::Color{0, 1, 0, 1}));
+    EXPECT_EQ(item->color, UIUnlocked::kWishColor) << "the wish is shown in the game's gold";
     // The table was redrawn: every row at 0.
     eng::Node* grid = driver.find(std::string(kLeague) + "/panel/grid");
     for (std::size_t c = 1; c < grid->children().size(); ++c)
