@@ -9,7 +9,7 @@
 #include "game/screens/CoinFlight.h"
 #include "game/screens/HubRewards.h"
 #include "game/screens/UICheckIn.h"
-#include "game/screens/UIFortune.h"
+#include "game/ads/UIFortune.h"
 #include "game/screens/UIQuest.h"
 
 namespace ringside {

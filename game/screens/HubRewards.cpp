@@ -5,7 +5,7 @@
 #include "game/progression/FortuneManager.h"
 #include "game/progression/QuestManager.h"
 #include "game/screens/UICheckIn.h"
-#include "game/screens/UIFortune.h"
+#include "game/ads/UIFortune.h"
 #include "game/screens/UIQuest.h"
 
 namespace ringside {

@@ -26,7 +26,7 @@
 #include "game/screens/TxtCurrency.h"
 #include "game/screens/UICheckIn.h"
 #include "game/screens/UIDisconnect.h"
-#include "game/screens/UIFortune.h"
+#include "game/ads/UIFortune.h"
 #include "game/screens/UIQuest.h"
 #include "game/storage/XmlScalar.h"
 #include "game/ui/IsOpen.h"

@@ -1,4 +1,4 @@
-#include "game/screens/UIFortune.h"
+#include "game/ads/UIFortune.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/UiButton.h"
