@@ -5,8 +5,8 @@
 #include "game/progression/FortuneManager.h"
 #include "game/progression/QuestManager.h"
 #include "game/screens/UICheckIn.h"
-#include "game/ads/UIFortune.h"
 #include "game/screens/UIQuest.h"
+#include "game/ui/UIManager.h"
 
 namespace ringside {
 
@@ -41,11 +41,20 @@ void HubRewards::onActivated() {
     if (bound_) return;
     bound_ = true;
     if (btnDaily) btnDaily->AddListener([] { UICheckIn::Show(); });
-    if (btnWheel) btnWheel->AddListener([] { UIFortune::Show(); });
+    // The wheel's dialog plays rewarded videos, so it lives with the ad screens above this
+    // layer: it is opened by name.
+    if (btnWheel)
+        btnWheel->AddListener([] {
+            if (UIManager* ui = UIManager::Instance()) ui->OpenDialogNamed("UIFortune");
+        });
     if (btnQuest) btnQuest->AddListener([] { UIQuest::Show(); });
     // A manager missing from the scene leaves its button greyed.
     if (btnDaily) btnDaily->interactable = CheckInRewardManager::Instance() != nullptr;
-    if (btnWheel) btnWheel->interactable = FortuneManager::Instance() != nullptr;
+    if (btnWheel) {
+        const UIManager* ui = UIManager::Instance();
+        btnWheel->interactable =
+            FortuneManager::Instance() != nullptr && ui && ui->HasDialog("UIFortune");
+    }
     if (btnQuest) btnQuest->interactable = QuestManager::Instance() != nullptr;
 }
 
