@@ -12,34 +12,40 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "assets")
 
-# Bonuses per catalogue index 0..9. The starter outfit (index 0) has 80 hit points and power 2,
-# as has the first champion's, so a first match takes 25-35 punches a side and often goes the
-# full minute; later items add few hit points but much power.
-SHIRT_HP = [44, 45, 46, 47, 48, 50, 51, 52, 54, 56]
-PANT_HP = [36, 37, 38, 39, 40, 40, 41, 42, 43, 44]
-HAIR_POWER = [0, 2, 2, 3, 3, 4, 5, 6, 7, 8]
-GLOVE_POWER = [1, 3, 7, 9, 11, 13, 15, 18, 21, 24]
-SHOE_POWER = [1, 2, 2, 3, 3, 4, 5, 6, 7, 8]
-# Coin prices per index (a won match pays 50, a season won 2000).
-ITEM_PRICE = [0, 150, 300, 500, 750, 1000, 1400, 1900, 2500, 3200]
+# Bonuses per catalogue index 0..9. The starter outfit (index 0) has 50 hit points and power 3;
+# every step up a list adds a similar share of strength (see the career bot's spend advisor:
+# hp x power x (1 + crit/100) x (1 + stun/100)), so what a player buys first is whatever the
+# coins reach.
+SHIRT_HP = [30, 33, 36, 40, 44, 48, 52, 55, 57, 60]
+PANT_HP = [20, 22, 24, 27, 30, 33, 36, 38, 40, 40]
+HAIR_POWER = [0, 1, 1, 2, 2, 3, 4, 5, 6, 7]
+GLOVE_POWER = [2, 3, 4, 5, 6, 8, 10, 12, 14, 17]
+SHOE_POWER = [1, 1, 2, 2, 3, 3, 4, 5, 6, 7]
+# Coin prices per index (a won match pays 50, a season won 2000): the first steps cost a win or
+# two, so spending shows in the next match; a whole outfit's top costs more than a season's
+# reward.
+ITEM_PRICE = [0, 50, 90, 140, 200, 260, 330, 410, 500, 600]
 SKIN_PRICE = [0, 100, 100, 150, 150, 200, 200, 250, 500, 500]
 FACE_PRICE = [0, 100, 150, 200, 250, 300, 400, 500]
 
 # The champions in first-season order, weakest first: name, flag, seconds between lunges,
-# crit %, stun %, skin, face, hair, shirt, glove, pant, shoe.
+# crit %, stun %, skin, face, hair, shirt, glove, pant, shoe. The comment is the champion's
+# strength as a multiple of a new player's. Steering well beats a champion up to about four
+# times as strong, so a new player wins the first four or five, the rest of the table needs
+# gear, and the last needs nearly the best of everything.
 CHAMPIONS = [
-    ("Benny Brick", 0, 1.3, 3, 2, 3, 2, 0, 0, 0, 0, 0),
-    ("Marta Blaze", 1, 2.5, 4, 3, 2, 4, 3, 1, 0, 1, 1),
-    ("Ozzy Thunder", 2, 2.4, 5, 4, 5, 2, 1, 1, 2, 2, 1),
-    ("Lulu Quickstep", 3, 2.3, 6, 5, 1, 3, 6, 2, 2, 1, 2),
-    ("Gus Granite", 4, 2.2, 7, 6, 6, 5, 8, 3, 3, 3, 2),
-    ("Rita Rapid", 5, 2.1, 8, 7, 3, 1, 7, 4, 3, 4, 3),
-    ("Tank Tremaine", 6, 2.0, 9, 8, 7, 6, 2, 5, 4, 5, 4),
-    ("Sasha Storm", 7, 1.9, 10, 9, 4, 7, 4, 6, 5, 5, 5),
-    ("Dizzy Delgado", 8, 1.8, 12, 10, 8, 2, 5, 7, 6, 6, 6),
-    ("Ivy Ironfist", 9, 1.7, 14, 11, 2, 4, 9, 7, 7, 7, 7),
-    ("Bruno Bulldozer", 10, 1.6, 16, 12, 6, 5, 0, 8, 8, 8, 8),
-    ("King Kappa", 11, 1.5, 18, 14, 9, 6, 7, 9, 9, 9, 9),
+    ("Benny Brick", 0, 1.3, 3, 2, 3, 2, 0, 2, 0, 1, 0),  # x1.0
+    ("Marta Blaze", 1, 2.5, 4, 3, 2, 4, 0, 0, 2, 0, 2),  # x1.8
+    ("Ozzy Thunder", 2, 2.4, 5, 4, 5, 2, 1, 4, 1, 3, 4),  # x3.0
+    ("Lulu Quickstep", 3, 2.3, 6, 5, 1, 3, 2, 3, 5, 3, 2),  # x4.5
+    ("Gus Granite", 4, 2.2, 7, 6, 6, 5, 3, 4, 5, 6, 4),  # x6.5
+    ("Rita Rapid", 5, 2.1, 8, 7, 3, 1, 3, 6, 6, 6, 6),  # x9.0
+    ("Tank Tremaine", 6, 2.0, 9, 8, 7, 6, 7, 4, 7, 5, 7),  # x11.0
+    ("Sasha Storm", 7, 1.9, 10, 9, 4, 7, 6, 9, 6, 7, 8),  # x12.9
+    ("Dizzy Delgado", 8, 1.8, 11, 10, 8, 2, 5, 8, 8, 8, 8),  # x15.0
+    ("Ivy Ironfist", 9, 1.7, 12, 11, 2, 4, 6, 6, 9, 8, 8),  # x17.0
+    ("Bruno Bulldozer", 10, 1.6, 13, 12, 6, 5, 9, 6, 9, 6, 9),  # x19.0
+    ("King Kappa", 11, 1.5, 14, 13, 9, 6, 9, 7, 9, 8, 9),  # x20.9
 ]
 
 

@@ -107,10 +107,9 @@ void CareerBot::PrintTable(std::ostream& out) const {
 void CareerBot::PrintPurchase(const Purchase& p) {
     switch (p.kind) {
         case Purchase::Kind::crit:
-            *out_ << "trained crit to " << p.rate << "%\n";
-            break;
         case Purchase::Kind::stun:
-            *out_ << "trained stun to " << p.rate << "%\n";
+            *out_ << "trained " << (p.kind == Purchase::Kind::crit ? "crit" : "stun") << " to "
+                  << p.rate << "% for " << static_cast<long long>(p.price) << " coins\n";
             break;
         case Purchase::Kind::wear:
             *out_ << "wore " << p.name << "\n";

@@ -44,6 +44,8 @@ namespace fs = std::filesystem;
 constexpr const char* kSaveKeys[] = {"player_data",   "league_data", "currency_data",
                                      "tutorial_data", "store_data",  "audio_data"};
 constexpr int kFramesPerMatch = 60 * 60 * 3;  // a 60 s match, the hub and the ads, with room
+// These careers follow the coins match by match, so the bot keeps them.
+constexpr CareerBot::Settings kKeepCoins{.spend = false};
 
 // What one finished match did to the wallet and the player's league row.
 struct Booked {
@@ -162,7 +164,7 @@ TEST(CareerScenario, MatchesThroughTheScreensAreBookedSavedAndContinuedOnTheNext
     {
         Career first;
         std::ostringstream out;
-        CareerBot bot(2, out);
+        CareerBot bot(2, out, kKeepCoins);
         const std::vector<Booked> booked = first.Play(bot, 2);
         ASSERT_TRUE(bot.Done()) << out.str();
         ASSERT_EQ(booked.size(), 2u);
@@ -202,7 +204,7 @@ TEST(CareerScenario, MatchesThroughTheScreensAreBookedSavedAndContinuedOnTheNext
     // in each match, so the first offer is declined and the second one is taken.
     Career second(saves.path());
     std::ostringstream out;
-    CareerBot bot(2, out);
+    CareerBot bot(2, out, kKeepCoins);
     const std::vector<Booked> booked = second.Play(bot, 2, Career::Down::player);
     ASSERT_TRUE(bot.Done()) << out.str();
     ASSERT_EQ(booked.size(), 2u);
@@ -246,8 +248,8 @@ std::string RowText(const std::string& element, const LeagueBase& row, const cha
     return in + "<" + element + ">\n" + in + "  <champion>" + row.champion.value_or("") +
            "</champion>\n" + in + "  <rank>" + std::to_string(row.rank) + "</rank>\n" + in +
            "  <win>" + std::to_string(row.win) + "</win>\n" + in + "  <lose>" +
-           std::to_string(row.lose) + "</lose>\n" + in + "  <point>" +
-           std::to_string(row.point) + "</point>\n" + in + "</" + element + ">\n";
+           std::to_string(row.lose) + "</lose>\n" + in + "  <point>" + std::to_string(row.point) +
+           "</point>\n" + in + "</" + element + ">\n";
 }
 
 // The player wins every match of the first season by knock-out: twelve matches in data-set
@@ -265,7 +267,7 @@ TEST(CareerScenario, AWholeSeasonWonEndsInTheRewardAndANewSeasonSavedInItsExactF
         ASSERT_GE(total, 12u);
         champions = c.cm()->GetChampions();
         std::ostringstream out;
-        CareerBot bot(static_cast<int>(total), out);
+        CareerBot bot(static_cast<int>(total), out, kKeepCoins);
         const std::vector<Booked> booked =
             c.Play(bot, static_cast<int>(total), Career::Down::enemy);
         ASSERT_TRUE(bot.Done()) << out.str();
@@ -300,8 +302,9 @@ TEST(CareerScenario, AWholeSeasonWonEndsInTheRewardAndANewSeasonSavedInItsExactF
                   RecordText("LeaguageData", "  <bases>\n" + rows + "  </bases>\n" +
                                                  RowText("player", *league.player, "  ") +
                                                  "  <match>0</match>\n"));
-        EXPECT_EQ(FileText(XmlPath::PlatformFile("currency_data")),
-                  RecordText("CurrencyData", "  <coin>" + std::to_string(int(coins)) + "</coin>\n"));
+        EXPECT_EQ(
+            FileText(XmlPath::PlatformFile("currency_data")),
+            RecordText("CurrencyData", "  <coin>" + std::to_string(int(coins)) + "</coin>\n"));
         EXPECT_EQ(FileText(XmlPath::PlatformFile("tutorial_data")),
                   RecordText("TutorialData",
                              "  <isUILeage>true</isUILeage>\n"
@@ -329,7 +332,7 @@ TEST(CareerScenario, AWholeSeasonWonEndsInTheRewardAndANewSeasonSavedInItsExactF
     for (const LeagueBase& row : *league.bases) schedule.push_back(row.champion.value_or(""));
     EXPECT_EQ(schedule, nextSeason) << "the saved season, not a new draw";
     std::ostringstream out;
-    CareerBot bot(1, out);
+    CareerBot bot(1, out, kKeepCoins);
     const std::vector<Booked> booked = again.Play(bot, 1);
     ASSERT_EQ(booked.size(), 1u) << out.str();
     EXPECT_EQ(booked[0].report.number, 1);
