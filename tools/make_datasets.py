@@ -12,40 +12,40 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "assets")
 
-# Bonuses per catalogue index 0..9. The starter outfit (index 0) has 50 hit points and power 3;
-# every step up a list adds a similar share of strength (see the career bot's spend advisor:
-# hp x power x (1 + crit/100) x (1 + stun/100)), so what a player buys first is whatever the
-# coins reach.
+# Bonuses per catalogue index 0..9. The starter outfit (index 0) has 50 hit points and power 3.
+# Strength (as the career bot's spend advisor counts it: hp x power x (1 + crit/100) x
+# (1 + stun/100)) grows by a third with each of the first power steps and more slowly after,
+# while the top gloves, hair and shoes let power climb far past the starter's.
 SHIRT_HP = [30, 33, 36, 40, 44, 48, 52, 55, 57, 60]
 PANT_HP = [20, 22, 24, 27, 30, 33, 36, 38, 40, 40]
-HAIR_POWER = [0, 1, 1, 2, 2, 3, 4, 5, 6, 7]
-GLOVE_POWER = [2, 3, 4, 5, 6, 8, 10, 12, 14, 17]
-SHOE_POWER = [1, 1, 2, 2, 3, 3, 4, 5, 6, 7]
-# Coin prices per index (a won match pays 50, a season won 2000): the first steps cost a win or
-# two, so spending shows in the next match; a whole outfit's top costs more than a season's
+HAIR_POWER = [0, 1, 1, 2, 2, 3, 4, 6, 8, 10]
+GLOVE_POWER = [2, 3, 4, 5, 6, 8, 11, 15, 20, 26]
+SHOE_POWER = [1, 1, 2, 2, 3, 3, 4, 6, 8, 10]
+# Coin prices per index (a won match pays 50, a season won 2000): the first step costs less
+# than a win, so spending shows in the next match; the whole top outfit costs about a season's
 # reward.
-ITEM_PRICE = [0, 50, 90, 140, 200, 260, 330, 410, 500, 600]
+ITEM_PRICE = [0, 30, 50, 80, 120, 160, 210, 270, 340, 420]
 SKIN_PRICE = [0, 100, 100, 150, 150, 200, 200, 250, 500, 500]
 FACE_PRICE = [0, 100, 150, 200, 250, 300, 400, 500]
 
 # The champions in first-season order, weakest first: name, flag, seconds between lunges,
 # crit %, stun %, skin, face, hair, shirt, glove, pant, shoe. The comment is the champion's
-# strength as a multiple of a new player's. Steering well beats a champion up to about four
-# times as strong, so a new player wins the first four or five, the rest of the table needs
-# gear, and the last needs nearly the best of everything.
+# strength as a multiple of a new player's. A player who steers well beats the first four
+# with the starter outfit; from the fifth on the champions lunge faster and hit far harder, so
+# the second half of the table needs the gear a season or two of wins buys.
 CHAMPIONS = [
     ("Benny Brick", 0, 1.3, 3, 2, 3, 2, 0, 2, 0, 1, 0),  # x1.0
-    ("Marta Blaze", 1, 2.5, 4, 3, 2, 4, 0, 0, 2, 0, 2),  # x1.8
-    ("Ozzy Thunder", 2, 2.4, 5, 4, 5, 2, 1, 4, 1, 3, 4),  # x3.0
-    ("Lulu Quickstep", 3, 2.3, 6, 5, 1, 3, 2, 3, 5, 3, 2),  # x4.5
-    ("Gus Granite", 4, 2.2, 7, 6, 6, 5, 3, 4, 5, 6, 4),  # x6.5
-    ("Rita Rapid", 5, 2.1, 8, 7, 3, 1, 3, 6, 6, 6, 6),  # x9.0
-    ("Tank Tremaine", 6, 2.0, 9, 8, 7, 6, 7, 4, 7, 5, 7),  # x11.0
-    ("Sasha Storm", 7, 1.9, 10, 9, 4, 7, 6, 9, 6, 7, 8),  # x12.9
-    ("Dizzy Delgado", 8, 1.8, 11, 10, 8, 2, 5, 8, 8, 8, 8),  # x15.0
-    ("Ivy Ironfist", 9, 1.7, 12, 11, 2, 4, 6, 6, 9, 8, 8),  # x17.0
-    ("Bruno Bulldozer", 10, 1.6, 13, 12, 6, 5, 9, 6, 9, 6, 9),  # x19.0
-    ("King Kappa", 11, 1.5, 14, 13, 9, 6, 9, 7, 9, 8, 9),  # x20.9
+    ("Marta Blaze", 1, 2.5, 5, 4, 2, 4, 0, 0, 2, 0, 2),  # x1.8
+    ("Ozzy Thunder", 2, 2.4, 7, 6, 5, 2, 1, 1, 2, 3, 4),  # x3.0
+    ("Lulu Quickstep", 3, 2.3, 9, 8, 1, 3, 2, 2, 5, 3, 2),  # x4.5
+    ("Gus Granite", 4, 1.8, 11, 10, 6, 5, 3, 4, 5, 6, 4),  # x7.0
+    ("Rita Rapid", 5, 1.6, 13, 12, 3, 1, 4, 6, 5, 7, 7),  # x10.0
+    ("Tank Tremaine", 6, 1.4, 15, 14, 7, 6, 5, 6, 6, 8, 6),  # x12.0
+    ("Sasha Storm", 7, 1.3, 17, 16, 4, 7, 5, 7, 6, 6, 8),  # x15.0
+    ("Dizzy Delgado", 8, 1.2, 19, 18, 8, 2, 5, 7, 8, 6, 6),  # x19.0
+    ("Ivy Ironfist", 9, 1.1, 21, 20, 2, 4, 6, 6, 8, 7, 8),  # x23.0
+    ("Bruno Bulldozer", 10, 1.0, 23, 22, 6, 5, 9, 8, 7, 8, 9),  # x28.1
+    ("King Kappa", 11, 0.9, 25, 24, 9, 6, 7, 6, 9, 8, 9),  # x33.0
 ]
 
 

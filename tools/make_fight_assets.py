@@ -129,12 +129,14 @@ def part_node(name, side_layer, base_order, children_of, style):
     return node
 
 
-# How each fighter's limbs are built. The computer opponent keeps its arms within 20 degrees of
-# the stance (right side values, degrees; the left side is mirrored): its lunge then arrives
-# glove first instead of with the arms flung back behind it, so a player who just stands there
-# is hit, while one who steers in under the raised arms lands the punch.
+# How each fighter's limbs are built. The computer opponent holds a tighter guard than the
+# player (gloves nearer its chin) and keeps its arms within 10 degrees of it (right side values,
+# degrees; the left side is mirrored): its lunge then arrives glove first instead of with the
+# arms flung back behind it, and up close its gloves stay between the two bodies, so a player
+# who just stands there is hit, while one who steers in under the guard lands the punch.
 PLAYER_STYLE = {"pose": FIGHT_POSE, "feel": FEEL, "friction": FRICTION}
-ENEMY_STYLE = dict(PLAYER_STYLE, limits={"upperArm": (52, 92), "forearm": (28, 68)})
+ENEMY_STYLE = dict(PLAYER_STYLE, pose=dict(FIGHT_POSE, upperArm=55, forearm=70),
+                   limits={"upperArm": (45, 65), "forearm": (60, 80)})
 
 
 def fighter(kind, base_order):
