@@ -30,14 +30,15 @@ FACE_PRICE = [0, 100, 150, 200, 250, 300, 400, 500]
 
 # The champions in first-season order, weakest first: name, flag, seconds between lunges,
 # crit %, stun %, skin, face, hair, shirt, glove, pant, shoe. The comment is the champion's
-# strength as a multiple of a new player's. A player who steers well beats the first four
-# with the starter outfit; from the fifth on the champions lunge faster and hit far harder, so
-# the second half of the table needs the gear a season or two of wins buys.
+# strength as a multiple of a new player's. The first four lunge every 1.3-1.4 s, so standing
+# still is punished from the first match, and a player who steers well beats them in the
+# starter outfit. From the fifth on they hit far harder and lunge ever faster (1.8 s down to
+# 0.9 s), so the second half of the table needs the gear a season or two of wins buys.
 CHAMPIONS = [
     ("Benny Brick", 0, 1.3, 3, 2, 3, 2, 0, 2, 0, 1, 0),  # x1.0
-    ("Marta Blaze", 1, 2.5, 5, 4, 2, 4, 0, 0, 2, 0, 2),  # x1.8
-    ("Ozzy Thunder", 2, 2.4, 7, 6, 5, 2, 1, 1, 2, 3, 4),  # x3.0
-    ("Lulu Quickstep", 3, 2.3, 9, 8, 1, 3, 2, 2, 5, 3, 2),  # x4.5
+    ("Marta Blaze", 1, 1.3, 5, 4, 2, 4, 0, 0, 2, 0, 2),  # x1.8
+    ("Ozzy Thunder", 2, 1.35, 7, 6, 5, 2, 1, 1, 2, 3, 4),  # x3.0
+    ("Lulu Quickstep", 3, 1.4, 9, 8, 1, 3, 2, 2, 5, 3, 2),  # x4.5
     ("Gus Granite", 4, 1.8, 11, 10, 6, 5, 3, 4, 5, 6, 4),  # x7.0
     ("Rita Rapid", 5, 1.6, 13, 12, 3, 1, 4, 6, 5, 7, 7),  # x10.0
     ("Tank Tremaine", 6, 1.4, 15, 14, 7, 6, 5, 6, 6, 8, 6),  # x12.0
