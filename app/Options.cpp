@@ -60,6 +60,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--autoplay", out.autoplay,
                    "A bot plays N matches of the career and prints each result")
         ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--no-spend", out.noSpend,
+                 "With --autoplay: the bot never buys gear or training between matches");
+    cli.add_flag("--idle", out.idle,
+                 "With --autoplay: the bot never touches the stick (it still taps the screens)");
     cli.add_option("--open", out.open,
                    "Open a screen over the league: " + ringside::ScreenOpener::Names())
         ->check([](const std::string& s) {

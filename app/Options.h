@@ -19,6 +19,8 @@ struct Options {
     bool offline = false;    // the device reports no network (ads do not load)
     std::string screenshot;  // write the last frame here as PNG
     int autoplay = 0;        // a bot plays this many matches of the career, then the game ends
+    bool noSpend = false;    // the bot keeps its coins
+    bool idle = false;       // the bot never touches the stick
     std::string open;        // development: open this screen over the league (UIPreShow, ...)
     int windowWidth = 0;     // --window WxH: the window's (or headless frame's) size; 0: default
     int windowHeight = 0;

@@ -160,7 +160,9 @@ int main(int argc, char** argv) {
     // The bot and the screen opener act in frameBegin, before the UI delivers the pointer.
     ringside::CareerBot* bot = nullptr;
     if (options.autoplay > 0)
-        bot = engine.addSystem(std::make_unique<ringside::CareerBot>(options.autoplay, std::cout));
+        bot = engine.addSystem(std::make_unique<ringside::CareerBot>(
+            options.autoplay, std::cout,
+            ringside::CareerBot::Settings{.spend = !options.noSpend, .steer = !options.idle}));
     ringside::ScreenOpener* opener = nullptr;
     if (!options.open.empty())
         opener = engine.addSystem(std::make_unique<ringside::ScreenOpener>(options.open));

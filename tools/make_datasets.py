@@ -16,34 +16,41 @@ _parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
 _parser.add_argument("--assets", default=os.path.join(HERE, "..", "assets"))
 ASSETS = _parser.parse_args().assets
 
-# Bonuses per catalogue index 0..9. The starter outfit (index 0) has 80 hit points and power 2,
-# as has the first champion's, so a first match takes 25-35 punches a side and often goes the
-# full minute; later items add few hit points but much power.
-SHIRT_HP = [44, 45, 46, 47, 48, 50, 51, 52, 54, 56]
-PANT_HP = [36, 37, 38, 39, 40, 40, 41, 42, 43, 44]
-HAIR_POWER = [0, 2, 2, 3, 3, 4, 5, 6, 7, 8]
-GLOVE_POWER = [1, 3, 7, 9, 11, 13, 15, 18, 21, 24]
-SHOE_POWER = [1, 2, 2, 3, 3, 4, 5, 6, 7, 8]
-# Coin prices per index (a won match pays 50, a season won 2000).
-ITEM_PRICE = [0, 150, 300, 500, 750, 1000, 1400, 1900, 2500, 3200]
+# Bonuses per catalogue index 0..9. The starter outfit (index 0) has 50 hit points and power 3.
+# Strength (as the career bot's spend advisor counts it: hp x power x (1 + crit/100) x
+# (1 + stun/100)) grows by a third with each of the first power steps and more slowly after,
+# while the top gloves, hair and shoes let power climb far past the starter's.
+SHIRT_HP = [30, 33, 36, 40, 44, 48, 52, 55, 57, 60]
+PANT_HP = [20, 22, 24, 27, 30, 33, 36, 38, 40, 40]
+HAIR_POWER = [0, 1, 1, 2, 2, 3, 4, 6, 8, 10]
+GLOVE_POWER = [2, 3, 4, 5, 6, 8, 11, 15, 20, 26]
+SHOE_POWER = [1, 1, 2, 2, 3, 3, 4, 6, 8, 10]
+# Coin prices per index (a won match pays 50, a season won 2000): the first step costs less
+# than a win, so spending shows in the next match; the whole top outfit costs about a season's
+# reward.
+ITEM_PRICE = [0, 30, 50, 80, 120, 160, 210, 270, 340, 420]
 SKIN_PRICE = [0, 100, 100, 150, 150, 200, 200, 250, 500, 500]
 FACE_PRICE = [0, 100, 150, 200, 250, 300, 400, 500]
 
 # The champions in first-season order, weakest first: name, flag, seconds between lunges,
-# crit %, stun %, skin, face, hair, shirt, glove, pant, shoe.
+# crit %, stun %, skin, face, hair, shirt, glove, pant, shoe. The comment is the champion's
+# strength as a multiple of a new player's. The first four lunge every 1.3-1.4 s, so standing
+# still is punished from the first match, and a player who steers well beats them in the
+# starter outfit. From the fifth on they hit far harder and lunge ever faster (1.8 s down to
+# 0.9 s), so the second half of the table needs the gear a season or two of wins buys.
 CHAMPIONS = [
-    ("Benny Brick", 0, 1.3, 3, 2, 3, 2, 0, 0, 0, 0, 0),
-    ("Marta Blaze", 1, 2.5, 4, 3, 2, 4, 3, 1, 0, 1, 1),
-    ("Ozzy Thunder", 2, 2.4, 5, 4, 5, 2, 1, 1, 2, 2, 1),
-    ("Lulu Quickstep", 3, 2.3, 6, 5, 1, 3, 6, 2, 2, 1, 2),
-    ("Gus Granite", 4, 2.2, 7, 6, 6, 5, 8, 3, 3, 3, 2),
-    ("Rita Rapid", 5, 2.1, 8, 7, 3, 1, 7, 4, 3, 4, 3),
-    ("Tank Tremaine", 6, 2.0, 9, 8, 7, 6, 2, 5, 4, 5, 4),
-    ("Sasha Storm", 7, 1.9, 10, 9, 4, 7, 4, 6, 5, 5, 5),
-    ("Dizzy Delgado", 8, 1.8, 12, 10, 8, 2, 5, 7, 6, 6, 6),
-    ("Ivy Ironfist", 9, 1.7, 14, 11, 2, 4, 9, 7, 7, 7, 7),
-    ("Bruno Bulldozer", 10, 1.6, 16, 12, 6, 5, 0, 8, 8, 8, 8),
-    ("King Kappa", 11, 1.5, 18, 14, 9, 6, 7, 9, 9, 9, 9),
+    ("Benny Brick", 0, 1.3, 3, 2, 3, 2, 0, 2, 0, 1, 0),  # x1.0
+    ("Marta Blaze", 1, 1.3, 5, 4, 2, 4, 0, 0, 2, 0, 2),  # x1.8
+    ("Ozzy Thunder", 2, 1.35, 7, 6, 5, 2, 1, 1, 2, 3, 4),  # x3.0
+    ("Lulu Quickstep", 3, 1.4, 9, 8, 1, 3, 2, 2, 5, 3, 2),  # x4.5
+    ("Gus Granite", 4, 1.8, 11, 10, 6, 5, 3, 4, 5, 6, 4),  # x7.0
+    ("Rita Rapid", 5, 1.6, 13, 12, 3, 1, 4, 6, 5, 7, 7),  # x10.0
+    ("Tank Tremaine", 6, 1.4, 15, 14, 7, 6, 5, 6, 6, 8, 6),  # x12.0
+    ("Sasha Storm", 7, 1.3, 17, 16, 4, 7, 5, 7, 6, 6, 8),  # x15.0
+    ("Dizzy Delgado", 8, 1.2, 19, 18, 8, 2, 5, 7, 8, 6, 6),  # x19.0
+    ("Ivy Ironfist", 9, 1.1, 21, 20, 2, 4, 6, 6, 8, 7, 8),  # x23.0
+    ("Bruno Bulldozer", 10, 1.0, 23, 22, 6, 5, 9, 8, 7, 8, 9),  # x28.1
+    ("King Kappa", 11, 0.9, 25, 24, 9, 6, 7, 6, 9, 8, 9),  # x33.0
 ]
 
 # Kit a champion wears instead of its items' own, for looks only (the items keep their hit

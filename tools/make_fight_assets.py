@@ -87,12 +87,13 @@ def renderer_node(part, layer, base_order):
     return {"name": name, "components": [comp]}
 
 
-def part_node(name, side_layer, base_order, children_of):
+def part_node(name, side_layer, base_order, children_of, style):
     part = PARTS[name]
     kind = KIND(name)
-    density, lin, ang = FEEL.get(kind, (1, 1, 1))
+    density, lin, ang = style["feel"].get(kind, (1, 1, 1))
+    pose = style["pose"]
     node = {"name": name, "layer": side_layer if part["parent"] is None else "Limb",
-            "rotation": pose_angle(name, FIGHT_POSE), "components": [], "children": []}
+            "rotation": pose_angle(name, pose), "components": [], "children": []}
     if part["parent"] is not None:
         node["position"] = part["anchor"]
     has_body = name != "neck"
@@ -113,19 +114,33 @@ def part_node(name, side_layer, base_order, children_of):
             if parent == "neck":  # the neck is drawn only; the head hangs on the torso
                 parent, hops = "torso", "../.."
             lo, hi = part["limits"]
-            rest = pose_angle(name, FIGHT_POSE)
+            rest = pose_angle(name, pose)
+            if kind in style.get("limits", {}):
+                lo, hi = style["limits"][kind]
+                if PARTS[name]["flipX"]:
+                    lo, hi = -hi, -lo
             node["components"].append({
                 "type": "HingeJoint", "connectedBody": hops, "useLimits": True,
                 # The limits are relative to the stance the joint is made in.
                 "lowerAngle": lo - rest, "upperAngle": hi - rest,
-                "useMotor": True, "motorSpeed": 0, "maxMotorTorque": FRICTION.get(kind, 100)})
+                "useMotor": True, "motorSpeed": 0, "maxMotorTorque": style["friction"].get(kind, 100)})
     if kind == "glove":
         node["components"].append({"type": "HitBox"})
     for layer in part["layers"]:
         node["children"].append(renderer_node(part, layer, base_order))
     for child in children_of.get(name, []):
-        node["children"].append(part_node(child, side_layer, base_order, children_of))
+        node["children"].append(part_node(child, side_layer, base_order, children_of, style))
     return node
+
+
+# How each fighter's limbs are built. The computer opponent holds a tighter guard than the
+# player (gloves nearer its chin) and keeps its arms within 10 degrees of it (right side values,
+# degrees; the left side is mirrored): its lunge then arrives glove first instead of with the
+# arms flung back behind it, and up close its gloves stay between the two bodies, so a player
+# who just stands there is hit, while one who steers in under the guard lands the punch.
+PLAYER_STYLE = {"pose": FIGHT_POSE, "feel": FEEL, "friction": FRICTION}
+ENEMY_STYLE = dict(PLAYER_STYLE, pose=dict(FIGHT_POSE, upperArm=55, forearm=70),
+                   limits={"upperArm": (45, 65), "forearm": (60, 80)})
 
 
 def fighter(kind, base_order):
@@ -134,7 +149,8 @@ def fighter(kind, base_order):
         if p["parent"] is not None:
             children_of.setdefault(p["parent"], []).append(p["name"])
     side_layer = "Player" if kind == "player" else "Enemy"
-    root = part_node("torso", side_layer, base_order, children_of)
+    root = part_node("torso", side_layer, base_order, children_of,
+                     PLAYER_STYLE if kind == "player" else ENEMY_STYLE)
     root["name"] = kind
     root["tag"] = "Player" if kind == "player" else "Enemy"
     root["children"].insert(0, {"name": "shadow", "position": RIG["shadow"]["offset"],

@@ -12,6 +12,7 @@
 #include "game/core/Singleton.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/progression/EquiptmentManger.h"
 #include "game/screens/UIGameplay.h"
 #include "game/ui/UIManager.h"
 
@@ -79,6 +80,10 @@ void CareerBot::Report(eng::Node* finish) {
     const CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
     r.coins = wallet ? wallet->GetCurrency(Currency::coin) : 0;
     last_ = r;
+    if (league && cm->GetTotalMatch() > 0 && league->match >= cm->GetTotalMatch()) {
+        seasonEndRank_ = r.rank;
+        coinsAtSeasonEnd_ = r.coins;
+    }
     *out_ << "match " << r.number << ": vs " << r.opponent << " - " << (r.won ? "WIN" : "LOSS")
           << (r.revived ? " (revived)" : "") << ", coins " << static_cast<long long>(r.coins)
           << ", points " << r.points << ", rank " << r.rank << "\n"
@@ -97,6 +102,55 @@ void CareerBot::PrintTable(std::ostream& out) const {
             << "  L " << std::setw(2) << row->lose << "  PTS " << std::setw(3) << row->point
             << "\n";
     out << std::flush;
+}
+
+void CareerBot::PrintPurchase(const Purchase& p) {
+    switch (p.kind) {
+        case Purchase::Kind::crit:
+        case Purchase::Kind::stun:
+            *out_ << "trained " << (p.kind == Purchase::Kind::crit ? "crit" : "stun") << " to "
+                  << p.rate << "% for " << static_cast<long long>(p.price) << " coins\n";
+            break;
+        case Purchase::Kind::wear:
+            *out_ << "wore " << p.name << "\n";
+            break;
+        case Purchase::Kind::item:
+            *out_ << "bought " << p.name << " for " << static_cast<long long>(p.price)
+                  << " coins\n";
+            break;
+    }
+    *out_ << std::flush;
+}
+
+bool CareerBot::Spend() {
+    if (!buying_) {
+        CharacterManager* cm = Singleton<CharacterManager>::Instance();
+        const EquiptmentManger* shop = Singleton<EquiptmentManger>::Instance();
+        const CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
+        if (!cm || !cm->GetPlayerData() || !shop || !shop->equiptmentDataset || !wallet)
+            return false;
+        buying_ = AdviseNextPurchase(wallet->GetCurrency(Currency::coin), *shop->equiptmentDataset,
+                                     *cm->GetPlayerData());
+        if (!buying_) return false;
+    }
+    switch (actions_->Apply(*buying_)) {
+        case SpendActions::Status::busy:
+            return true;
+        case SpendActions::Status::done:
+            spent_ += buying_->price;
+            ++purchases_;
+            PrintPurchase(*buying_);
+            buying_.reset();
+            cooldown_ = 2;  // the next advice reads the records this one changed
+            return true;
+        case SpendActions::Status::failed:
+            break;
+    }
+    // A purchase that cannot go through stops the shopping until the next match.
+    *out_ << "could not buy " << (buying_->name.empty() ? "training" : buying_->name) << "\n";
+    buying_.reset();
+    spendBlocked_ = true;
+    return false;
 }
 
 bool CareerBot::HandleAdCard() {
@@ -202,15 +256,24 @@ void CareerBot::Step() {
         return;
     }
     if (eng::Node* hub = OpenScreen("UILeage"); hub && !inMatch_) {
+        if (seasonEndRank_) {
+            const CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
+            const double now = wallet ? wallet->GetCurrency(Currency::coin) : 0;
+            *out_ << "season " << season_++ << " over: rank " << *seasonEndRank_ << ", reward "
+                  << static_cast<long long>(now - coinsAtSeasonEnd_) << " coins\n"
+                  << std::flush;
+            seasonEndRank_.reset();
+        }
         if (played_ >= target_) {
             done_ = true;
             return;
         }
         if (rewardVisits_ && rewards_.Step(hub)) return;
-        TapButtonOf(hub, {"btnPlay"});
+        if (settings_.spend && !spendBlocked_ && Spend()) return;
+        if (TapButtonOf(hub, {"btnPlay"})) spendBlocked_ = false;
         return;
     }
-    if (steering) fightBot_.Step();
+    if (steering && settings_.steer) fightBot_.Step();
 }
 
 }  // namespace ringside

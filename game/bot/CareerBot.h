@@ -5,6 +5,10 @@
 // offer is declined in the odd offers of the run and taken in the even ones (tap revive, let
 // the video card run to its end), so both ways are played. Other ad cards are closed, the
 // result screen is closed after its counters ran, and each match is reported in one line.
+// At the league, before each match, it spends its coins as the spend advisor says, one
+// purchase after another (a line each: "bought Red Gloves for 300 coins", "trained crit to
+// 12%"), and the end of each season gets a line of its own ("season 1 over: rank 4, reward 0
+// coins"); seasons are counted from 1 in each run.
 // Between matches RewardsBot claims the daily reward, spins the wheel and claims quests.
 //
 // As an engine system it acts in frameBegin, so it must be added before the UiSystem (which
@@ -19,6 +23,7 @@
 #include "engine/core/System.h"
 #include "game/bot/FightBot.h"
 #include "game/bot/RewardsBot.h"
+#include "game/bot/SpendActions.h"
 
 namespace eng {
 class Node;
@@ -39,10 +44,23 @@ class CareerBot : public eng::System {
         int rank = 0;  // 1-based place in the table after the match
     };
 
-    CareerBot(int matches, std::ostream& out)
+    // How the bot plays beyond tapping the screens.
+    struct Settings {
+        bool spend = true;  // buys gear and training at the hub between matches
+        bool steer = true;  // false: never touches the stick (an idle player)
+    };
+
+    CareerBot(int matches, std::ostream& out) : CareerBot(matches, out, Settings{}) {}
+    CareerBot(int matches, std::ostream& out, Settings settings)
         : target_(matches),
           out_(&out),
+          settings_(settings),
+          actions_(&managerActions_),
           rewards_(out, [this](eng::Node* n) { return TapNode(n); }) {}
+
+    // Purchases go through these instead of straight to the managers (not owned; must outlive
+    // the bot).
+    void SetSpendActions(SpendActions& actions) { actions_ = &actions; }
 
     void frameBegin(eng::Engine&) override { Step(); }
 
@@ -59,6 +77,9 @@ class CareerBot : public eng::System {
     void SetRewardVisits(bool on) { rewardVisits_ = on; }
     // Coins the reward screens paid on its visits.
     double RewardCoins() const { return rewards_.Paid(); }
+    // Coins spent in this run, and purchases made (wearing an owned item counts, for 0).
+    double Spent() const { return spent_; }
+    int Purchases() const { return purchases_; }
     // Writes the league table (rank, name, wins, losses, points).
     void PrintTable(std::ostream& out) const;
 
@@ -72,9 +93,14 @@ class CareerBot : public eng::System {
     bool HandleAdCard();
     bool HandleRevive();
     void Report(eng::Node* finish);
+    // At the league: goes on with the purchase under way or starts the next advised one.
+    // False when there is nothing (more) to buy.
+    bool Spend();
+    void PrintPurchase(const Purchase& p);
 
     int target_;
     std::ostream* out_;
+    Settings settings_;
     int played_ = 0;
     bool done_ = false;
     int cooldown_ = 30;  // frames to wait before the next action (screens settle, 1/60 s each)
@@ -89,6 +115,15 @@ class CareerBot : public eng::System {
     int revives_ = 0;
     std::string opponent_;
     FightBot fightBot_;
+    ManagerSpendActions managerActions_;
+    SpendActions* actions_;
+    std::optional<Purchase> buying_;  // the purchase under way
+    double spent_ = 0;
+    int purchases_ = 0;
+    int season_ = 1;                    // seasons counted from 1 in this run
+    std::optional<int> seasonEndRank_;  // the last match of a season was played at this rank
+    double coinsAtSeasonEnd_ = 0;       // the wallet when that match was reported
+    bool spendBlocked_ = false;         // a purchase failed: no more until the next match
     std::optional<MatchReport> last_;
     RewardsBot rewards_;  // daily reward, lucky wheel and quests between matches
     bool rewardVisits_ = true;

@@ -39,7 +39,8 @@ void FightBot::Step() {
         return;
     }
     const eng::Vec2 self = cam->worldToScreen(game->GetPlayer()->position().xy());
-    const eng::Vec2 target = cam->worldToScreen(game->GetEnemy()->position().xy());
+    const eng::Vec2 target =
+        cam->worldToScreen(game->GetEnemy()->position().xy() - eng::Vec2{0, underGuard});
     const eng::Vec2 toward = (target - self).normalized();
     if (!pressing_) {
         const eng::Screen& s = eng::screen();

@@ -1,9 +1,9 @@
 #pragma once
 // Plays the player's side of a match through the real input, the way a thumb would: it
-// presses the pointer on the stick side of the screen and, every frame, drags toward where
-// the opponent stands on screen. After each punch it lands it lifts the thumb for a moment,
-// as a player does to see what happened, and then touches down again. Call Step() once before
-// each frame.
+// presses the pointer on the stick side of the screen and, every frame, drags toward a point
+// just below where the opponent stands on screen. After each punch it lands it lifts the thumb for
+// a moment, as a player does to see what happened, and then touches down again. Call Step() once
+// before each frame.
 #include "engine/core/Math.h"
 
 namespace ringside {
@@ -14,6 +14,9 @@ class FightBot {
     float reach = 90;
     // Where the thumb touches down, as fractions of the window (left, lower part).
     eng::Vec2 touchPoint{0.3f, 0.72f};
+    // World units below the opponent's root that the thumb steers for: coming in from under
+    // the opponent's raised arms lands a glove on its body instead of on its guard.
+    float underGuard = 3;
     // Real seconds the thumb stays off the screen after a landed punch.
     float letGo = 0.2f;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/ads/UIRevice.h"
 #include "game/bot/CareerBot.h"
+#include "game/bot/SpendAdvisor.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/Singleton.h"
 #include "game/fight/Area.h"
@@ -23,6 +25,8 @@
 #include "game/fight/Unit.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/progression/EquiptmentDataset.h"
+#include "game/progression/EquiptmentManger.h"
 #include "game/progression/LeaguageData.h"
 #include "game/screens/UIFight.h"
 #include "game/screens/UIFinish.h"
@@ -44,6 +48,8 @@ namespace fs = std::filesystem;
 constexpr const char* kSaveKeys[] = {"player_data",   "league_data", "currency_data",
                                      "tutorial_data", "store_data",  "audio_data"};
 constexpr int kFramesPerMatch = 60 * 60 * 3;  // a 60 s match, the hub and the ads, with room
+// These careers follow the coins match by match, so the bot keeps them.
+constexpr CareerBot::Settings kKeepCoins{.spend = false};
 
 // What one finished match did to the wallet and the player's league row.
 struct Booked {
@@ -74,7 +80,8 @@ class Career {
     }
     const LeagueBase& row() { return *cm()->GetLeaguageData()->player; }
 
-    // Who takes a knock-out punch once in every match, a second into the fight.
+    // Who takes a knock-out punch once in every match, in the fight's first frames (before the
+    // first lunge lands: the strongest champions can floor a new player in two punches).
     enum class Down { nobody, player, enemy };
 
     // Runs frames with the bot until it is done, booking each match as it is reported.
@@ -107,7 +114,7 @@ class Career {
                                   !IsOpen<UIFinish>() &&
                                   !UIGameplay::Instance()->tutorial->activeSelf();
             fightFrames = fighting ? fightFrames + 1 : fightFrames;
-            if (down != Down::nobody && fighting && !knocked && fightFrames > 60) {
+            if (down != Down::nobody && fighting && !knocked && fightFrames > 2) {
                 knocked = true;
                 eng::Node* target = down == Down::player ? player->node() : game->GetEnemy();
                 if (Unit* unit = target ? target->get<Unit>() : nullptr) unit->OnHpMinus(1000);
@@ -163,7 +170,7 @@ TEST(CareerScenario, MatchesThroughTheScreensAreBookedSavedAndContinuedOnTheNext
     {
         Career first;
         std::ostringstream out;
-        CareerBot bot(2, out);
+        CareerBot bot(2, out, kKeepCoins);
         const std::vector<Booked> booked = first.Play(bot, 2);
         ASSERT_TRUE(bot.Done()) << out.str();
         ASSERT_EQ(booked.size(), 2u);
@@ -206,7 +213,7 @@ TEST(CareerScenario, MatchesThroughTheScreensAreBookedSavedAndContinuedOnTheNext
     // in each match, so the first offer is declined and the second one is taken.
     Career second(saves.path());
     std::ostringstream out;
-    CareerBot bot(2, out);
+    CareerBot bot(2, out, kKeepCoins);
     bot.SetRewardVisits(false);  // the wallet then moves by match coins alone
     const std::vector<Booked> booked = second.Play(bot, 2, Career::Down::player);
     ASSERT_TRUE(bot.Done()) << out.str();
@@ -251,8 +258,8 @@ std::string RowText(const std::string& element, const LeagueBase& row, const cha
     return in + "<" + element + ">\n" + in + "  <champion>" + row.champion.value_or("") +
            "</champion>\n" + in + "  <rank>" + std::to_string(row.rank) + "</rank>\n" + in +
            "  <win>" + std::to_string(row.win) + "</win>\n" + in + "  <lose>" +
-           std::to_string(row.lose) + "</lose>\n" + in + "  <point>" +
-           std::to_string(row.point) + "</point>\n" + in + "</" + element + ">\n";
+           std::to_string(row.lose) + "</lose>\n" + in + "  <point>" + std::to_string(row.point) +
+           "</point>\n" + in + "</" + element + ">\n";
 }
 
 // The player wins every match of the first season by knock-out: twelve matches in data-set
@@ -270,7 +277,7 @@ TEST(CareerScenario, AWholeSeasonWonEndsInTheRewardAndANewSeasonSavedInItsExactF
         ASSERT_GE(total, 12u);
         champions = c.cm()->GetChampions();
         std::ostringstream out;
-        CareerBot bot(static_cast<int>(total), out);
+        CareerBot bot(static_cast<int>(total), out, kKeepCoins);
         bot.SetRewardVisits(false);  // the season's own coins only
         const std::vector<Booked> booked =
             c.Play(bot, static_cast<int>(total), Career::Down::enemy);
@@ -284,6 +291,8 @@ TEST(CareerScenario, AWholeSeasonWonEndsInTheRewardAndANewSeasonSavedInItsExactF
             if (k + 1 < total) ExpectBookedAsReported(booked[k]);
         }
         EXPECT_EQ(booked.back().report.rank, 1);
+        EXPECT_NE(out.str().find("season 1 over: rank 1, reward 2000 coins\n"), std::string::npos)
+            << out.str();
         EXPECT_EQ(bot.Offers(), 0);
         ExpectBackAtTheLeague(c);
 
@@ -306,8 +315,9 @@ TEST(CareerScenario, AWholeSeasonWonEndsInTheRewardAndANewSeasonSavedInItsExactF
                   RecordText("LeaguageData", "  <bases>\n" + rows + "  </bases>\n" +
                                                  RowText("player", *league.player, "  ") +
                                                  "  <match>0</match>\n"));
-        EXPECT_EQ(FileText(XmlPath::PlatformFile("currency_data")),
-                  RecordText("CurrencyData", "  <coin>" + std::to_string(int(coins)) + "</coin>\n"));
+        EXPECT_EQ(
+            FileText(XmlPath::PlatformFile("currency_data")),
+            RecordText("CurrencyData", "  <coin>" + std::to_string(int(coins)) + "</coin>\n"));
         EXPECT_EQ(FileText(XmlPath::PlatformFile("tutorial_data")),
                   RecordText("TutorialData",
                              "  <isUILeage>true</isUILeage>\n"
@@ -335,12 +345,98 @@ TEST(CareerScenario, AWholeSeasonWonEndsInTheRewardAndANewSeasonSavedInItsExactF
     for (const LeagueBase& row : *league.bases) schedule.push_back(row.champion.value_or(""));
     EXPECT_EQ(schedule, nextSeason) << "the saved season, not a new draw";
     std::ostringstream out;
-    CareerBot bot(1, out);
+    CareerBot bot(1, out, kKeepCoins);
     const std::vector<Booked> booked = again.Play(bot, 1);
     ASSERT_EQ(booked.size(), 1u) << out.str();
     EXPECT_EQ(booked[0].report.number, 1);
     EXPECT_EQ(booked[0].report.opponent, nextSeason[0]);
     ExpectBookedAsReported(booked[0]);
+}
+
+// Coins at the league are spent before the match as the advisor says, through the wallet and
+// the player record, one line each, until nothing affordable helps; a bot told to keep its
+// coins buys nothing.
+TEST(CareerScenario, TheBotSpendsItsCoinsAtTheLeagueBeforeTheMatch) {
+    for (const bool spend : {true, false}) {
+        SCOPED_TRACE(spend ? "spending" : "keeping");
+        testsupport::ScratchDir saves;
+        {
+            std::ofstream wallet(fs::path(saves.path()) / "currency_data", std::ios::binary);
+            wallet << RecordText("CurrencyData", "  <coin>400</coin>\n");
+        }
+        Career c(saves.path());
+        std::ostringstream out;
+        CareerBot bot(1, out, {.spend = spend});
+        bot.SetRewardVisits(false);  // the wallet then moves by purchases alone
+        const EquiptmentManger* shop = nullptr;
+        // Until the bot presses PLAY: the shopping happens at the league before it.
+        for (int frame = 0; frame < 60 * 30 && !IsOpen<UIPreShow>(); ++frame) {
+            bot.Step();
+            c.driver->frames(1);
+        }
+        ASSERT_TRUE(IsOpen<UIPreShow>()) << out.str();
+        shop = Singleton<EquiptmentManger>::Instance();
+        ASSERT_TRUE(shop && shop->equiptmentDataset);
+        const PlayerData& player = *c.cm()->GetPlayerData();
+        EXPECT_EQ(c.coins(), 400 - bot.Spent());
+        if (!spend) {
+            EXPECT_EQ(bot.Purchases(), 0);
+            EXPECT_EQ(out.str(), "");
+            EXPECT_FALSE(fs::exists(XmlPath::PlatformFile("player_data")));
+            continue;
+        }
+        EXPECT_GT(bot.Purchases(), 1);
+        EXPECT_GT(bot.Spent(), 0);
+        EXPECT_FALSE(AdviseNextPurchase(c.coins(), *shop->equiptmentDataset, player))
+            << "stopped with something affordable left";
+        // One line per purchase: every item bought is owned at the price the line gives, the
+        // last one of each slot is worn, and each training shows in the rates.
+        const EquiptmentDataset& cat = *shop->equiptmentDataset;
+        struct Slot {
+            const std::optional<EquiptmentData>* data;
+            std::vector<std::pair<std::string, int>> items;  // name, price
+        };
+        std::vector<Slot> slots = {{&player.hair, {}},
+                                   {&player.shirt, {}},
+                                   {&player.glove, {}},
+                                   {&player.pant, {}},
+                                   {&player.shoe, {}}};
+        for (const Hair& i : cat.hairs) slots[0].items.emplace_back(*i.name, i.price);
+        for (const Shirt& i : cat.shirts) slots[1].items.emplace_back(*i.name, i.price);
+        for (const Glove& i : cat.gloves) slots[2].items.emplace_back(*i.name, i.price);
+        for (const Pant& i : cat.pants) slots[3].items.emplace_back(*i.name, i.price);
+        for (const Shoe& i : cat.shoes) slots[4].items.emplace_back(*i.name, i.price);
+        std::istringstream lines(out.str());
+        std::string line;
+        int bought = 0;
+        int trained = 0;
+        std::map<const Slot*, int> lastBought;
+        while (std::getline(lines, line)) {
+            if (line.rfind("trained ", 0) == 0) ++trained;
+            if (line.rfind("bought ", 0) != 0) continue;
+            ++bought;
+            bool found = false;
+            for (const Slot& slot : slots)
+                for (std::size_t i = 0; i < slot.items.size(); ++i)
+                    if (line == "bought " + slot.items[i].first + " for " +
+                                    std::to_string(slot.items[i].second) + " coins") {
+                        found = true;
+                        const auto& owned = (*slot.data)->unlockeds;
+                        EXPECT_NE(std::find(owned.begin(), owned.end(), int(i)), owned.end())
+                            << line;
+                        lastBought[&slot] = static_cast<int>(i);
+                    }
+            EXPECT_TRUE(found) << line;
+        }
+        for (const auto& [slot, index] : lastBought) EXPECT_EQ((*slot->data)->equipted, index);
+        EXPECT_EQ(bought + trained, bot.Purchases()) << out.str();
+        EXPECT_EQ(trained, (player.critRate - 10) + (player.stunRate - 10));
+        // The record on disk is the one in memory.
+        PlayerData saved;
+        ASSERT_TRUE(XmlPath::TryLoadByPlatform("player_data", saved));
+        EXPECT_EQ(saved.glove->equipted, player.glove->equipted);
+        EXPECT_EQ(saved.hair->unlockeds, player.hair->unlockeds);
+    }
 }
 
 TEST(CareerScenario, DisplayFightersOnThePodiumsKeepTheirLimbs) {

@@ -1,9 +1,12 @@
 // The data sets that ship with the game hold what the rest of the game relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/render/Sprite.h"
+#include "support/TestDriver.h"
+#include "game/bot/SpendAdvisor.h"
 #include "game/progression/EnemyDataset.h"
 #include "game/progression/EquiptmentDataset.h"
 #include "support/TestDriver.h"
@@ -76,13 +79,15 @@ TEST(BundledDatasetTest, ChampionsAreUniqueValidAndGrowStrongerThroughTheFirstSe
         ExpectSprite(e.national, "flag");
     }
     ASSERT_EQ(league->GetChampions().size(), enemies->GetEnemies().size());
-    int lastStrength = -1;
+    // Strength as the career bot's shopping counts it (hp x power x both rates).
+    double lastStrength = -1;
     for (const std::string& c : league->GetChampions()) {
         const EnemyData e = enemies->GetEnemy(c);
         ASSERT_EQ(e.name, c);
-        const int strength = cat->GetShirt(e.shirt).hp + cat->GetPant(e.pant).hp +
-                             cat->GetHair(e.hair).power + cat->GetGlove(e.glove).power +
-                             cat->GetShoe(e.shoe).power + e.critRate + e.stunRate;
+        const int hp = std::min(100, cat->GetShirt(e.shirt).hp + cat->GetPant(e.pant).hp);
+        const int power = std::min(100, cat->GetHair(e.hair).power + cat->GetGlove(e.glove).power +
+                                            cat->GetShoe(e.shoe).power);
+        const double strength = Strength({hp, power, e.critRate, e.stunRate});
         EXPECT_GT(strength, lastStrength) << c << " is not stronger than the one before";
         lastStrength = strength;
     }
