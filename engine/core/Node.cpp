@@ -107,6 +107,7 @@ std::unique_ptr<Node> Node::detach() {
         std::unique_ptr<Node> self = std::move(*it);
         v.erase(it);
         parent_ = nullptr;
+        ++hierarchyEpoch_;
         return self;
     }
     if (scene_) return scene_->takeRoot(this);
@@ -139,6 +140,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
     if (!self) return;
     if (parent) {
         parent_ = parent;
+        ++hierarchyEpoch_;
         parent->children_.push_back(std::move(self));
     } else {
         targetScene->roots_.push_back(std::move(self));
@@ -217,6 +219,7 @@ Node* Node::createChild(std::string name) {
         scene_->adopt(std::move(node), this);
     } else {
         raw->parent_ = this;
+        ++hierarchyEpoch_;
         children_.push_back(std::move(node));
     }
     return raw;
@@ -228,21 +231,37 @@ Node* Node::addChild(std::unique_ptr<Node> child) {
         scene_->adopt(std::move(child), this);
     } else {
         raw->parent_ = this;
+        ++hierarchyEpoch_;
         children_.push_back(std::move(child));
     }
     return raw;
 }
 
-Affine2 Node::localToWorld() const {
+void Node::refreshWorld() const {
     const Affine2 local = Affine2::trs(localPosition_.xy(), localRotation_, localScale_.xy());
-    return parent_ ? parent_->localToWorld() * local : local;
+    world_ = parent_ ? parent_->worldMatrix() * local : local;
+    // Summed from this node up, as the depth always was (the order fixes the rounding).
+    float z = 0;
+    for (const Node* n = this; n; n = n->parent_) z += n->localPosition_.z;
+    worldZ_ = z;
+}
+
+std::uint64_t Node::hierarchyEpoch_ = 0;
+
+const Affine2& Node::worldMatrix() const {
+    const std::uint64_t stamp = worldTransformStamp();
+    if (!cacheValid_ || stamp != cacheStamp_ || cacheEpoch_ != hierarchyEpoch_) {
+        refreshWorld();
+        cacheStamp_ = stamp;
+        cacheEpoch_ = hierarchyEpoch_;
+        cacheValid_ = true;
+    }
+    return world_;
 }
 
 Vec3 Node::position() const {
-    const Vec2 p = localToWorld().apply({0, 0});
-    float z = 0;
-    for (const Node* n = this; n; n = n->parent_) z += n->localPosition_.z;
-    return {p.x, p.y, z};
+    const Vec2 p = worldMatrix().apply({0, 0});
+    return {p.x, p.y, worldZ_};
 }
 
 void Node::setPosition(Vec3 world) {

@@ -33,6 +33,7 @@ Node* Scene::adopt(std::unique_ptr<Node> node, Node* parent) {
     Node* raw = node.get();
     if (parent && parent->scene() != this) parent = nullptr;
     raw->attach(this);
+    ++Node::hierarchyEpoch_;  // cached world transforms below it are stale
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(node));

@@ -10,7 +10,9 @@
 //
 // Passes of equal order run in the order they were added. The list stays intact until the next
 // frame's render, so a backend (or a test) can read what was drawn.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -64,10 +66,19 @@ class RenderSystem : public System {
     struct Pass {
         int order;
         int id;
-        DrawPass draw;
+        std::shared_ptr<DrawPass> draw;  // shared, so a running pass survives its removal
     };
+    struct SortItem {
+        SpriteRenderer* r;
+        float z;  // world depth
+        int order;
+        std::uint32_t seq;  // place in sprites_
+    };
+    static void sortSprites(std::vector<SortItem>& items);
     DrawList list_;
     std::vector<Pass> passes_;
+    std::vector<int> passIds_;    // the passes of the frame being drawn
+    std::vector<SortItem> items_;  // the sprites of the frame being drawn
     int nextPassId_ = 1;
     std::vector<Ref<SpriteRenderer>> sprites_;  // in the order they became active
     std::vector<Ref<Node>> claimed_;  // roots whose sprites another pass draws

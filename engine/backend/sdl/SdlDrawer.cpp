@@ -6,6 +6,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/backend/sdl/SystemFont.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Sprite.h"
 
 namespace eng {
 namespace {
@@ -53,6 +54,36 @@ VAlign vertical(TextAlign a) {
     }
 }
 
+// Whether no pixel lets anything behind it show.
+bool fullyOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 px = 0;
+            switch (s->format->BytesPerPixel) {
+                case 4:
+                    px = reinterpret_cast<const Uint32*>(row)[x];
+                    break;
+                case 2:
+                    px = reinterpret_cast<const Uint16*>(row)[x];
+                    break;
+                default:
+                    opaque = false;  // palettes and odd layouts: assume it blends
+                    break;
+            }
+            if (!opaque || (px & s->format->Amask) != s->format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
+}
+
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -68,21 +99,29 @@ SdlDrawer::~SdlDrawer() {
     if (ttf_) TTF_Quit();
 }
 
-SDL_Texture* SdlDrawer::texture(const std::string& path) {
-    auto it = textures_.find(path);
-    if (it != textures_.end()) return it->second.get();
-    sdl::TexturePtr tex;
-    if (path.find("..") == std::string::npos) {
-        const std::string file = assets().root() + "/" + path + ".png";
-        tex.reset(IMG_LoadTexture(renderer_, file.c_str()));
-        if (tex) {
-            SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
-        } else {
-            logWarning("picture '" + path + "' cannot be drawn: " + IMG_GetError());
+const SdlDrawer::Picture* SdlDrawer::picture(const SpriteInfo* info) {
+    if (auto it = byId_.find(info->id); it != byId_.end()) return it->second;
+    // Kept by path as well: a picture found again after the sprite cache was cleared is the
+    // same file, and stays loaded.
+    auto it = textures_.find(info->path);
+    if (it == textures_.end()) {
+        Picture pic;
+        if (info->path.find("..") == std::string::npos) {
+            const std::string file = assets().root() + "/" + info->path + ".png";
+            sdl::SurfacePtr surface(IMG_Load(file.c_str()));
+            if (surface) pic.opaque = fullyOpaque(surface.get());
+            if (surface) pic.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+            if (pic.texture) {
+                SDL_SetTextureBlendMode(pic.texture.get(), SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(pic.texture.get(), SDL_ScaleModeLinear);
+            } else {
+                logWarning("picture '" + info->path + "' cannot be drawn: " + IMG_GetError());
+            }
         }
+        it = textures_.emplace(info->path, std::move(pic)).first;
     }
-    return textures_.emplace(path, std::move(tex)).first->second.get();
+    byId_.emplace(info->id, &it->second);
+    return &it->second;
 }
 
 TTF_Font* SdlDrawer::font(int pixels, bool bold) {
@@ -102,73 +141,163 @@ TTF_Font* SdlDrawer::font(int pixels, bool bold) {
     return fonts_.emplace(key, std::move(f)).first->second.get();
 }
 
+bool SdlDrawer::covers(const DrawList& list, const DrawCommand& c) const {
+    if (c.kind != DrawCommand::Kind::Triangles || c.vertexCount != 6) return false;
+    if (c.clipW > 0 && c.clipH > 0) return false;
+    if (c.texture) {
+        auto it = byId_.find(c.texture->id);
+        if (it == byId_.end() || !it->second->texture || !it->second->opaque) return false;
+    }
+    const auto v = list.vertices(c);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+    for (const DrawVertex& p : v) {
+        if (p.color.a < 1) return false;
+        minX = std::min(minX, p.position.x);
+        maxX = std::max(maxX, p.position.x);
+        minY = std::min(minY, p.position.y);
+        maxY = std::max(maxY, p.position.y);
+    }
+    // An axis-aligned rectangle: every corner on the bounding box's corners.
+    for (const DrawVertex& p : v)
+        if ((p.position.x != minX && p.position.x != maxX) ||
+            (p.position.y != minY && p.position.y != maxY))
+            return false;
+    return minX <= 0 && minY <= 0 && maxX >= static_cast<float>(w) &&
+           maxY >= static_cast<float>(h);
+}
+
+std::size_t SdlDrawer::firstVisible(const DrawList& list) const {
+    const auto commands = list.commands();
+    for (std::size_t i = commands.size(); i-- > 0;)
+        if (covers(list, commands[i])) return i;
+    return 0;
+}
+
 void SdlDrawer::draw(const DrawList& list) {
     ++frame_;
+    batches_ = 0;
+    hasClip_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Color bg = toSdl(list.clearColor);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
-    for (const DrawCommand& c : list.commands()) {
-        setClip(c);
-        if (c.kind == DrawCommand::Kind::Triangles)
-            drawTriangles(c);
-        else
-            drawText(c);
+    const auto commands = list.commands();
+    // Pictures are loaded before the search for a covering one, which asks whether they are
+    // opaque.
+    for (const DrawCommand& c : commands)
+        if (c.kind == DrawCommand::Kind::Triangles && c.texture) picture(c.texture);
+    const std::size_t first = firstVisible(list);
+    skipped_ = static_cast<int>(first);
+    vertices_.clear();
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawCommand::Kind::Triangles) {
+            addTriangles(list, c);
+        } else {
+            flush();
+            setClip(c);
+            drawText(list, c);
+        }
     }
+    flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (frame_ % kEvictEvery == 0) evictTexts();
 }
 
 void SdlDrawer::setClip(const DrawCommand& c) {
-    if (c.clipW <= 0 || c.clipH <= 0) {
+    const bool want = c.clipW > 0 && c.clipH > 0;
+    if (!want && !hasClip_) return;
+    if (want && hasClip_ && clip_[0] == c.clipX && clip_[1] == c.clipY && clip_[2] == c.clipW &&
+        clip_[3] == c.clipH)
+        return;
+    hasClip_ = want;
+    if (!want) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
+    clip_[0] = c.clipX;
+    clip_[1] = c.clipY;
+    clip_[2] = c.clipW;
+    clip_[3] = c.clipH;
     const SDL_Rect r{static_cast<int>(std::floor(c.clipX)), static_cast<int>(std::floor(c.clipY)),
                      static_cast<int>(std::ceil(c.clipW)), static_cast<int>(std::ceil(c.clipH))};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SdlDrawer::drawTriangles(const DrawCommand& c) {
-    if (c.vertices.size() < 3) return;
+void SdlDrawer::addTriangles(const DrawList& list, const DrawCommand& c) {
+    const auto v = list.vertices(c);
+    const std::size_t count = v.size() - v.size() % 3;
+    if (count < 3) return;
     SDL_Texture* tex = nullptr;
-    if (!c.texture.empty()) {
-        tex = texture(c.texture);
-        if (!tex) return;  // a missing picture draws nothing rather than a plain block
+    bool blend = true;
+    if (c.texture) {
+        const Picture* pic = picture(c.texture);
+        if (!pic->texture) return;  // a missing picture draws nothing rather than a plain block
+        tex = pic->texture.get();
+        blend = !pic->opaque;
     }
-    vertices_.clear();
-    vertices_.reserve(c.vertices.size());
-    for (const DrawVertex& v : c.vertices)
-        vertices_.push_back(
-            SDL_Vertex{{v.position.x, v.position.y}, toSdl(v.color), {v.uv.x, v.uv.y}});
-    const int count = static_cast<int>(vertices_.size() - vertices_.size() % 3);
-    SDL_RenderGeometry(renderer_, tex, vertices_.data(), count, nullptr, 0);
+    // An opaque picture in fully opaque colours looks the same without blending, which the
+    // software renderer does much faster.
+    if (!blend)
+        for (std::size_t i = 0; i < count && !blend; ++i) blend = v[i].color.a < 1;
+    const bool clipChanges = (c.clipW > 0 && c.clipH > 0) != hasClip_ ||
+                             (hasClip_ && (clip_[0] != c.clipX || clip_[1] != c.clipY ||
+                                           clip_[2] != c.clipW || clip_[3] != c.clipH));
+    if (!vertices_.empty() && (tex != batchTexture_ || blend != batchBlend_ || clipChanges))
+        flush();
+    setClip(c);
+    batchTexture_ = tex;
+    batchBlend_ = blend;
+    for (std::size_t i = 0; i < count; ++i)
+        vertices_.push_back(SDL_Vertex{
+            {v[i].position.x, v[i].position.y}, toSdl(v[i].color), {v[i].uv.x, v[i].uv.y}});
 }
 
-const SdlDrawer::TextEntry* SdlDrawer::text(const DrawCommand& c, int pixels) {
-    TTF_Font* f = font(pixels, c.bold);
-    if (!f) return nullptr;
-    int naturalW = 0, naturalH = 0;
-    TTF_SizeUTF8(f, c.text.c_str(), &naturalW, &naturalH);
-    const bool wrap = c.rectW > 0 && (naturalW > c.rectW || c.text.find('\n') != std::string::npos);
-    const int wrapWidth = wrap ? std::max(1, static_cast<int>(c.rectW)) : 0;
+void SdlDrawer::flush() {
+    if (vertices_.empty()) return;
+    if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       nullptr, 0);
+    ++batches_;
+    vertices_.clear();
+}
+
+const SdlDrawer::TextEntry* SdlDrawer::text(const DrawList& list, const DrawCommand& c,
+                                            int pixels) {
+    const std::string_view str = list.text(c);
     const HAlign h = horizontal(c.align);
-    std::string key = c.text;
-    key += '\x1f';
-    key += std::to_string(pixels) + (c.bold ? "b" : "r") + std::to_string(wrapWidth) + "/" +
-           std::to_string(static_cast<int>(h));
-    auto it = texts_.find(key);
+    // Keyed by what decides the picture: the text, size, weight, alignment and the width it
+    // may wrap at (whole pixels: the text's own width is whole pixels too, so comparing it
+    // with the floor of the rect's width decides the same). Built in a kept buffer, so a
+    // text already made costs no allocation and no measuring.
+    const int fitWidth = c.rectW > 0 ? static_cast<int>(c.rectW) : -1;
+    textKey_.assign(str);
+    textKey_ += '\x1f';
+    const int parts[4] = {pixels, c.bold ? 1 : 0, fitWidth, static_cast<int>(h)};
+    textKey_.append(reinterpret_cast<const char*>(parts), sizeof(parts));
+    auto it = texts_.find(textKey_);
     if (it == texts_.end()) {
+        TTF_Font* f = font(pixels, c.bold);
+        if (!f) return nullptr;
+        const std::string owned(str);
+        int naturalW = 0, naturalH = 0;
+        TTF_SizeUTF8(f, owned.c_str(), &naturalW, &naturalH);
+        const bool wrap =
+            c.rectW > 0 && (naturalW > c.rectW || owned.find('\n') != std::string::npos);
+        const int wrapWidth = wrap ? std::max(1, static_cast<int>(c.rectW)) : 0;
         const SDL_Color white{255, 255, 255, 255};
         sdl::SurfacePtr surface;
         if (wrap) {
             TTF_SetFontWrappedAlign(f, h == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                        : h == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_CENTER);
-            surface.reset(TTF_RenderUTF8_Blended_Wrapped(f, c.text.c_str(), white,
+            surface.reset(TTF_RenderUTF8_Blended_Wrapped(f, owned.c_str(), white,
                                                          static_cast<Uint32>(wrapWidth)));
         } else {
-            surface.reset(TTF_RenderUTF8_Blended(f, c.text.c_str(), white));
+            surface.reset(TTF_RenderUTF8_Blended(f, owned.c_str(), white));
         }
         if (!surface) return nullptr;
         TextEntry e;
@@ -177,16 +306,16 @@ const SdlDrawer::TextEntry* SdlDrawer::text(const DrawCommand& c, int pixels) {
         SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
         e.width = surface->w;
         e.height = surface->h;
-        it = texts_.emplace(std::move(key), std::move(e)).first;
+        it = texts_.emplace(textKey_, std::move(e)).first;
     }
     it->second.lastUsed = frame_;
     return &it->second;
 }
 
-void SdlDrawer::drawText(const DrawCommand& c) {
-    if (c.text.empty() || c.color.a <= 0) return;
+void SdlDrawer::drawText(const DrawList& list, const DrawCommand& c) {
+    if (c.textSize == 0 || c.color.a <= 0) return;
     const int pixels = std::clamp(static_cast<int>(std::lround(c.fontSize)), 4, 512);
-    const TextEntry* e = text(c, pixels);
+    const TextEntry* e = text(list, c, pixels);
     if (!e) return;
     float x = c.rectX, y = c.rectY;
     switch (horizontal(c.align)) {

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/render/Sprite.h"
 #include "engine/backend/sdl/SdlSnapshot.h"
 #include "engine/backend/sdl/SystemFont.h"
 #include "engine/core/Engine.h"
@@ -87,10 +88,8 @@ DrawList sampleFrame(int w, int h) {
     const float cx = static_cast<float>(w) / 2, cy = static_cast<float>(h) / 2;
     const Vec2 quad[4] = {
         {cx - 40, cy - 40}, {cx + 40, cy - 40}, {cx + 40, cy + 40}, {cx - 40, cy + 40}};
-    list.addQuad("Sprite/Shape/square", quad, {1, 0, 0, 1});
-    DrawCommand text;
-    text.kind = DrawCommand::Kind::Text;
-    text.text = "ROUND 1";
+    list.addQuad(findSprite("Sprite/Shape/square"), quad, {1, 0, 0, 1});
+    DrawCommand& text = list.addText("ROUND 1");
     text.fontSize = 40;
     text.bold = true;
     text.color = Color::white();
@@ -98,7 +97,6 @@ DrawList sampleFrame(int w, int h) {
     text.rectY = cy + 60;
     text.rectW = static_cast<float>(w);
     text.rectH = 60;
-    list.add(text);
     return list;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,14 @@ class RenderTest : public ::testing::Test {
     }
     const DrawCommand* drawn(const std::string& name) {
         for (const DrawCommand& c : driver.drawList().commands())
-            if (c.debugName == name) return &c;
+            if (driver.drawList().name(c) == name) return &c;
         return nullptr;
     }
+    std::span<const DrawVertex> verts(const DrawCommand& c) { return driver.drawList().vertices(c); }
     std::vector<std::string> order() {
         std::vector<std::string> names;
-        for (const DrawCommand& c : driver.drawList().commands()) names.push_back(c.debugName);
+        for (const DrawCommand& c : driver.drawList().commands())
+            names.emplace_back(driver.drawList().name(c));
         return names;
     }
     TestDriver driver;
@@ -55,21 +58,22 @@ TEST_F(RenderTest, ASpriteIsAQuadThroughTheCamera) {
     driver.frames(1);
     const DrawCommand* c = drawn("box");
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->texture, "Sprite/Shape/square");
-    ASSERT_EQ(c->vertices.size(), 6u);
+    ASSERT_NE(c->texture, nullptr);
+    EXPECT_EQ(c->texture->path, "Sprite/Shape/square");
+    ASSERT_EQ(verts(*c).size(), 6u);
     // Centre (712, 216); 2x1 units are 144x72 pixels.
-    expectNear(c->vertices[0].position, {640, 180});  // top left
-    expectNear(c->vertices[1].position, {784, 180});  // top right
-    expectNear(c->vertices[2].position, {784, 252});  // bottom right
-    expectNear(c->vertices[5].position, {640, 252});  // bottom left
-    EXPECT_EQ(c->vertices[0].uv, (Vec2{0, 0}));
-    EXPECT_EQ(c->vertices[2].uv, (Vec2{1, 1}));
-    EXPECT_EQ(c->vertices[0].color, (Color{1, 0, 0, 0.5f}));
+    expectNear(verts(*c)[0].position, {640, 180});  // top left
+    expectNear(verts(*c)[1].position, {784, 180});  // top right
+    expectNear(verts(*c)[2].position, {784, 252});  // bottom right
+    expectNear(verts(*c)[5].position, {640, 252});  // bottom left
+    EXPECT_EQ(verts(*c)[0].uv, (Vec2{0, 0}));
+    EXPECT_EQ(verts(*c)[2].uv, (Vec2{1, 1}));
+    EXPECT_EQ(verts(*c)[0].color, (Color{1, 0, 0, 0.5f}));
 
     // The camera moving right moves the sprite left on the screen.
     driver.scene().find("camera")->setLocalPosition({1, 0, -10});
     driver.frames(1);
-    expectNear(drawn("box")->vertices[0].position, {568, 180});
+    expectNear(verts(*drawn("box"))[0].position, {568, 180});
 }
 
 TEST_F(RenderTest, WorldRotationScaleAndTheNaturalSizeApply) {
@@ -83,12 +87,12 @@ TEST_F(RenderTest, WorldRotationScaleAndTheNaturalSizeApply) {
     const DrawCommand* c = drawn("parent/child");
     ASSERT_NE(c, nullptr);
     // Local top-left (-1, 0.5) + (1, 0) -> scaled (0, 1) -> turned 90 degrees: (-1, 0).
-    expectNear(c->vertices[0].position, {640 - 72, 360});
+    expectNear(verts(*c)[0].position, {640 - 72, 360});
 
     r->size = {0, 0};  // the picture's own size: 16 px at 100 px per unit = 0.16 units
     driver.frames(1);
     c = drawn("parent/child");
-    const float side = Vec2::distance(c->vertices[0].position, c->vertices[1].position);
+    const float side = Vec2::distance(verts(*c)[0].position, verts(*c)[1].position);
     EXPECT_NEAR(side, 0.16f * 2 * 72, 1e-3f);
 }
 
@@ -99,12 +103,12 @@ TEST_F(RenderTest, FlipMirrorsAboutTheNodeAndKeepsTheTextureCorners) {
     const DrawCommand* c = drawn("box");
     ASSERT_NE(c, nullptr);
     // The texture's left edge (u = 0) is now on the right of the screen.
-    EXPECT_EQ(c->vertices[0].uv.x, 0);
-    expectNear(c->vertices[0].position, {712, 324});
+    EXPECT_EQ(verts(*c)[0].uv.x, 0);
+    expectNear(verts(*c)[0].position, {712, 324});
     r->flipX = false;
     r->flipY = true;
     driver.frames(1);
-    expectNear(drawn("box")->vertices[0].position, {568, 396});
+    expectNear(verts(*drawn("box"))[0].position, {568, 396});
 }
 
 TEST_F(RenderTest, OrderIsSortingOrderThenFartherFirstThenActivation) {
@@ -145,11 +149,8 @@ TEST_F(RenderTest, PassesRunInOrderAroundTheWorldAndCanBeRemoved) {
     auto* rs = driver.engine().system<RenderSystem>();
     auto mark = [](const char* name) {
         return [name](DrawList& list) {
-            DrawCommand c;
-            c.kind = DrawCommand::Kind::Text;
-            c.text = name;
-            c.debugName = name;
-            list.add(c);
+            list.addText(name);
+            list.label(std::string_view(name));
         };
     };
     const int ui = rs->addDrawPass(100, mark("ui"));
@@ -196,7 +197,7 @@ TEST(RenderSystemTest, RenderersActiveBeforeTheSystemExistedAreDrawn) {
     auto* rs = engine.addSystem(std::make_unique<RenderSystem>());
     engine.runFrame();
     ASSERT_EQ(rs->drawList().commands().size(), 1u);
-    EXPECT_EQ(rs->drawList().commands()[0].debugName, "early");
+    EXPECT_EQ(rs->drawList().name(rs->drawList().commands()[0]), "early");
     EXPECT_EQ(static_cast<HeadlessBackend&>(engine.backend()).lastFrame().commands().size(), 1u)
         << "the headless backend keeps the frame";
 }
