@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Scratch.h"
 #include "engine/platform/Log.h"
 
 namespace eng {
@@ -64,10 +65,9 @@ void Node::setActive(bool active) {
 
 void Node::propagateActive(bool active) {
     // Snapshots: a callback may add or remove components and children.
-    std::vector<Ref<Component>> comps;
-    comps.reserve(components_.size());
-    for (auto& c : components_) comps.emplace_back(c.get());
-    for (auto& ref : comps) {
+    Scratch<Ref<Component>> comps;
+    for (auto& c : components_) comps->emplace_back(c.get());
+    for (auto& ref : *comps) {
         auto* b = dynamic_cast<Behaviour*>(ref.get());
         if (!b || b->node() != this) continue;
         if (active) {
@@ -76,10 +76,9 @@ void Node::propagateActive(bool active) {
             if (!activeInHierarchy()) b->handleNodeInactive();
         }
     }
-    std::vector<Ref<Node>> kids;
-    kids.reserve(children_.size());
-    for (auto& ch : children_) kids.emplace_back(ch.get());
-    for (auto& ref : kids) {
+    Scratch<Ref<Node>> kids;
+    for (auto& ch : children_) kids->emplace_back(ch.get());
+    for (auto& ref : *kids) {
         Node* ch = ref.get();
         if (!ch || ch->parent_ != this || !ch->activeSelf_) continue;
         if (active == ch->activeInHierarchy()) ch->propagateActive(active);
@@ -208,6 +207,7 @@ void Node::setSiblingIndex(int index) {
     if (it == v->end()) return;
     std::unique_ptr<Node> self = std::move(*it);
     v->erase(it);
+    ++hierarchyEpoch_;
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(v->size())));
     v->insert(v->begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
 }
@@ -326,10 +326,9 @@ void Node::removeComponentNow(Component* c) {
 }
 
 void Node::sendContactBegin(const Contact& contact) {
-    std::vector<Ref<Component>> comps;
-    comps.reserve(components_.size());
-    for (auto& c : components_) comps.emplace_back(c.get());
-    for (auto& ref : comps)
+    Scratch<Ref<Component>> comps;
+    for (auto& c : components_) comps->emplace_back(c.get());
+    for (auto& ref : *comps)
         if (auto* b = dynamic_cast<Behaviour*>(ref.get()); b && b->isActiveAndEnabled())
             b->onContactBegin(contact);
 }
