@@ -90,6 +90,9 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
     ttf_ = TTF_Init() == 0;
     if (!ttf_) logWarning(std::string("text output unavailable: ") + TTF_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlDrawer::~SdlDrawer() {
@@ -111,6 +114,8 @@ const SdlDrawer::Picture* SdlDrawer::picture(const SpriteInfo* info) {
             sdl::SurfacePtr surface(IMG_Load(file.c_str()));
             if (surface) pic.opaque = fullyOpaque(surface.get());
             if (surface) pic.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+            if (surface && software_)
+                pic.pixels.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
             if (pic.texture) {
                 SDL_SetTextureBlendMode(pic.texture.get(), SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(pic.texture.get(), SDL_ScaleModeLinear);
@@ -245,6 +250,12 @@ void SdlDrawer::addTriangles(const DrawList& list, const DrawCommand& c) {
     const bool clipChanges = (c.clipW > 0 && c.clipH > 0) != hasClip_ ||
                              (hasClip_ && (clip_[0] != c.clipX || clip_[1] != c.clipY ||
                                            clip_[2] != c.clipW || clip_[3] != c.clipH));
+    if (software_ && tex && count == 6) {
+        // Kept in order: what was gathered goes first.
+        flush();
+        setClip(c);
+        if (copyQuad(list, c, tex, blend)) return;
+    }
     if (!vertices_.empty() && (tex != batchTexture_ || blend != batchBlend_ || clipChanges))
         flush();
     setClip(c);
@@ -253,6 +264,97 @@ void SdlDrawer::addTriangles(const DrawList& list, const DrawCommand& c) {
     for (std::size_t i = 0; i < count; ++i)
         vertices_.push_back(SDL_Vertex{
             {v[i].position.x, v[i].position.y}, toSdl(v[i].color), {v[i].uv.x, v[i].uv.y}});
+}
+
+bool SdlDrawer::copyQuad(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend) {
+    // The quad as DrawList::addQuad lays it out: top-left, top-right, bottom-right, top-left,
+    // bottom-right, bottom-left, the whole picture, one colour.
+    const auto v = list.vertices(c);
+    const DrawVertex &tl = v[0], &tr = v[1], &br = v[2], &bl = v[5];
+    if (!(v[3].position == tl.position) || !(v[4].position == br.position)) return false;
+    for (const DrawVertex& p : v)
+        if (!(p.color == tl.color)) return false;
+    if (!(tl.uv == Vec2{0, 0}) || !(tr.uv == Vec2{1, 0}) || !(br.uv == Vec2{1, 1}) ||
+        !(bl.uv == Vec2{0, 1}))
+        return false;
+    if (tl.position.y != tr.position.y || tr.position.x != br.position.x ||
+        br.position.y != bl.position.y || bl.position.x != tl.position.x)
+        return false;  // turned: triangles it is
+    const float x0 = std::min(tl.position.x, tr.position.x), x1 = std::max(tl.position.x, tr.position.x);
+    const float y0 = std::min(tl.position.y, bl.position.y), y1 = std::max(tl.position.y, bl.position.y);
+    if (x1 - x0 <= 0 || y1 - y0 <= 0) return true;  // nothing to see
+    int flip = SDL_FLIP_NONE;
+    if (tl.position.x > tr.position.x) flip |= SDL_FLIP_HORIZONTAL;
+    if (tl.position.y > bl.position.y) flip |= SDL_FLIP_VERTICAL;
+    // Drawn at the picture's own size, or at a copy scaled once to the drawn size.
+    const int w = static_cast<int>(std::lround(x1 - x0)), h = static_cast<int>(std::lround(y1 - y0));
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    if ((w != texW || h != texH) && w > 0 && h > 0) {
+        if (SDL_Texture* scaled = scaledTexture(c.texture, w, h)) {
+            tex = scaled;
+            texW = w;
+            texH = h;
+        }
+    }
+    const SDL_Color col = toSdl(tl.color);
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    copyVisible(tex, texW, texH, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, flip);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    ++batches_;
+    return true;
+}
+
+SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h) {
+    // Pictures drawn far larger than the screen are not worth keeping a copy of.
+    if (static_cast<long long>(w) * h > 16LL << 20) return nullptr;
+    const std::uint64_t key = (std::uint64_t{info->id} << 40) ^
+                              (static_cast<std::uint64_t>(w) << 20) ^ static_cast<std::uint64_t>(h);
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        const Picture* pic = picture(info);
+        if (!pic->pixels) return nullptr;
+        sdl::SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!out || SDL_SoftStretchLinear(pic->pixels.get(), nullptr, out.get(), nullptr) != 0)
+            return nullptr;
+        Scaled sc;
+        sc.texture.reset(SDL_CreateTextureFromSurface(renderer_, out.get()));
+        if (!sc.texture) return nullptr;
+        it = scaled_.emplace(key, std::move(sc)).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture.get();
+}
+
+void SdlDrawer::copyVisible(SDL_Texture* tex, int texW, int texH, const SDL_FRect& dst, int flip) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(outW), cy1 = static_cast<float>(outH);
+    if (hasClip_) {
+        cx0 = std::max(cx0, std::floor(clip_[0]));
+        cy0 = std::max(cy0, std::floor(clip_[1]));
+        cx1 = std::min(cx1, std::floor(clip_[0]) + std::ceil(clip_[2]));
+        cy1 = std::min(cy1, std::floor(clip_[1]) + std::ceil(clip_[3]));
+    }
+    // The visible part in texels, widened to whole ones, and where those land.
+    const float sx = static_cast<float>(texW) / dst.w, sy = static_cast<float>(texH) / dst.h;
+    const float u0 = std::max(0.0f, std::floor((cx0 - dst.x) * sx));
+    const float v0 = std::max(0.0f, std::floor((cy0 - dst.y) * sy));
+    const float u1 = std::min(static_cast<float>(texW), std::ceil((cx1 - dst.x) * sx));
+    const float v1 = std::min(static_cast<float>(texH), std::ceil((cy1 - dst.y) * sy));
+    if (u1 <= u0 || v1 <= v0) return;
+    if (flip != SDL_FLIP_NONE) {  // mirrored: whole, rather than work out the mirrored part
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    const SDL_Rect src{static_cast<int>(u0), static_cast<int>(v0), static_cast<int>(u1 - u0),
+                       static_cast<int>(v1 - v0)};
+    const SDL_FRect part{dst.x + u0 / sx, dst.y + v0 / sy, (u1 - u0) / sx, (v1 - v0) / sy};
+    SDL_RenderCopyF(renderer_, tex, &src, &part);
 }
 
 void SdlDrawer::flush() {
@@ -348,6 +450,8 @@ void SdlDrawer::drawText(const DrawList& list, const DrawCommand& c) {
 
 void SdlDrawer::evictTexts() {
     std::erase_if(texts_,
+                  [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextIdleFrames; });
+    std::erase_if(scaled_,
                   [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextIdleFrames; });
 }
 

@@ -5,7 +5,9 @@
 //
 // Consecutive triangle commands with the same texture and clip go to the renderer as one
 // geometry call, and everything under the last opaque quad that covers the whole frame is
-// skipped (it could not show).
+// skipped (it could not show). On SDL's software renderer an upright, untinted-by-vertex
+// picture quad is copied as a rectangle instead, which that renderer does several times
+// faster than it fills triangles.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -39,6 +41,13 @@ class SdlDrawer {
     struct Picture {
         sdl::TexturePtr texture;  // null: missing (warned once)
         bool opaque = false;      // every pixel fully opaque: drawn without blending
+        sdl::SurfacePtr pixels;   // software renderer: 32-bit pixels, to scale from
+    };
+    // A picture scaled once to the size it is drawn at (the software renderer would scale it
+    // anew, the whole of it, every frame).
+    struct Scaled {
+        sdl::TexturePtr texture;
+        long long lastUsed = 0;  // frame
     };
     struct TextEntry {
         sdl::TexturePtr texture;
@@ -50,6 +59,9 @@ class SdlDrawer {
     const TextEntry* text(const DrawList& list, const DrawCommand& c, int pixels);
     void addTriangles(const DrawList& list, const DrawCommand& c);
     void flush();
+    bool copyQuad(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend);
+    // A copy of tex to dst, only the part inside the output (and the clip rect).
+    void copyVisible(SDL_Texture* tex, int texW, int texH, const SDL_FRect& dst, int flip);
     void drawText(const DrawList& list, const DrawCommand& c);
     void setClip(const DrawCommand& c);
     void evictTexts();
@@ -58,9 +70,12 @@ class SdlDrawer {
 
     SDL_Renderer* renderer_;  // not owned
     bool ttf_ = false;
+    bool software_ = false;  // SDL's own rasteriser: upright pictures go as copies
     bool warnedFont_ = false;
     std::unordered_map<std::string, Picture> textures_;  // by asset path
     std::unordered_map<std::uint32_t, const Picture*> byId_;  // by SpriteInfo::id
+    std::unordered_map<std::uint64_t, Scaled> scaled_;        // by picture id and size
+    SDL_Texture* scaledTexture(const SpriteInfo* info, int w, int h);
     std::map<std::pair<int, bool>, sdl::FontPtr> fonts_;  // by pixel size and boldness
     std::unordered_map<std::string, TextEntry> texts_;
     std::string textKey_;  // scratch for the text cache's key
