@@ -82,7 +82,9 @@ void radialFill(std::vector<DrawVertex>& out, const Rect& r, float fill, RadialO
         if (delta > 1e-4f && delta < sweep - 1e-4f) along[count++] = delta;
     }
     along[count++] = sweep;
-    std::sort(along + 1, along + count - 1);
+    // At most four corners between the ends: put them in order along the sweep.
+    for (int i = 2; i < count - 1; ++i)
+        for (int j = i; j > 1 && along[j] < along[j - 1]; --j) std::swap(along[j], along[j - 1]);
     const Vec2 centre = r.center();
     const DrawVertex mid{centre, uvOf(r, centre), c};
     for (int i = 0; i + 1 < count; ++i) {
