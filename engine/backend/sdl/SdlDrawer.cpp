@@ -279,7 +279,7 @@ bool SdlDrawer::copyQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
         return false;
     if (tl.position.y != tr.position.y || tr.position.x != br.position.x ||
         br.position.y != bl.position.y || bl.position.x != tl.position.x)
-        return false;  // turned: triangles it is
+        return copyTurned(list, c, tex, blend);
     const float x0 = std::min(tl.position.x, tr.position.x), x1 = std::max(tl.position.x, tr.position.x);
     const float y0 = std::min(tl.position.y, bl.position.y), y1 = std::max(tl.position.y, bl.position.y);
     if (x1 - x0 <= 0 || y1 - y0 <= 0) return true;  // nothing to see
@@ -304,6 +304,71 @@ bool SdlDrawer::copyQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
     copyVisible(tex, texW, texH, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, flip);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
+    ++batches_;
+    return true;
+}
+
+bool SdlDrawer::copyTurned(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend) {
+    // A turned picture that keeps its turn and size from frame to frame (scenery) is drawn
+    // once, upright, into a picture of its own and copied from then on. Its shape relative to
+    // its bounding box, to an eighth of a pixel, is the key; a shape first seen this frame is
+    // drawn as triangles (a limb that moves every frame never gets a copy).
+    const auto v = list.vertices(c);
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const DrawVertex& p : v) {
+        minX = std::min(minX, p.position.x);
+        minY = std::min(minY, p.position.y);
+        maxX = std::max(maxX, p.position.x);
+        maxY = std::max(maxY, p.position.y);
+    }
+    const int w = static_cast<int>(std::ceil(maxX - minX)), h = static_cast<int>(std::ceil(maxY - minY));
+    if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > 4LL << 20) return false;
+    std::uint64_t key = c.texture->id;
+    for (int i : {0, 1, 2, 5}) {
+        const auto qx = static_cast<std::uint64_t>(std::lround((v[i].position.x - minX) * 8));
+        const auto qy = static_cast<std::uint64_t>(std::lround((v[i].position.y - minY) * 8));
+        key = key * 1000003u ^ (qx * 65599u + qy);
+    }
+    auto it = turned_.find(key);
+    if (it == turned_.end()) {
+        if (seenTurned_.insert(key).second) return false;  // once is not yet a habit
+        Scaled sc;
+        sc.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, w, h));
+        if (!sc.texture) return false;
+        SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+        SDL_Rect oldClip;
+        const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+        SDL_RenderGetClipRect(renderer_, &oldClip);
+        SDL_SetRenderTarget(renderer_, sc.texture.get());
+        SDL_SetTextureBlendMode(sc.texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_Vertex quad[6];
+        for (int i = 0; i < 6; ++i)
+            quad[i] = SDL_Vertex{{v[static_cast<std::size_t>(i)].position.x - minX,
+                                  v[static_cast<std::size_t>(i)].position.y - minY},
+                                 {255, 255, 255, 255},
+                                 {v[static_cast<std::size_t>(i)].uv.x, v[static_cast<std::size_t>(i)].uv.y}};
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);  // the picture's own alpha, as it is
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_RenderGeometry(renderer_, tex, quad, 6, nullptr, 0);
+        SDL_SetRenderTarget(renderer_, before);
+        if (clipped) SDL_RenderSetClipRect(renderer_, &oldClip);
+        it = turned_.emplace(key, std::move(sc)).first;
+    }
+    it->second.lastUsed = frame_;
+    SDL_Texture* copy = it->second.texture.get();
+    const SDL_Color col = toSdl(v[0].color);
+    SDL_SetTextureColorMod(copy, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(copy, col.a);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    (void)blend;
+    copyVisible(copy, w, h,
+                SDL_FRect{std::round(minX), std::round(minY), static_cast<float>(w),
+                          static_cast<float>(h)},
+                SDL_FLIP_NONE);
     ++batches_;
     return true;
 }
@@ -453,6 +518,9 @@ void SdlDrawer::evictTexts() {
                   [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextIdleFrames; });
     std::erase_if(scaled_,
                   [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextIdleFrames; });
+    std::erase_if(turned_,
+                  [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextIdleFrames; });
+    seenTurned_.clear();
 }
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,9 @@ class SdlDrawer {
     std::unordered_map<std::uint32_t, const Picture*> byId_;  // by SpriteInfo::id
     std::unordered_map<std::uint64_t, Scaled> scaled_;        // by picture id and size
     SDL_Texture* scaledTexture(const SpriteInfo* info, int w, int h);
+    bool copyTurned(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend);
+    std::unordered_map<std::uint64_t, Scaled> turned_;  // turned pictures drawn upright
+    std::unordered_set<std::uint64_t> seenTurned_;      // shapes seen, not yet kept
     std::map<std::pair<int, bool>, sdl::FontPtr> fonts_;  // by pixel size and boldness
     std::unordered_map<std::string, TextEntry> texts_;
     std::string textKey_;  // scratch for the text cache's key
