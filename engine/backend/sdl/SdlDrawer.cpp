@@ -13,6 +13,7 @@ namespace {
 
 constexpr long long kTextIdleFrames = 300;  // a text unused this long is freed (5 s at 60 fps)
 constexpr long long kEvictEvery = 60;       // frames between sweeps
+constexpr int kTurnedHabit = 30;            // sightings before a turned picture gets a copy
 
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -311,8 +312,10 @@ bool SdlDrawer::copyQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
 bool SdlDrawer::copyTurned(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend) {
     // A turned picture that keeps its turn and size from frame to frame (scenery) is drawn
     // once, upright, into a picture of its own and copied from then on. Its shape relative to
-    // its bounding box, to an eighth of a pixel, is the key; a shape first seen this frame is
-    // drawn as triangles (a limb that moves every frame never gets a copy).
+    // its bounding box, to an eighth of a pixel, is the key; a shape is drawn as triangles
+    // until it has been seen half a second's worth of frames (a limb that moves never gets a
+    // copy). Sightings are counted in a small table of fixed size, so counting allocates
+    // nothing.
     const auto v = list.vertices(c);
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (const DrawVertex& p : v) {
@@ -331,7 +334,9 @@ bool SdlDrawer::copyTurned(const DrawList& list, const DrawCommand& c, SDL_Textu
     }
     auto it = turned_.find(key);
     if (it == turned_.end()) {
-        if (seenTurned_.insert(key).second) return false;  // once is not yet a habit
+        auto& seen = seenTurned_[key % seenTurned_.size()];
+        if (seen.first != key) seen = {key, 0};
+        if (++seen.second < kTurnedHabit) return false;
         Scaled sc;
         sc.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_TARGET, w, h));
@@ -520,7 +525,6 @@ void SdlDrawer::evictTexts() {
                   [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextIdleFrames; });
     std::erase_if(turned_,
                   [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextIdleFrames; });
-    seenTurned_.clear();
 }
 
 }  // namespace eng

@@ -8,11 +8,11 @@
 // skipped (it could not show). On SDL's software renderer an upright, untinted-by-vertex
 // picture quad is copied as a rectangle instead, which that renderer does several times
 // faster than it fills triangles.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -79,7 +79,7 @@ class SdlDrawer {
     SDL_Texture* scaledTexture(const SpriteInfo* info, int w, int h);
     bool copyTurned(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend);
     std::unordered_map<std::uint64_t, Scaled> turned_;  // turned pictures drawn upright
-    std::unordered_set<std::uint64_t> seenTurned_;      // shapes seen, not yet kept
+    std::array<std::pair<std::uint64_t, int>, 1024> seenTurned_{};  // shape, sightings
     std::map<std::pair<int, bool>, sdl::FontPtr> fonts_;  // by pixel size and boldness
     std::unordered_map<std::string, TextEntry> texts_;
     std::string textKey_;  // scratch for the text cache's key
