@@ -14,7 +14,6 @@
 
 namespace {
 
-
 std::unique_ptr<eng::TestDriver> FightScene() {
     auto driver = eng::TestDriver::withPhysics();
     eng::DrawList::recordSources = false;  // as in the game: no node names on draw commands

@@ -373,8 +373,8 @@ std::string GameBinary() {
 
 // Runs the game with `args` in a fresh data folder; the wall time in seconds.
 double RunGame(std::vector<std::string> args) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("ringside-bench-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ringside-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     args.insert(args.begin(), GameBinary());
@@ -404,8 +404,7 @@ void BM_StartUpToLeague(benchmark::State& state) {
     // The splash screen holds for a second of game time, which headless frames pass at once;
     // by frame 75 the league screen is up.
     std::vector<double> runs;
-    for (auto _ : state)
-        runs.push_back(RunGame({"--headless", "--frames", "75", "--seed", "1"}));
+    for (auto _ : state) runs.push_back(RunGame({"--headless", "--frames", "75", "--seed", "1"}));
     std::sort(runs.begin(), runs.end());
     const double median = runs.empty() ? 0 : runs[runs.size() / 2] * 1e3;
     state.counters["median_ms"] = median;

@@ -35,7 +35,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
         freeList(cls) = f->next;
         return f;
     }
-    return ::operator new(cls * kGrain);
+    return ::operator new(cls* kGrain);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
@@ -48,7 +48,6 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     f->next = freeList(cls);
     freeList(cls) = f;
 }
-
 
 using P = Routine::promise_type;
 

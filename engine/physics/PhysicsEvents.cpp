@@ -40,7 +40,8 @@ PhysicsEvents::PairKey PhysicsEvents::keyOf(const Collider& a, const Collider& b
 
 void PhysicsEvents::forget(const Collider& collider) {
     const std::uint64_t k = packed(collider.id());
-    std::erase_if(touching_, [k](const auto& t) { return t.first.first == k || t.first.second == k; });
+    std::erase_if(touching_,
+                  [k](const auto& t) { return t.first.first == k || t.first.second == k; });
 }
 
 void PhysicsEvents::clear() {

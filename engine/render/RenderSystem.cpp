@@ -112,8 +112,8 @@ bool localCorners(const SpriteRenderer& r, const SpriteInfo*& info, Vec2 out[4])
 
 }  // namespace
 
-bool RenderSystem::appendSprite(DrawList& list, const SpriteRenderer& r, const Affine2& localToScreen,
-                                Color color) {
+bool RenderSystem::appendSprite(DrawList& list, const SpriteRenderer& r,
+                                const Affine2& localToScreen, Color color) {
     if (r.sprite.empty() || color.a <= 0) return false;
     const SpriteInfo* info = nullptr;
     Vec2 corners[4];

@@ -77,7 +77,7 @@ class RenderSystem : public System {
     static void sortSprites(std::vector<SortItem>& items);
     DrawList list_;
     std::vector<Pass> passes_;
-    std::vector<int> passIds_;    // the passes of the frame being drawn
+    std::vector<int> passIds_;     // the passes of the frame being drawn
     std::vector<SortItem> items_;  // the sprites of the frame being drawn
     int nextPassId_ = 1;
     std::vector<Ref<SpriteRenderer>> sprites_;  // in the order they became active

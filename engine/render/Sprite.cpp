@@ -2,11 +2,11 @@
 
 #include <array>
 #include <fstream>
-#include <unordered_map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/platform/Log.h"
@@ -98,8 +98,7 @@ void readSidecar(const std::string& file, SpriteInfo& info) {
 const SpriteInfo* findSprite(const std::string& path) {
     if (path.empty()) return nullptr;
     std::string_view asset = path;
-    if (asset.size() > 4 && asset.compare(asset.size() - 4, 4, ".png") == 0)
-        asset.remove_suffix(4);
+    if (asset.size() > 4 && asset.compare(asset.size() - 4, 4, ".png") == 0) asset.remove_suffix(4);
     // The key is built in a buffer kept between calls, so a picture already known costs no
     // allocation.
     static std::string key;

@@ -177,8 +177,15 @@ void UiImage::draw(DrawList& out, const Affine2& toScreen, float alpha) const {
     const SpriteInfo* info = sprite.empty() ? nullptr : handle_.get(sprite);
     const Color c = drawColor(alpha);
     // The mesh in the node's own units is kept and made again only when what shapes it changed.
-    MeshKey key{r->localRect(), info ? info->id : 0u, c, clamp01(fillAmount), imageType, fillMethod,
-                horizontalOrigin, radialOrigin, fillClockwise};
+    MeshKey key{r->localRect(),
+                info ? info->id : 0u,
+                c,
+                clamp01(fillAmount),
+                imageType,
+                fillMethod,
+                horizontalOrigin,
+                radialOrigin,
+                fillClockwise};
     if (!meshValid_ || !(key == meshKey_)) {
         buildMesh(mesh_, key.box, info, c);
         meshKey_ = key;

@@ -80,7 +80,7 @@ class UiRect : public Component {
     };
     Frame parentFrame() const;
     Vec2 anchorReference() const;  // in the parent's units
-    mutable ObjectId parentId_;  // what parentRect_ and parentCanvas_ were found for
+    mutable ObjectId parentId_;    // what parentRect_ and parentCanvas_ were found for
     mutable std::uint32_t parentVersion_ = 0;
     mutable Ref<UiRect> parentRect_;
     mutable Ref<Canvas> parentCanvas_;

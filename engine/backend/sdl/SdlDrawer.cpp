@@ -116,7 +116,8 @@ const SdlDrawer::Picture* SdlDrawer::picture(const SpriteInfo* info) {
             if (surface) pic.opaque = fullyOpaque(surface.get());
             if (surface) pic.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
             if (surface && software_)
-                pic.pixels.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+                pic.pixels.reset(
+                    SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
             if (pic.texture) {
                 SDL_SetTextureBlendMode(pic.texture.get(), SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(pic.texture.get(), SDL_ScaleModeLinear);
@@ -170,8 +171,7 @@ bool SdlDrawer::covers(const DrawList& list, const DrawCommand& c) const {
         if ((p.position.x != minX && p.position.x != maxX) ||
             (p.position.y != minY && p.position.y != maxY))
             return false;
-    return minX <= 0 && minY <= 0 && maxX >= static_cast<float>(w) &&
-           maxY >= static_cast<float>(h);
+    return minX <= 0 && minY <= 0 && maxX >= static_cast<float>(w) && maxY >= static_cast<float>(h);
 }
 
 std::size_t SdlDrawer::firstVisible(const DrawList& list) const {
@@ -281,14 +281,17 @@ bool SdlDrawer::copyQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
     if (tl.position.y != tr.position.y || tr.position.x != br.position.x ||
         br.position.y != bl.position.y || bl.position.x != tl.position.x)
         return copyTurned(list, c, tex, blend);
-    const float x0 = std::min(tl.position.x, tr.position.x), x1 = std::max(tl.position.x, tr.position.x);
-    const float y0 = std::min(tl.position.y, bl.position.y), y1 = std::max(tl.position.y, bl.position.y);
+    const float x0 = std::min(tl.position.x, tr.position.x),
+                x1 = std::max(tl.position.x, tr.position.x);
+    const float y0 = std::min(tl.position.y, bl.position.y),
+                y1 = std::max(tl.position.y, bl.position.y);
     if (x1 - x0 <= 0 || y1 - y0 <= 0) return true;  // nothing to see
     int flip = SDL_FLIP_NONE;
     if (tl.position.x > tr.position.x) flip |= SDL_FLIP_HORIZONTAL;
     if (tl.position.y > bl.position.y) flip |= SDL_FLIP_VERTICAL;
     // Drawn at the picture's own size, or at a copy scaled once to the drawn size.
-    const int w = static_cast<int>(std::lround(x1 - x0)), h = static_cast<int>(std::lround(y1 - y0));
+    const int w = static_cast<int>(std::lround(x1 - x0)),
+              h = static_cast<int>(std::lround(y1 - y0));
     int texW = 0, texH = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
     if ((w != texW || h != texH) && w > 0 && h > 0) {
@@ -309,7 +312,8 @@ bool SdlDrawer::copyQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
     return true;
 }
 
-bool SdlDrawer::copyTurned(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend) {
+bool SdlDrawer::copyTurned(const DrawList& list, const DrawCommand& c, SDL_Texture* tex,
+                           bool blend) {
     // A turned picture that keeps its turn and size from frame to frame (scenery) is drawn
     // once, upright, into a picture of its own and copied from then on. Its shape relative to
     // its bounding box, to an eighth of a pixel, is the key; a shape is drawn as triangles
@@ -324,7 +328,8 @@ bool SdlDrawer::copyTurned(const DrawList& list, const DrawCommand& c, SDL_Textu
         maxX = std::max(maxX, p.position.x);
         maxY = std::max(maxY, p.position.y);
     }
-    const int w = static_cast<int>(std::ceil(maxX - minX)), h = static_cast<int>(std::ceil(maxY - minY));
+    const int w = static_cast<int>(std::ceil(maxX - minX)),
+              h = static_cast<int>(std::ceil(maxY - minY));
     if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > 4LL << 20) return false;
     std::uint64_t key = c.texture->id;
     for (int i : {0, 1, 2, 5}) {
@@ -338,8 +343,8 @@ bool SdlDrawer::copyTurned(const DrawList& list, const DrawCommand& c, SDL_Textu
         if (seen.first != key) seen = {key, 0};
         if (++seen.second < kTurnedHabit) return false;
         Scaled sc;
-        sc.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, w, h));
+        sc.texture.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
         if (!sc.texture) return false;
         SDL_Texture* before = SDL_GetRenderTarget(renderer_);
         SDL_Rect oldClip;
@@ -351,10 +356,11 @@ bool SdlDrawer::copyTurned(const DrawList& list, const DrawCommand& c, SDL_Textu
         SDL_RenderClear(renderer_);
         SDL_Vertex quad[6];
         for (int i = 0; i < 6; ++i)
-            quad[i] = SDL_Vertex{{v[static_cast<std::size_t>(i)].position.x - minX,
-                                  v[static_cast<std::size_t>(i)].position.y - minY},
-                                 {255, 255, 255, 255},
-                                 {v[static_cast<std::size_t>(i)].uv.x, v[static_cast<std::size_t>(i)].uv.y}};
+            quad[i] = SDL_Vertex{
+                {v[static_cast<std::size_t>(i)].position.x - minX,
+                 v[static_cast<std::size_t>(i)].position.y - minY},
+                {255, 255, 255, 255},
+                {v[static_cast<std::size_t>(i)].uv.x, v[static_cast<std::size_t>(i)].uv.y}};
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);  // the picture's own alpha, as it is
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
@@ -370,10 +376,10 @@ bool SdlDrawer::copyTurned(const DrawList& list, const DrawCommand& c, SDL_Textu
     SDL_SetTextureAlphaMod(copy, col.a);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     (void)blend;
-    copyVisible(copy, w, h,
-                SDL_FRect{std::round(minX), std::round(minY), static_cast<float>(w),
-                          static_cast<float>(h)},
-                SDL_FLIP_NONE);
+    copyVisible(
+        copy, w, h,
+        SDL_FRect{std::round(minX), std::round(minY), static_cast<float>(w), static_cast<float>(h)},
+        SDL_FLIP_NONE);
     ++batches_;
     return true;
 }
@@ -430,9 +436,10 @@ void SdlDrawer::copyVisible(SDL_Texture* tex, int texW, int texH, const SDL_FRec
 void SdlDrawer::flush() {
     if (vertices_.empty()) return;
     if (batchTexture_)
-        SDL_SetTextureBlendMode(batchTexture_, batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                       nullptr, 0);
+        SDL_SetTextureBlendMode(batchTexture_,
+                                batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
+                       static_cast<int>(vertices_.size()), nullptr, 0);
     ++batches_;
     vertices_.clear();
 }

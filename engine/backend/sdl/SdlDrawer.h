@@ -73,14 +73,14 @@ class SdlDrawer {
     bool ttf_ = false;
     bool software_ = false;  // SDL's own rasteriser: upright pictures go as copies
     bool warnedFont_ = false;
-    std::unordered_map<std::string, Picture> textures_;  // by asset path
+    std::unordered_map<std::string, Picture> textures_;       // by asset path
     std::unordered_map<std::uint32_t, const Picture*> byId_;  // by SpriteInfo::id
     std::unordered_map<std::uint64_t, Scaled> scaled_;        // by picture id and size
     SDL_Texture* scaledTexture(const SpriteInfo* info, int w, int h);
     bool copyTurned(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend);
-    std::unordered_map<std::uint64_t, Scaled> turned_;  // turned pictures drawn upright
+    std::unordered_map<std::uint64_t, Scaled> turned_;              // turned pictures drawn upright
     std::array<std::pair<std::uint64_t, int>, 1024> seenTurned_{};  // shape, sightings
-    std::map<std::pair<int, bool>, sdl::FontPtr> fonts_;  // by pixel size and boldness
+    std::map<std::pair<int, bool>, sdl::FontPtr> fonts_;            // by pixel size and boldness
     std::unordered_map<std::string, TextEntry> texts_;
     std::string textKey_;  // scratch for the text cache's key
     // The batch being gathered: its texture (null: plain), blending, and vertices.

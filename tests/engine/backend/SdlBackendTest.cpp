@@ -11,7 +11,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/render/Sprite.h"
 #include "engine/backend/sdl/SdlSnapshot.h"
 #include "engine/backend/sdl/SystemFont.h"
 #include "engine/core/Engine.h"
@@ -19,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestDriver.h"
 

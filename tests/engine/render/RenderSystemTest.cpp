@@ -37,7 +37,9 @@ class RenderTest : public ::testing::Test {
             if (driver.drawList().name(c) == name) return &c;
         return nullptr;
     }
-    std::span<const DrawVertex> verts(const DrawCommand& c) { return driver.drawList().vertices(c); }
+    std::span<const DrawVertex> verts(const DrawCommand& c) {
+        return driver.drawList().vertices(c);
+    }
     std::vector<std::string> order() {
         std::vector<std::string> names;
         for (const DrawCommand& c : driver.drawList().commands())

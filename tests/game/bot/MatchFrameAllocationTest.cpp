@@ -28,17 +28,17 @@ TEST_F(MatchFrameAllocationTest, FramesAwayFromHitsAllocateNothing) {
         AllocationCounter count;
         driver->frames(1);
         const long long made = count.count();
-        const bool hit = ThePlayer()->hp + TheEnemy()->hp != hpBefore ||
-                         driver->sounds().size() != soundsBefore;
+        const bool hit =
+            ThePlayer()->hp + TheEnemy()->hp != hpBefore || driver->sounds().size() != soundsBefore;
         sinceHit = hit ? 0 : sinceHit + 1;
         if (frame < 120 || sinceHit < kQuietAfterHit) continue;  // warming up, or after a hit
         ++quiet;
         if (made > 0) allocating.push_back(frame);
     }
     EXPECT_GT(quiet, 200) << "too few frames away from hits to say anything";
-    EXPECT_TRUE(allocating.empty()) << allocating.size() << " of " << quiet
-                                    << " quiet frames allocated, the first at frame "
-                                    << (allocating.empty() ? -1 : allocating.front());
+    EXPECT_TRUE(allocating.empty())
+        << allocating.size() << " of " << quiet << " quiet frames allocated, the first at frame "
+        << (allocating.empty() ? -1 : allocating.front());
 }
 
 }  // namespace
