@@ -32,6 +32,7 @@
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/TestDriver.h"
 #include "game/bot/FightBot.h"
@@ -263,9 +264,30 @@ void BM_FullMatchVersusBox2D(benchmark::State& state) {
             }
         }
     }
+    // The same match as the headless game plays it: no screenshot asked, so nothing reads
+    // the frames' draw list and it is not built.
+    double bareFrameSeconds = 0, bareStepSeconds = 0;
+    for (long long n = 0; n < state.iterations(); ++n) {
+        auto driver = FightScene();
+        driver->engine().system<eng::RenderSystem>()->setListWanted(false);
+        eng::PhysicsWorld* physics = eng::PhysicsWorld::current();
+        ringside::FightBot bot;
+        const double step0 = physics->box2dStepSeconds();
+        for (int i = 0; i < kMatchFrames; ++i) {
+            bot.Step();
+            const auto t0 = Clock::now();
+            driver->frames(1);
+            bareFrameSeconds += since(t0);
+        }
+        bareStepSeconds += physics->box2dStepSeconds() - step0;
+    }
     const double frames = static_cast<double>(state.iterations()) * kMatchFrames;
     const double frameUs = frameSeconds / frames * 1e6;
     const double stepUs = stepSeconds / frames * 1e6;
+    const double bareUs = bareFrameSeconds / frames * 1e6;
+    const double bareStepUs = bareStepSeconds / frames * 1e6;
+    state.counters["frame_no_list_us"] = bareUs;
+    state.counters["ratio_no_list"] = bareStepUs > 0 ? bareUs / bareStepUs : 0;
     const double replayUs = replaySeconds / static_cast<double>(replaySteps) * 1e6;
     state.counters["frame_us"] = frameUs;
     state.counters["step_in_frame_us"] = stepUs;
@@ -283,8 +305,11 @@ void BM_FullMatchVersusBox2D(benchmark::State& state) {
                   frameUs, stepUs, replayUs, replayUs > 0 ? frameUs / replayUs : 0,
                   static_cast<double>(matchContacts) / frames,
                   static_cast<double>(replayContacts) / static_cast<double>(replaySteps));
-    bench::Summary::record("2 headless frame / Box2D step in the same frames",
+    bench::Summary::record("2 headless frame / Box2D step in the same frames (list built)",
                            stepUs > 0 ? frameUs / stepUs : 0, "<= 1.5 (aim 1.2)", note);
+    std::snprintf(note, sizeof note, "frame %.1f us, Step in frame %.1f us", bareUs, bareStepUs);
+    bench::Summary::record("2 headless frame / Box2D step, no reader of the list (the game)",
+                           bareStepUs > 0 ? bareUs / bareStepUs : 0, "<= 1.5 (aim 1.2)", note);
 }
 BENCHMARK(BM_FullMatchVersusBox2D)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -59,6 +59,10 @@ void RenderSystem::render(Engine& engine) {
     list_.clear();
     const Camera* cam = Camera::main();
     list_.clearColor = cam ? cam->background : DrawList{}.clearColor;
+    if (!listWanted_) {
+        claimed_.clear();
+        return;
+    }
     // A pass may add or remove passes; run over a snapshot of the ids.
     passIds_.clear();
     for (const Pass& p : passes_) passIds_.push_back(p.id);

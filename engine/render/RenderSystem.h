@@ -44,6 +44,12 @@ class RenderSystem : public System {
 
     void render(Engine& engine) override;
 
+    // Whether anything reads the frame's list. A headless run with no screenshot to take has
+    // no reader: the passes are then skipped and the list stays empty (tests and the window
+    // always want it). On by default.
+    void setListWanted(bool wanted) { listWanted_ = wanted; }
+    bool listWanted() const { return listWanted_; }
+
     // The world pass: every active, enabled sprite renderer through Camera::main().
     void drawSprites(DrawList& list);
     // Sprite renderers currently taking part (active and enabled).
@@ -83,7 +89,8 @@ class RenderSystem : public System {
     std::vector<Ref<SpriteRenderer>> sprites_;  // in the order they became active
     std::vector<Ref<Node>> claimed_;  // roots whose sprites another pass draws
     bool isClaimed(const Node* n) const;
-    bool rescan_ = true;  // pick up renderers that were active before this system existed
+    bool rescan_ = true;
+    bool listWanted_ = true;  // pick up renderers that were active before this system existed
 };
 
 }  // namespace eng

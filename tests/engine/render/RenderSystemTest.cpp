@@ -204,4 +204,15 @@ TEST(RenderSystemTest, RenderersActiveBeforeTheSystemExistedAreDrawn) {
         << "the headless backend keeps the frame";
 }
 
+TEST_F(RenderTest, WithNoReaderTheListIsNotBuiltUntilOneIsWantedAgain) {
+    sprite("box", {0, 0, 0});
+    auto* rs = driver.engine().system<RenderSystem>();
+    rs->setListWanted(false);
+    driver.frames(1);
+    EXPECT_TRUE(driver.drawList().commands().empty());
+    rs->setListWanted(true);
+    driver.frames(1);
+    EXPECT_NE(drawn("box"), nullptr);
+}
+
 }  // namespace

@@ -16,6 +16,9 @@ namespace {
 class MatchFrameAllocationTest : public FightFixture {};
 
 TEST_F(MatchFrameAllocationTest, FramesAwayFromHitsAllocateNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under AddressSanitizer routine frames are not pooled (so it sees them)";
+#endif
     eng::DrawList::recordSources = false;  // as the game runs
     FightBot bot;
     constexpr int kQuietAfterHit = 120;  // frames: a hit's effects have played out by then
