@@ -375,12 +375,12 @@ void BM_WindowedMatchFrame(benchmark::State& state) {
     state.counters["draw_ms"] = drawSeconds / n * 1e3;
     state.counters["fps"] = frameMs > 0 ? 1000 / frameMs : 0;
     state.counters["commands"] = static_cast<double>(commands) / n;
-    state.counters["geometry_calls"] = static_cast<double>(batches) / n;
+    state.counters["draw_calls"] = static_cast<double>(batches) / n;
     state.counters["commands_hidden"] = static_cast<double>(skipped) / n;
     state.counters["draw_allocs_per_frame"] = static_cast<double>(drawAllocs) / n;
     char note[160];
     std::snprintf(note, sizeof note,
-                  "%s; %.2f ms a frame (%.2f drawing), %.1f geometry calls for %.1f commands",
+                  "%s; %.2f ms a frame (%.2f drawing), %.1f draw calls for %.1f commands",
                   window ? "window" : "in memory", frameMs, drawSeconds / n * 1e3,
                   static_cast<double>(batches) / n, static_cast<double>(commands) / n);
     bench::Summary::record("3 match fps, 1280x720, SDL software renderer",

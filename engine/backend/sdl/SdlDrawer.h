@@ -34,7 +34,8 @@ class SdlDrawer {
 
     std::size_t cachedTextures() const { return textures_.size(); }
     std::size_t cachedTexts() const { return texts_.size(); }
-    // Of the last draw: geometry calls made, and commands skipped as hidden.
+    // Of the last draw: calls made to the renderer (geometry runs and picture copies), and
+    // commands skipped as hidden.
     int lastBatches() const { return batches_; }
     int lastSkipped() const { return skipped_; }
 
