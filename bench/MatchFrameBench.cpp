@@ -6,8 +6,8 @@
 //   BM_WindowedMatchFrame      the same match drawn to a 1280x720 window by SDL's software
 //                              renderer (under Xvfb when there is no screen), uncapped
 //   BM_StartUpToLeague         the game started headless until its league screen opens
-//   BM_RssOverThousandMatches  resident memory after 100 and after 1,000 matches (slow; ask
-//                              for it by name)
+//   BM_RssOverThousandMatches  the game's peak resident memory over 100 and over 1,000 bot
+//                              matches (a few minutes)
 //
 // Each prints its figure into the summary table at the end of the run (BenchSummary.h).
 #include <SDL.h>
@@ -15,6 +15,7 @@
 #include <box2d/box2d.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,7 +23,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -36,7 +36,6 @@
 #include "engine/render/Screen.h"
 #include "engine/testing/TestDriver.h"
 #include "game/bot/FightBot.h"
-#include "game/bot/MatchReport.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -396,8 +395,9 @@ std::string GameBinary() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ringside").string();
 }
 
-// Runs the game with `args` in a fresh data folder; the wall time in seconds.
-double RunGame(std::vector<std::string> args) {
+// Runs the game with `args` in a fresh data folder; the wall time in seconds, and the
+// process's peak resident memory in KiB in *peakKib when asked.
+double RunGame(std::vector<std::string> args, long* peakKib = nullptr) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("ringside-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -417,8 +417,10 @@ double RunGame(std::vector<std::string> args) {
     double seconds = -1;
     if (posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ) == 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
         seconds = since(t0);
+        if (peakKib) *peakKib = usage.ru_maxrss;
     }
     posix_spawn_file_actions_destroy(&io);
     std::filesystem::remove_all(dir);
@@ -438,30 +440,22 @@ void BM_StartUpToLeague(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToLeague)->Unit(benchmark::kMillisecond)->Iterations(15);
 
-double RssMiB() {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
 void BM_RssOverThousandMatches(benchmark::State& state) {
-    double at100 = 0, at1000 = 0;
+    // The game itself, headless, its bot playing the career: peak resident memory of a run of
+    // 100 matches and of a run of 1,000.
+    long at100 = 0, at1000 = 0;
     for (auto _ : state) {
-        auto driver = FightScene();
-        for (int i = 1; i <= 1000; ++i) {
-            ringside::MatchReport::PlayOne(*driver);
-            if (i == 100) at100 = RssMiB();
-        }
-        at1000 = RssMiB();
+        RunGame({"--headless", "--autoplay", "100", "--seed", "1"}, &at100);
+        RunGame({"--headless", "--autoplay", "1000", "--seed", "1"}, &at1000);
     }
-    state.counters["rss_100_mib"] = at100;
-    state.counters["rss_1000_mib"] = at1000;
-    const double growth = at100 > 0 ? (at1000 / at100 - 1) * 100 : 0;
+    state.counters["rss_100_mib"] = static_cast<double>(at100) / 1024;
+    state.counters["rss_1000_mib"] = static_cast<double>(at1000) / 1024;
+    const double growth =
+        at100 > 0 ? (static_cast<double>(at1000) / static_cast<double>(at100) - 1) * 100 : 0;
     state.counters["growth_pct"] = growth;
     char note[96];
-    std::snprintf(note, sizeof note, "%.2f MiB after 100, %.2f MiB after 1000", at100, at1000);
+    std::snprintf(note, sizeof note, "peak %.2f MiB over 100, %.2f MiB over 1000 (--autoplay)",
+                  static_cast<double>(at100) / 1024, static_cast<double>(at1000) / 1024);
     bench::Summary::record("4 RSS growth from 100 to 1000 matches (%)", growth, "<= 2", note);
 }
 BENCHMARK(BM_RssOverThousandMatches)->Unit(benchmark::kSecond)->Iterations(1);
