@@ -154,7 +154,9 @@ int main(int argc, char** argv) {
     }
     eng::Engine engine(std::move(backend));
     engine.addSystem(std::make_unique<eng::PhysicsWorld>());
-    engine.addSystem(std::make_unique<eng::RenderSystem>());
+    auto* drawing = engine.addSystem(std::make_unique<eng::RenderSystem>());
+    // Without a window nothing looks at the frames, unless a screenshot of the last is asked.
+    drawing->setListWanted(!headless || !options.screenshot.empty());
     engine.addSystem(
         std::make_unique<eng::AudioSystem>(headless ? nullptr : eng::makeSdlAudioDevice()));
     // The bot and the screen opener act in frameBegin, before the UI delivers the pointer.

@@ -1,6 +1,7 @@
 #include "engine/ads/AdCard.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -41,7 +42,35 @@ UiText* label(Node* n, std::string text, float size, Color color, bool bold) {
     return t;
 }
 
+// Every card in existence, in or out of a scene.
+std::vector<AdCard*>& allCards() {
+    static std::vector<AdCard*> cards;
+    return cards;
+}
+
 }  // namespace
+
+AdCard::AdCard() {
+    allCards().push_back(this);
+}
+
+AdCard::~AdCard() {
+    std::erase(allCards(), this);
+}
+
+AdCard* AdCard::Find(const Scene& scene) {
+    AdCard* only = nullptr;
+    int shown = 0;
+    for (AdCard* c : allCards()) {
+        const Node* n = c->node();
+        if (c->isDestroying() || !n || n->scene() != &scene || !n->activeInHierarchy()) continue;
+        only = c;
+        ++shown;
+    }
+    // Two at once (not something the services do): the scene's order decides, as it would
+    // for any search of the scene.
+    return shown > 1 ? scene.findActive<AdCard>() : only;
+}
 
 AdCard* AdCard::Open(Scene& scene, float seconds, const std::string& caption) {
     Node* root = scene.createNode("AdCard");

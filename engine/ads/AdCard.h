@@ -21,8 +21,14 @@ class AdCard : public Behaviour {
     // Builds the card as a new root node "AdCard" of the scene, running for `seconds`.
     static AdCard* Open(Scene& scene, float seconds, const std::string& caption);
 
+    AdCard();
+    ~AdCard() override;
+
     // Whether a card is on screen in the scene (only one ad plays at a time).
-    static bool AnyOpen(const Scene& scene) { return scene.findActive<AdCard>() != nullptr; }
+    static bool AnyOpen(const Scene& scene) { return Find(scene) != nullptr; }
+    // The card on screen in the scene (the first in the scene's order), or nullptr. Cards
+    // are kept in a short list of their own, so asking every frame walks no tree.
+    static AdCard* Find(const Scene& scene);
 
     float remaining() const { return remaining_; }
     bool ended() const { return ended_; }

@@ -1,5 +1,7 @@
 #include "engine/ads/UnitAdNetwork.h"
 
+#include "engine/core/Scratch.h"
+
 #include <algorithm>
 
 namespace eng {
@@ -31,11 +33,10 @@ std::shared_ptr<UnitInterstitial> UnitAdNetwork::createInterstitial(const std::s
 void UnitAdNetwork::step(float dt) {
     std::erase_if(made_, [](const std::weak_ptr<UnitAd>& w) { return w.expired(); });
     // A handler may make new objects: step a snapshot.
-    std::vector<std::shared_ptr<UnitAd>> alive;
-    alive.reserve(made_.size());
+    Scratch<std::shared_ptr<UnitAd>> alive;
     for (const auto& w : made_)
-        if (auto a = w.lock()) alive.push_back(std::move(a));
-    for (const auto& a : alive) a->step(dt);
+        if (auto a = w.lock()) alive->push_back(std::move(a));
+    for (const auto& a : *alive) a->step(dt);
 }
 
 }  // namespace eng

@@ -46,6 +46,7 @@ AssetStore& assets() {
 
 void AssetStore::setRoot(std::string root) {
     root_ = std::move(root);
+    ++rootVersion_;
     cache_.clear();
 }
 

@@ -9,6 +9,7 @@
 //     "components": [ { "type": "Body", "speed": 35, "target": "../arm" } ],
 //     "children": [ { ... }, { "template": "Prefab/Object/Vfx/vfx_stun", "name": "stun" } ] }
 // A node with "template" is an instance of another template; its other keys override.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,6 +43,8 @@ class AssetStore {
 public:
     void setRoot(std::string root);
     const std::string& root() const { return root_; }
+    // Counts the calls of setRoot, so caches of things found under the root can tell.
+    std::uint32_t rootVersion() const { return rootVersion_; }
 
     // The text of a bundled file, or nothing when there is none.
     std::optional<std::string> loadText(const std::string& path) const;
@@ -74,6 +77,7 @@ private:
                                     const std::string& pointer, BuildContext& ctx, int depth);
 
     std::string root_;
+    std::uint32_t rootVersion_ = 0;
     std::map<std::string, std::shared_ptr<const Template>> cache_;
 };
 

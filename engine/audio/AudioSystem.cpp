@@ -9,8 +9,10 @@
 namespace eng {
 namespace {
 // A long unattended run must not grow the log without bound: past this size the oldest half
-// is dropped.
-constexpr std::size_t kMaxLog = 20000;
+// is dropped. A match starts a few dozen sounds, so this holds the last several matches
+// (tests read a handful) and stays near 100 KB; a larger cap made the game's memory climb for
+// the first thousand matches until the log was full.
+constexpr std::size_t kMaxLog = 1024;
 }  // namespace
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device)

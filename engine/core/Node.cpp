@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Scratch.h"
 #include "engine/platform/Log.h"
 
 namespace eng {
@@ -64,10 +65,9 @@ void Node::setActive(bool active) {
 
 void Node::propagateActive(bool active) {
     // Snapshots: a callback may add or remove components and children.
-    std::vector<Ref<Component>> comps;
-    comps.reserve(components_.size());
-    for (auto& c : components_) comps.emplace_back(c.get());
-    for (auto& ref : comps) {
+    Scratch<Ref<Component>> comps;
+    for (auto& c : components_) comps->emplace_back(c.get());
+    for (auto& ref : *comps) {
         auto* b = dynamic_cast<Behaviour*>(ref.get());
         if (!b || b->node() != this) continue;
         if (active) {
@@ -76,10 +76,9 @@ void Node::propagateActive(bool active) {
             if (!activeInHierarchy()) b->handleNodeInactive();
         }
     }
-    std::vector<Ref<Node>> kids;
-    kids.reserve(children_.size());
-    for (auto& ch : children_) kids.emplace_back(ch.get());
-    for (auto& ref : kids) {
+    Scratch<Ref<Node>> kids;
+    for (auto& ch : children_) kids->emplace_back(ch.get());
+    for (auto& ref : *kids) {
         Node* ch = ref.get();
         if (!ch || ch->parent_ != this || !ch->activeSelf_) continue;
         if (active == ch->activeInHierarchy()) ch->propagateActive(active);
@@ -107,6 +106,7 @@ std::unique_ptr<Node> Node::detach() {
         std::unique_ptr<Node> self = std::move(*it);
         v.erase(it);
         parent_ = nullptr;
+        ++hierarchyEpoch_;
         return self;
     }
     if (scene_) return scene_->takeRoot(this);
@@ -139,6 +139,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
     if (!self) return;
     if (parent) {
         parent_ = parent;
+        ++hierarchyEpoch_;
         parent->children_.push_back(std::move(self));
     } else {
         targetScene->roots_.push_back(std::move(self));
@@ -206,6 +207,7 @@ void Node::setSiblingIndex(int index) {
     if (it == v->end()) return;
     std::unique_ptr<Node> self = std::move(*it);
     v->erase(it);
+    ++hierarchyEpoch_;
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(v->size())));
     v->insert(v->begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
 }
@@ -217,6 +219,7 @@ Node* Node::createChild(std::string name) {
         scene_->adopt(std::move(node), this);
     } else {
         raw->parent_ = this;
+        ++hierarchyEpoch_;
         children_.push_back(std::move(node));
     }
     return raw;
@@ -228,21 +231,37 @@ Node* Node::addChild(std::unique_ptr<Node> child) {
         scene_->adopt(std::move(child), this);
     } else {
         raw->parent_ = this;
+        ++hierarchyEpoch_;
         children_.push_back(std::move(child));
     }
     return raw;
 }
 
-Affine2 Node::localToWorld() const {
+void Node::refreshWorld() const {
     const Affine2 local = Affine2::trs(localPosition_.xy(), localRotation_, localScale_.xy());
-    return parent_ ? parent_->localToWorld() * local : local;
+    world_ = parent_ ? parent_->worldMatrix() * local : local;
+    // Summed from this node up, as the depth always was (the order fixes the rounding).
+    float z = 0;
+    for (const Node* n = this; n; n = n->parent_) z += n->localPosition_.z;
+    worldZ_ = z;
+}
+
+std::uint64_t Node::hierarchyEpoch_ = 0;
+
+const Affine2& Node::worldMatrix() const {
+    const std::uint64_t stamp = worldTransformStamp();
+    if (!cacheValid_ || stamp != cacheStamp_ || cacheEpoch_ != hierarchyEpoch_) {
+        refreshWorld();
+        cacheStamp_ = stamp;
+        cacheEpoch_ = hierarchyEpoch_;
+        cacheValid_ = true;
+    }
+    return world_;
 }
 
 Vec3 Node::position() const {
-    const Vec2 p = localToWorld().apply({0, 0});
-    float z = 0;
-    for (const Node* n = this; n; n = n->parent_) z += n->localPosition_.z;
-    return {p.x, p.y, z};
+    const Vec2 p = worldMatrix().apply({0, 0});
+    return {p.x, p.y, worldZ_};
 }
 
 void Node::setPosition(Vec3 world) {
@@ -307,10 +326,9 @@ void Node::removeComponentNow(Component* c) {
 }
 
 void Node::sendContactBegin(const Contact& contact) {
-    std::vector<Ref<Component>> comps;
-    comps.reserve(components_.size());
-    for (auto& c : components_) comps.emplace_back(c.get());
-    for (auto& ref : comps)
+    Scratch<Ref<Component>> comps;
+    for (auto& c : components_) comps->emplace_back(c.get());
+    for (auto& ref : *comps)
         if (auto* b = dynamic_cast<Behaviour*>(ref.get()); b && b->isActiveAndEnabled())
             b->onContactBegin(contact);
 }

@@ -98,13 +98,18 @@ class Node final : public Object {
     Vec2 up() const;
     void setUp(Vec2 direction);
     Vec2 right() const;
-    Affine2 localToWorld() const;
+    // Kept between calls and worked out again only when this node or a parent has moved.
+    Affine2 localToWorld() const { return worldMatrix(); }
+    const Affine2& worldMatrix() const;
     Vec2 transformPoint(Vec2 local) const { return localToWorld().apply(local); }
     Vec2 inverseTransformPoint(Vec2 world) const { return localToWorld().inverse().apply(world); }
     // Taken from one counter for the whole program each time this node's local transform or its
     // parent changes, so a later change always has a larger stamp. The largest stamp of a node
     // and its parents tells cheaply whether its world transform may have changed since then.
     std::uint64_t transformStamp() const { return transformStamp_; }
+    // Changes whenever any node anywhere changes parent or place among its siblings, so
+    // orders worked out from the tree's shape can be kept until it changes.
+    static std::uint64_t hierarchyVersion() { return hierarchyEpoch_; }
     std::uint64_t worldTransformStamp() const {
         std::uint64_t s = 0;
         for (const Node* n = this; n; n = n->parent_)
@@ -185,6 +190,16 @@ class Node final : public Object {
     float localRotation_ = 0;
     Vec3 localScale_ = Vec3::one();
     std::uint64_t transformStamp_ = 0;
+    // The world transform and depth as last worked out, valid while worldTransformStamp()
+    // still equals cacheStamp_ and no node has changed parent since (a parent change does not
+    // always raise the largest stamp of the chain).
+    void refreshWorld() const;
+    static std::uint64_t hierarchyEpoch_;  // counts parent changes anywhere
+    mutable Affine2 world_;
+    mutable float worldZ_ = 0;
+    mutable std::uint64_t cacheStamp_ = 0;
+    mutable std::uint64_t cacheEpoch_ = 0;
+    mutable bool cacheValid_ = false;
 };
 
 template <class T>

@@ -47,6 +47,11 @@ public:
         Handle child;                // nested routine being awaited
         Handle parent;               // set on a nested routine
 
+        // Routine frames come from free lists kept per size, so a routine started every
+        // second (a clock's tick) allocates nothing once one of its size has ended.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/Scratch.h"
+
 #include <algorithm>
 
 #include "engine/core/Time.h"
@@ -33,6 +35,7 @@ Node* Scene::adopt(std::unique_ptr<Node> node, Node* parent) {
     Node* raw = node.get();
     if (parent && parent->scene() != this) parent = nullptr;
     raw->attach(this);
+    ++Node::hierarchyEpoch_;  // cached world transforms below it are stale
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(node));
@@ -49,6 +52,7 @@ std::unique_ptr<Node> Scene::takeRoot(Node* node) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<Node> n = std::move(*it);
     roots_.erase(it);
+    ++Node::hierarchyEpoch_;  // the later roots moved up
     return n;
 }
 
@@ -254,11 +258,10 @@ std::size_t Scene::routineCount() const { return routines_.size(); }
 void Scene::runRoutines() {
     const Time& t = time();
     const std::size_t n = routines_.size();
-    std::vector<std::uint64_t> ids;
-    ids.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) ids.push_back(routines_[i].id);
+    Scratch<std::uint64_t> ids;
+    for (std::size_t i = 0; i < n; ++i) ids->push_back(routines_[i].id);
 
-    for (std::uint64_t id : ids) {
+    for (std::uint64_t id : *ids) {
         auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& e) { return e.id == id; });
         if (it == routines_.end() || it->ownerKey == nullptr) continue;
         Behaviour* owner = it->owner.get();

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsEvents.h"
 
+#include <algorithm>
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
@@ -38,8 +40,8 @@ PhysicsEvents::PairKey PhysicsEvents::keyOf(const Collider& a, const Collider& b
 
 void PhysicsEvents::forget(const Collider& collider) {
     const std::uint64_t k = packed(collider.id());
-    for (auto it = touching_.begin(); it != touching_.end();)
-        it = it->first.first == k || it->first.second == k ? touching_.erase(it) : std::next(it);
+    std::erase_if(touching_,
+                  [k](const auto& t) { return t.first.first == k || t.first.second == k; });
 }
 
 void PhysicsEvents::clear() {
@@ -53,7 +55,13 @@ void PhysicsEvents::BeginContact(b2Contact* contact) {
     Collider* a = colliderOf(fa);
     Collider* b = colliderOf(fb);
     if (!a || !b) return;
-    if (++touching_[keyOf(*a, *b)] != 1) return;  // another shape of the pair already touches
+    const PairKey key = keyOf(*a, *b);
+    auto it = findPair(key);
+    if (it != touching_.end() && it->first == key) {
+        ++it->second;
+        return;  // another shape of the pair already touches
+    }
+    touching_.insert(it, {key, 1});
 
     const b2Body* ba = fa->GetBody();
     const b2Body* bb = fb->GetBody();
@@ -83,12 +91,19 @@ void PhysicsEvents::BeginContact(b2Contact* contact) {
     begun_.push_back(std::move(e));
 }
 
+std::vector<std::pair<PhysicsEvents::PairKey, int>>::iterator PhysicsEvents::findPair(
+    const PairKey& key) {
+    return std::lower_bound(touching_.begin(), touching_.end(), key,
+                            [](const auto& t, const PairKey& k) { return t.first < k; });
+}
+
 void PhysicsEvents::EndContact(b2Contact* contact) {
     Collider* a = colliderOf(contact->GetFixtureA());
     Collider* b = colliderOf(contact->GetFixtureB());
     if (!a || !b) return;
-    auto it = touching_.find(keyOf(*a, *b));
-    if (it != touching_.end() && --it->second <= 0) touching_.erase(it);
+    const PairKey key = keyOf(*a, *b);
+    auto it = findPair(key);
+    if (it != touching_.end() && it->first == key && --it->second <= 0) touching_.erase(it);
 }
 
 bool PhysicsEvents::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {

@@ -7,10 +7,10 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Contact.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 
@@ -26,19 +26,32 @@ class PhysicsEvents final : public b2ContactListener,
     struct Began {
         Ref<Collider> a, b;
         Ref<Node> nodeA, nodeB;
-        std::vector<Vec2> points;   // world, game units; empty when a trigger is involved
+        ContactPoints points;       // world, game units; empty when a trigger is involved
         Vec2 normal;                // from a toward b
         Vec2 relativeVelocity;      // b minus a, units/s
         Vec2 positionA, positionB;  // the colliders' world places, game units
         bool trigger = false;
     };
 
-    explicit PhysicsEvents(PhysicsWorld& world) : world_(world) {}
+    // Room for what a busy match reaches (two ragdolls in a ring: about 40 touching pairs, a
+    // dozen contacts begun in one step), so the lists do not grow in the middle of a match.
+    static constexpr std::size_t kTouchingRoom = 256;
+    static constexpr std::size_t kBegunRoom = 64;
+
+    explicit PhysicsEvents(PhysicsWorld& world) : world_(world) {
+        touching_.reserve(kTouchingRoom);
+        begun_.reserve(kBegunRoom);
+    }
 
     // The collider that made a fixture; nullptr for fixtures of no collider.
     static Collider* colliderOf(b2Fixture* fixture);
 
-    std::vector<Began> takeBegun() { return std::exchange(begun_, {}); }
+    // Hands the contacts begun since the last call to `out` (emptied first); the two lists
+    // trade their storage, so neither allocates once both have grown.
+    void takeBegun(std::vector<Began>& out) {
+        out.clear();
+        out.swap(begun_);
+    }
     // Drops what is known about a collider whose shapes leave without Box2D saying so.
     void forget(const Collider& collider);
     void clear();
@@ -58,9 +71,11 @@ class PhysicsEvents final : public b2ContactListener,
 
     PhysicsWorld& world_;
     std::vector<Began> begun_;
-    // Touching fixture pairs per collider pair: a collider made of several shapes begins a
-    // contact once, when its first shape starts touching.
-    std::map<PairKey, int> touching_;
+    // Touching fixture pairs per collider pair, sorted by pair: a collider made of several
+    // shapes begins a contact once, when its first shape starts touching. A sorted vector
+    // (a few dozen pairs in a match) keeps its storage where a map would allocate per pair.
+    std::vector<std::pair<PairKey, int>> touching_;
+    std::vector<std::pair<PairKey, int>>::iterator findPair(const PairKey& key);
 };
 
 }  // namespace eng

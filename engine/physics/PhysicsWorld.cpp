@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Contact.h"
@@ -69,6 +70,7 @@ RigidBody* rigidBodyOf(b2Body* b) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : events_(std::make_unique<PhysicsEvents>(*this)) {
+    delivering_.reserve(PhysicsEvents::kBegunRoom);  // trades storage with the events each step
     layerMasks_.fill(~0u);
     createWorld();
 }
@@ -700,12 +702,13 @@ void PhysicsWorld::pushBodiesToNodes() {
 }
 
 void PhysicsWorld::deliverContacts() {
-    for (PhysicsEvents::Began& e : events_->takeBegun()) {
+    events_->takeBegun(delivering_);
+    for (PhysicsEvents::Began& e : delivering_) {
         Contact ca;
         ca.other = e.nodeB;
         ca.otherCollider = e.b;
         ca.ownCollider = e.a;
-        ca.points = e.trigger ? std::vector<Vec2>{e.positionB} : e.points;
+        ca.points = e.trigger ? ContactPoints{e.positionB} : e.points;
         ca.normal = e.normal;
         ca.relativeVelocity = e.relativeVelocity;
         if (Node* n = e.nodeA.get(); n && e.a) n->sendContactBegin(ca);
@@ -714,7 +717,7 @@ void PhysicsWorld::deliverContacts() {
         cb.other = e.nodeA;
         cb.otherCollider = e.a;
         cb.ownCollider = e.b;
-        cb.points = e.trigger ? std::vector<Vec2>{e.positionA} : std::move(e.points);
+        cb.points = e.trigger ? ContactPoints{e.positionA} : e.points;
         cb.normal = -e.normal;
         cb.relativeVelocity = -e.relativeVelocity;
         if (Node* n = e.nodeB.get(); n && e.b) n->sendContactBegin(cb);
@@ -725,7 +728,9 @@ void PhysicsWorld::fixedStep(Engine&, float dt) {
     if (!(dt > 0)) return;
     prepare();
     const float h = dt / static_cast<float>(subSteps_);
+    const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < subSteps_; ++i) world_->Step(h, velocityIterations_, positionIterations_);
+    stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ++steps_;
     runQueued();
     pushBodiesToNodes();

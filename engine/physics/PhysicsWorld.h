@@ -21,6 +21,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
+#include "engine/physics/PhysicsEvents.h"
 
 class b2Body;
 class b2Fixture;
@@ -90,6 +91,9 @@ class PhysicsWorld final : public System {
     int bodyCount() const;
     int jointCount() const;
     long long stepCount() const { return steps_; }
+    // Wall-clock seconds spent inside Box2D's own step so far (what the engine's frame is
+    // measured against).
+    double box2dStepSeconds() const { return stepSeconds_; }
     // Inside a Box2D step (when nothing may be created or destroyed).
     bool stepping() const;
     // The Box2D world (metres, radians), for engine code and benchmarks.
@@ -144,6 +148,8 @@ class PhysicsWorld final : public System {
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsEvents> events_;
+    std::vector<PhysicsEvents::Began> delivering_;  // this step's contacts, storage kept
+    double stepSeconds_ = 0;
     b2Body* ground_ = nullptr;  // static anchor for joints held to the world and for dragging
     Vec2 gravity_{0, -9.81f};
     int velocityIterations_ = 8;

@@ -31,7 +31,7 @@ int RenderSystem::addDrawPass(int order, DrawPass pass) {
     // Keep passes sorted by order; a new pass goes after those of the same order.
     auto at = std::upper_bound(passes_.begin(), passes_.end(), order,
                                [](int o, const Pass& p) { return o < p.order; });
-    passes_.insert(at, Pass{order, id, std::move(pass)});
+    passes_.insert(at, Pass{order, id, std::make_shared<DrawPass>(std::move(pass))});
     return id;
 }
 
@@ -60,16 +60,20 @@ void RenderSystem::render(Engine& engine) {
     list_.clear();
     const Camera* cam = Camera::main();
     list_.clearColor = cam ? cam->background : DrawList{}.clearColor;
+    if (!listWanted_) {
+        claimed_.clear();
+        return;
+    }
     // A pass may add or remove passes; run over a snapshot of the ids.
-    std::vector<int> ids;
-    ids.reserve(passes_.size());
-    for (const Pass& p : passes_) ids.push_back(p.id);
-    for (int id : ids) {
+    passIds_.clear();
+    for (const Pass& p : passes_) passIds_.push_back(p.id);
+    for (std::size_t i = 0; i < passIds_.size(); ++i) {
+        const int id = passIds_[i];
         auto it = std::find_if(passes_.begin(), passes_.end(),
                                [id](const Pass& p) { return p.id == id; });
         if (it == passes_.end()) continue;
-        DrawPass draw = it->draw;  // the pass may remove itself while it runs
-        draw(list_);
+        const std::shared_ptr<DrawPass> draw = it->draw;  // the pass may remove itself
+        (*draw)(list_);
     }
     claimed_.clear();
 }
@@ -110,27 +114,51 @@ bool RenderSystem::isClaimed(const Node* n) const {
     return false;
 }
 
-bool RenderSystem::appendSprite(DrawList& list, const SpriteRenderer& r, const Affine2& localToScreen,
-                                Color color) {
-    if (r.sprite.empty() || color.a <= 0) return false;
-    const SpriteInfo* info = r.info();
+namespace {
+
+// The four corners of a sprite in its node's units, top-left, top-right, bottom-right,
+// bottom-left (y up). Flipping mirrors them about the node's axes; each corner keeps its
+// texture corner. False when the renderer has no picture.
+bool localCorners(const SpriteRenderer& r, const SpriteInfo*& info, Vec2 out[4]) {
+    info = r.info();
     if (!info) return false;
-    const Vec2 size = r.drawSize();
+    const Vec2 natural = info->worldSize();
+    const Vec2 size{r.size.x > 0 ? r.size.x : natural.x, r.size.y > 0 ? r.size.y : natural.y};
     const float left = -info->pivot.x * size.x;
     const float bottom = -info->pivot.y * size.y;
-    Vec2 local[4] = {{left, bottom + size.y},
-                     {left + size.x, bottom + size.y},
-                     {left + size.x, bottom},
-                     {left, bottom}};
-    Vec2 corners[4];
+    out[0] = {left, bottom + size.y};
+    out[1] = {left + size.x, bottom + size.y};
+    out[2] = {left + size.x, bottom};
+    out[3] = {left, bottom};
     for (int i = 0; i < 4; ++i) {
-        Vec2 p = local[i];
-        if (r.flipX) p.x = -p.x;
-        if (r.flipY) p.y = -p.y;
-        corners[i] = localToScreen.apply(p);
+        if (r.flipX) out[i].x = -out[i].x;
+        if (r.flipY) out[i].y = -out[i].y;
     }
-    list.addQuad(info->path, corners, color, 0, 0, 1, 1, DrawList::sourceName(r.node()));
     return true;
+}
+
+}  // namespace
+
+bool RenderSystem::appendSprite(DrawList& list, const SpriteRenderer& r,
+                                const Affine2& localToScreen, Color color) {
+    if (r.sprite.empty() || color.a <= 0) return false;
+    const SpriteInfo* info = nullptr;
+    Vec2 corners[4];
+    if (!localCorners(r, info, corners)) return false;
+    for (Vec2& p : corners) p = localToScreen.apply(p);
+    list.addQuad(info, corners, color);
+    list.label(r.node());
+    return true;
+}
+
+void RenderSystem::sortSprites(std::vector<SortItem>& items) {
+    // Equal keys keep the order the renderers became active (the sequence number), as a
+    // stable sort would, without the stable sort's scratch allocation.
+    std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // farther first
+        return a.seq < b.seq;
+    });
 }
 
 void RenderSystem::drawSprites(DrawList& list) {
@@ -138,53 +166,41 @@ void RenderSystem::drawSprites(DrawList& list) {
     const Camera* cam = Camera::main();
     if (!cam) return;
 
-    struct Item {
-        SpriteRenderer* r;
-        float z;
-    };
-    std::vector<Item> items;
-    items.reserve(sprites_.size());
+    items_.clear();
+    std::uint32_t seq = 0;
     for (auto& ref : sprites_) {
         SpriteRenderer* r = ref.get();
+        ++seq;
         if (!r->isActiveAndEnabled() || r->sprite.empty() || r->color.a <= 0) continue;
         if (!claimed_.empty() && isClaimed(r->node())) continue;
-        items.push_back({r, r->node()->position().z});
+        items_.push_back({r, r->node()->position().z, r->sortingOrder, seq});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
-        return a.z > b.z;  // farther first
-    });
+    sortSprites(items_);
 
+    // The camera's place and scale, once for every corner of the frame.
     const float w = static_cast<float>(screen().width);
     const float h = static_cast<float>(screen().height);
-    for (const Item& item : items) {
-        SpriteRenderer* r = item.r;
-        const SpriteInfo* info = r->info();
-        if (!info) continue;
-        const Vec2 size = r->drawSize();
-        const float left = -info->pivot.x * size.x;
-        const float bottom = -info->pivot.y * size.y;
-        // Top-left, top-right, bottom-right, bottom-left, in local units (y up). Flipping
-        // mirrors the corners about the node's axes; each corner keeps its texture corner.
-        Vec2 local[4] = {{left, bottom + size.y},
-                         {left + size.x, bottom + size.y},
-                         {left + size.x, bottom},
-                         {left, bottom}};
-        const Affine2 m = r->node()->localToWorld();
+    const Vec2 eye = cam->node()->position().xy();
+    const float ppu = cam->pixelsPerUnit();
+    const float halfW = screen().width * 0.5f, halfH = screen().height * 0.5f;
+    for (const SortItem& item : items_) {
+        const SpriteRenderer* r = item.r;
+        const SpriteInfo* info = nullptr;
         Vec2 corners[4];
+        if (!localCorners(*r, info, corners)) continue;
+        const Affine2& m = r->node()->worldMatrix();
         float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
-        for (int i = 0; i < 4; ++i) {
-            Vec2 p = local[i];
-            if (r->flipX) p.x = -p.x;
-            if (r->flipY) p.y = -p.y;
-            corners[i] = cam->worldToScreen(m.apply(p));
-            minX = std::min(minX, corners[i].x);
-            maxX = std::max(maxX, corners[i].x);
-            minY = std::min(minY, corners[i].y);
-            maxY = std::max(maxY, corners[i].y);
+        for (Vec2& c : corners) {
+            const Vec2 world = m.apply(c);
+            c = {halfW + (world.x - eye.x) * ppu, halfH - (world.y - eye.y) * ppu};
+            minX = std::min(minX, c.x);
+            maxX = std::max(maxX, c.x);
+            minY = std::min(minY, c.y);
+            maxY = std::max(maxY, c.y);
         }
         if (maxX < 0 || minX > w || maxY < 0 || minY > h) continue;  // off screen
-        list.addQuad(info->path, corners, r->color, 0, 0, 1, 1, DrawList::sourceName(r->node()));
+        list.addQuad(info, corners, r->color);
+        list.label(r->node());
     }
 }
 

@@ -10,7 +10,9 @@
 //
 // Passes of equal order run in the order they were added. The list stays intact until the next
 // frame's render, so a backend (or a test) can read what was drawn.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -45,6 +47,12 @@ class RenderSystem : public System {
 
     void render(Engine& engine) override;
 
+    // Whether anything reads the frame's list. A headless run with no screenshot to take has
+    // no reader: the passes are then skipped and the list stays empty (tests and the window
+    // always want it). On by default.
+    void setListWanted(bool wanted) { listWanted_ = wanted; }
+    bool listWanted() const { return listWanted_; }
+
     // The world pass: every active, enabled sprite renderer through Camera::main().
     void drawSprites(DrawList& list);
     static void drawLetterbox(DrawList& list);
@@ -68,15 +76,25 @@ class RenderSystem : public System {
     struct Pass {
         int order;
         int id;
-        DrawPass draw;
+        std::shared_ptr<DrawPass> draw;  // shared, so a running pass survives its removal
     };
+    struct SortItem {
+        SpriteRenderer* r;
+        float z;  // world depth
+        int order;
+        std::uint32_t seq;  // place in sprites_
+    };
+    static void sortSprites(std::vector<SortItem>& items);
     DrawList list_;
     std::vector<Pass> passes_;
+    std::vector<int> passIds_;     // the passes of the frame being drawn
+    std::vector<SortItem> items_;  // the sprites of the frame being drawn
     int nextPassId_ = 1;
     std::vector<Ref<SpriteRenderer>> sprites_;  // in the order they became active
     std::vector<Ref<Node>> claimed_;  // roots whose sprites another pass draws
     bool isClaimed(const Node* n) const;
-    bool rescan_ = true;  // pick up renderers that were active before this system existed
+    bool rescan_ = true;
+    bool listWanted_ = true;  // pick up renderers that were active before this system existed
 };
 
 }  // namespace eng

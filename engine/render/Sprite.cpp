@@ -2,10 +2,11 @@
 
 #include <array>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/platform/Log.h"
@@ -15,10 +16,13 @@ namespace {
 
 // Keyed by the full file path, so a change of content root never serves a stale answer.
 // A null entry remembers a missing picture (warned about once).
-std::map<std::string, std::unique_ptr<SpriteInfo>>& cache() {
-    static std::map<std::string, std::unique_ptr<SpriteInfo>> c;
+std::unordered_map<std::string, std::unique_ptr<SpriteInfo>>& cache() {
+    static std::unordered_map<std::string, std::unique_ptr<SpriteInfo>> c;
     return c;
 }
+
+std::uint64_t gClears = 0;
+std::uint32_t gNextId = 1;
 
 std::uint32_t bigEndian32(const unsigned char* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
@@ -93,22 +97,29 @@ void readSidecar(const std::string& file, SpriteInfo& info) {
 
 const SpriteInfo* findSprite(const std::string& path) {
     if (path.empty()) return nullptr;
-    std::string asset = path;
-    if (asset.size() > 4 && asset.compare(asset.size() - 4, 4, ".png") == 0)
-        asset.resize(asset.size() - 4);
-    const std::string base = assets().root() + "/" + asset;
+    std::string_view asset = path;
+    if (asset.size() > 4 && asset.compare(asset.size() - 4, 4, ".png") == 0) asset.remove_suffix(4);
+    // The key is built in a buffer kept between calls, so a picture already known costs no
+    // allocation.
+    static std::string key;
+    const std::string& root = assets().root();
+    key.assign(root);
+    key += '/';
+    key.append(asset);
     auto& c = cache();
-    if (auto it = c.find(base); it != c.end()) return it->second.get();
+    if (auto it = c.find(key); it != c.end()) return it->second.get();
 
+    const std::string base = key;
     std::unique_ptr<SpriteInfo> info;
-    if (asset.find("..") != std::string::npos) {
+    if (asset.find("..") != std::string_view::npos) {
         logWarning("sprite '" + path + "': the path leaves the content folder");
     } else {
         int w = 0, h = 0;
         std::string problem;
         if (readPngSize(base + ".png", w, h, problem)) {
             info = std::make_unique<SpriteInfo>();
-            info->path = asset;
+            info->path = std::string(asset);
+            info->id = gNextId++;
             info->width = w;
             info->height = h;
             readSidecar(base + ".json", *info);
@@ -121,6 +132,17 @@ const SpriteInfo* findSprite(const std::string& path) {
 
 void clearSpriteCache() {
     cache().clear();
+    ++gClears;
+}
+
+std::uint64_t spriteCacheVersion() {
+    return (gClears << 32) + assets().rootVersion();
+}
+
+void SpriteHandle::refresh(const std::string& path) const {
+    path_ = path;
+    info_ = findSprite(path);
+    version_ = spriteCacheVersion();
 }
 
 }  // namespace eng

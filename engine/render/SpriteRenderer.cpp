@@ -21,7 +21,7 @@ void SpriteRenderer::describe(Fields<SpriteRenderer>& f) {
 ENG_REGISTER_COMPONENT(SpriteRenderer);
 
 const SpriteInfo* SpriteRenderer::info() const {
-    return sprite.empty() ? nullptr : findSprite(sprite);
+    return sprite.empty() ? nullptr : handle_.get(sprite);
 }
 
 Vec2 SpriteRenderer::drawSize() const {

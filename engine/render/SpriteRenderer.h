@@ -10,10 +10,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 
 namespace eng {
-
-struct SpriteInfo;
 
 class SpriteRenderer : public Behaviour {
   public:
@@ -38,6 +37,7 @@ class SpriteRenderer : public Behaviour {
   private:
     friend class RenderSystem;
     bool tracked_ = false;  // in the render system's list
+    SpriteHandle handle_;   // the picture of `sprite`, found once
 };
 
 }  // namespace eng

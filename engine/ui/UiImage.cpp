@@ -73,19 +73,22 @@ void radialFill(std::vector<DrawVertex>& out, const Rect& r, float fill, RadialO
     const float dir = clockwise ? -1.0f : 1.0f;
     // Distances along the sweep, in degrees, of the boundary points: the start, every corner
     // passed, the end. Between them the edge is straight, so the fan is exact.
-    std::vector<float> along{0};
+    float along[6] = {0};  // the start, at most four corners, the end
+    int count = 1;
     const float hw = r.width * 0.5f, hh = r.height * 0.5f;
     for (Vec2 corner : {Vec2{hw, hh}, Vec2{-hw, hh}, Vec2{-hw, -hh}, Vec2{hw, -hh}}) {
         const float a = std::atan2(corner.y, corner.x) * kRadToDeg;
         float delta = std::fmod(dir * (a - start), 360.0f);
         if (delta < 0) delta += 360;
-        if (delta > 1e-4f && delta < sweep - 1e-4f) along.push_back(delta);
+        if (delta > 1e-4f && delta < sweep - 1e-4f) along[count++] = delta;
     }
-    along.push_back(sweep);
-    std::sort(along.begin() + 1, along.end() - 1);
+    along[count++] = sweep;
+    // At most four corners between the ends: put them in order along the sweep.
+    for (int i = 2; i < count - 1; ++i)
+        for (int j = i; j > 1 && along[j] < along[j - 1]; --j) std::swap(along[j], along[j - 1]);
     const Vec2 centre = r.center();
     const DrawVertex mid{centre, uvOf(r, centre), c};
-    for (std::size_t i = 0; i + 1 < along.size(); ++i) {
+    for (int i = 0; i + 1 < count; ++i) {
         const Vec2 a = edgePoint(r, start + dir * along[i]);
         const Vec2 b = edgePoint(r, start + dir * along[i + 1]);
         out.push_back(mid);
@@ -146,9 +149,13 @@ ENG_REGISTER_COMPONENT(UiImage);
 
 std::vector<DrawVertex> UiImage::localMesh(const SpriteInfo* info, Color c) const {
     std::vector<DrawVertex> out;
-    const UiRect* r = rect();
-    if (!r) return out;
-    const Rect box = r->localRect();
+    if (const UiRect* r = rect()) buildMesh(out, r->localRect(), info, c);
+    return out;
+}
+
+void UiImage::buildMesh(std::vector<DrawVertex>& out, const Rect& box, const SpriteInfo* info,
+                        Color c) const {
+    out.clear();
     const float fill = clamp01(fillAmount);
     switch (fillMethod) {
         case FillMethod::Horizontal:
@@ -164,29 +171,40 @@ std::vector<DrawVertex> UiImage::localMesh(const SpriteInfo* info, Color c) cons
                 simpleMesh(out, box, c);
             break;
     }
-    return out;
 }
 
 void UiImage::draw(DrawList& out, const Affine2& toScreen, float alpha) const {
-    const SpriteInfo* info = sprite.empty() ? nullptr : findSprite(sprite);
+    const UiRect* r = rect();
+    if (!r) return;
+    const SpriteInfo* info = sprite.empty() ? nullptr : handle_.get(sprite);
     const Color c = drawColor(alpha);
     if (coverWindow) {
         const float w = static_cast<float>(screen().width), h = static_cast<float>(screen().height);
         const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-        out.addQuad(info ? sprite : std::string(), corners, c, 0, 0, 1, 1,
-                    DrawList::sourceName(node()));
+        out.addQuad(info, corners, c, 0, 0, 1, 1);
+        out.label(node());
         return;
     }
-    std::vector<DrawVertex> mesh = localMesh(info, c);
-    if (mesh.empty()) return;
-    for (DrawVertex& v : mesh) v.position = toScreen.apply(v.position);
-    DrawCommand cmd;
-    cmd.kind = DrawCommand::Kind::Triangles;
-    cmd.texture = info ? sprite : std::string();
-    cmd.color = c;
-    cmd.vertices = std::move(mesh);
-    cmd.debugName = DrawList::sourceName(node());
-    out.add(std::move(cmd));
+    // The mesh in the node's own units is kept and made again only when what shapes it changed.
+    MeshKey key{r->localRect(),
+                info ? info->id : 0u,
+                c,
+                clamp01(fillAmount),
+                imageType,
+                fillMethod,
+                horizontalOrigin,
+                radialOrigin,
+                fillClockwise};
+    if (!meshValid_ || !(key == meshKey_)) {
+        buildMesh(mesh_, key.box, info, c);
+        meshKey_ = key;
+        meshValid_ = true;
+    }
+    if (mesh_.empty()) return;
+    out.addTriangles(info, c);
+    DrawVertex* v = out.addVertices(mesh_.size());
+    for (const DrawVertex& m : mesh_) *v++ = {toScreen.apply(m.position), m.uv, m.color};
+    out.label(node());
 }
 
 }  // namespace eng

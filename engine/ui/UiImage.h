@@ -10,6 +10,7 @@
 //                horizontalOrigin; Radial360 draws a pie of fillAmount of a full turn from
 //                radialOrigin, clockwise or not, as a triangle fan from the rect's centre
 //   fillAmount   0..1 (values outside are clamped when drawn)
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,27 @@ class UiImage : public UiGraphic {
     // The triangles of the image in the node's own units (y up), with texture coordinates
     // (v down); info is the picture's facts, or nullptr for a plain panel.
     std::vector<DrawVertex> localMesh(const SpriteInfo* info, Color color) const;
+
+  private:
+    void buildMesh(std::vector<DrawVertex>& out, const Rect& box, const SpriteInfo* info,
+                   Color color) const;
+    // Everything the mesh depends on, as of the last one made.
+    struct MeshKey {
+        Rect box;
+        std::uint32_t picture;  // SpriteInfo::id, 0: none
+        Color color;
+        float fill;
+        ImageType imageType;
+        FillMethod fillMethod;
+        HorizontalOrigin horizontalOrigin;
+        RadialOrigin radialOrigin;
+        bool clockwise;
+        bool operator==(const MeshKey&) const = default;
+    };
+    SpriteHandle handle_;
+    mutable std::vector<DrawVertex> mesh_;  // node units
+    mutable MeshKey meshKey_{};
+    mutable bool meshValid_ = false;
 };
 
 }  // namespace eng

@@ -12,24 +12,6 @@
 namespace eng {
 namespace {
 
-struct Frame {
-    Vec2 size;
-    Vec2 pivot{0.5f, 0.5f};
-};
-
-// The rect an element is laid out in. A parent without a rect counts as an empty one at its
-// origin, so a screen element under a plain node stays where its anchored position puts it.
-Frame parentFrame(const Node* n) {
-    const Node* parent = n ? n->parent() : nullptr;
-    if (!parent) return {};
-    if (const UiRect* r = parent->get<UiRect>()) {
-        if (const Canvas* c = r->parts().canvas) return {c->size(), c->pivot()};
-        return {r->size(), r->pivot};
-    }
-    if (const Canvas* c = parent->get<Canvas>()) return {c->size(), c->pivot()};
-    return {};
-}
-
 Vec2 mul(Vec2 a, Vec2 b) {
     return {a.x * b.x, a.y * b.y};
 }
@@ -39,6 +21,33 @@ Affine2 localOf(const Node* n) {
 }
 
 }  // namespace
+
+// The rect an element is laid out in. A parent without a rect counts as an empty one at its
+// origin, so a screen element under a plain node stays where its anchored position puts it.
+UiRect::Frame UiRect::parentFrame() const {
+    const Node* n = node();
+    const Node* parent = n ? n->parent() : nullptr;
+    if (!parent) return {};
+    // The parent's rect and canvas are looked up once per change of parent or of its
+    // components (layout asks twice a frame for every screen node).
+    const UiRect* r = parentRect_.get();
+    const Canvas* c = parentCanvas_.get();
+    if (!(parent->id() == parentId_) || parent->componentVersion() != parentVersion_ ||
+        (r && r->isDestroying()) || (c && c->isDestroying())) {
+        parentId_ = parent->id();
+        parentVersion_ = parent->componentVersion();
+        r = parent->get<UiRect>();
+        c = r ? nullptr : parent->get<Canvas>();
+        parentRect_ = const_cast<UiRect*>(r);
+        parentCanvas_ = const_cast<Canvas*>(c);
+    }
+    if (r) {
+        if (const Canvas* own = r->parts().canvas) return {own->size(), own->pivot()};
+        return {r->size(), r->pivot};
+    }
+    if (c) return {c->size(), c->pivot()};
+    return {};
+}
 
 void UiRect::describe(Fields<UiRect>& f) {
     f.add("anchorMin", &UiRect::anchorMin);
@@ -69,7 +78,7 @@ const UiParts& UiRect::parts() const {
 
 Vec2 UiRect::size() const {
     if (const Canvas* c = parts().canvas) return c->size();
-    const Frame parent = parentFrame(node());
+    const Frame parent = parentFrame();
     const Vec2 s = mul(anchorMax - anchorMin, parent.size) + sizeDelta;
     return {std::max(0.0f, s.x), std::max(0.0f, s.y)};
 }
@@ -88,7 +97,7 @@ Canvas* UiRect::canvas() const {
 }
 
 Vec2 UiRect::anchorReference() const {
-    const Frame parent = parentFrame(node());
+    const Frame parent = parentFrame();
     const Vec2 parentMin = -mul(parent.pivot, parent.size);
     const Vec2 boxMin = parentMin + mul(anchorMin, parent.size);
     const Vec2 boxMax = parentMin + mul(anchorMax, parent.size);

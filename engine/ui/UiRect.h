@@ -74,7 +74,16 @@ class UiRect : public Component {
     void stretchToParent();
 
   private:
+    struct Frame {
+        Vec2 size;
+        Vec2 pivot{0.5f, 0.5f};
+    };
+    Frame parentFrame() const;
     Vec2 anchorReference() const;  // in the parent's units
+    mutable ObjectId parentId_;    // what parentRect_ and parentCanvas_ were found for
+    mutable std::uint32_t parentVersion_ = 0;
+    mutable Ref<UiRect> parentRect_;
+    mutable Ref<Canvas> parentCanvas_;
 
     mutable UiParts parts_;
     mutable std::uint32_t partsVersion_ = UINT32_MAX;

@@ -67,14 +67,6 @@ bool allUseThreshold(Node* n) {
     return true;
 }
 
-// Position of each node on the way from the scene's roots: later in the scene is higher.
-std::vector<int> treeKey(const Node* n) {
-    std::vector<int> key;
-    for (; n; n = n->parent()) key.push_back(n->siblingIndex());
-    std::reverse(key.begin(), key.end());
-    return key;
-}
-
 }  // namespace
 
 UiSystem* UiSystem::current() {
@@ -93,7 +85,7 @@ void UiSystem::removeCanvas(Canvas* canvas) {
     std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
 }
 
-std::vector<Canvas*> UiSystem::canvasesInDrawOrder() {
+const std::vector<Canvas*>& UiSystem::canvasesInDrawOrder() {
     if (needsScan_) {
         if (Scene* s = Scene::current()) {
             for (Canvas* c : s->findAllActive<Canvas>())
@@ -104,22 +96,44 @@ std::vector<Canvas*> UiSystem::canvasesInDrawOrder() {
     std::erase_if(canvases_, [](const Ref<Canvas>& c) {
         return !c || c->isDestroying() || !c->isActiveAndEnabled();
     });
-    struct Entry {
-        Canvas* canvas;
-        std::vector<int> key;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(canvases_.size());
-    for (const Ref<Canvas>& c : canvases_) entries.push_back({c.get(), treeKey(c->node())});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    // The order only changes with the canvases, their sorting orders or the tree's shape:
+    // kept until one of them does.
+    bool same = orderEpoch_ == Node::hierarchyVersion() && orderFor_.size() == canvases_.size();
+    for (std::size_t i = 0; same && i < canvases_.size(); ++i) {
+        const Canvas* c = canvases_[i].get();
+        same = orderFor_[i].first == c && orderFor_[i].second == c->sortingOrder;
+    }
+    if (same) return order_;
+    orderEpoch_ = Node::hierarchyVersion();
+    orderFor_.clear();
+    for (const Ref<Canvas>& c : canvases_) orderFor_.emplace_back(c.get(), c->sortingOrder);
+
+    // Position of each node on the way from the scene's roots: later in the scene is higher.
+    // Equal keys (one canvas twice) keep the list's order, by the entry's place in it.
+    std::vector<int>& keys = orderKeys_;
+    std::vector<OrderEntry>& entries = orderEntries_;
+    keys.clear();
+    entries.clear();
+    for (const Ref<Canvas>& c : canvases_) {
+        const std::size_t first = keys.size();
+        for (const Node* n = c->node(); n; n = n->parent()) keys.push_back(n->siblingIndex());
+        std::reverse(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end());
+        entries.push_back({c.get(), first, keys.size() - first, entries.size()});
+    }
+    std::sort(entries.begin(), entries.end(), [&keys](const OrderEntry& a, const OrderEntry& b) {
         if (a.canvas->sortingOrder != b.canvas->sortingOrder)
             return a.canvas->sortingOrder < b.canvas->sortingOrder;
-        return a.key < b.key;
+        const auto ka = keys.begin() + static_cast<std::ptrdiff_t>(a.first);
+        const auto kb = keys.begin() + static_cast<std::ptrdiff_t>(b.first);
+        const auto ea = ka + static_cast<std::ptrdiff_t>(a.count);
+        const auto eb = kb + static_cast<std::ptrdiff_t>(b.count);
+        if (std::lexicographical_compare(ka, ea, kb, eb)) return true;
+        if (std::lexicographical_compare(kb, eb, ka, ea)) return false;
+        return a.place < b.place;
     });
-    std::vector<Canvas*> out;
-    out.reserve(entries.size());
-    for (const Entry& e : entries) out.push_back(e.canvas);
-    return out;
+    order_.clear();
+    for (const OrderEntry& e : entries) order_.push_back(e.canvas);
+    return order_;
 }
 
 void UiSystem::collect(Node* node, const Affine2& parentToScreen, float alpha, bool blocks,

@@ -12,7 +12,9 @@
 // system's own list instead.
 //
 // The back key is not routed here: the game's screen manager reads input().backPressed().
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -44,8 +46,8 @@ class UiSystem : public System {
     // The topmost graphic that takes the pointer at a window point, or nullptr.
     Node* raycast(Vec2 screenPx);
     bool isOverUi(Vec2 screenPx) { return raycast(screenPx) != nullptr; }
-    // Canvases in the order they are drawn (bottom first).
-    std::vector<Canvas*> canvasesInDrawOrder();
+    // Canvases in the order they are drawn (bottom first); good until the next call.
+    const std::vector<Canvas*>& canvasesInDrawOrder();
 
     // Window pixels the pointer must move while held before a drag begins.
     float dragThreshold = 10;
@@ -71,6 +73,17 @@ class UiSystem : public System {
     PointerEvent eventFor(const Node* receiver, Vec2 at) const;
 
     std::vector<Ref<Canvas>> canvases_;
+    // The draw order as last sorted, and what it was sorted from.
+    std::vector<Canvas*> order_;
+    std::vector<std::pair<const Canvas*, int>> orderFor_;
+    std::uint64_t orderEpoch_ = ~std::uint64_t{0};
+    struct OrderEntry {
+        Canvas* canvas;
+        std::size_t first, count;  // its path of sibling indices in orderKeys_
+        std::size_t place;         // in canvases_
+    };
+    std::vector<int> orderKeys_;  // scratch of the sort, storage kept
+    std::vector<OrderEntry> orderEntries_;
     bool needsScan_ = true;  // canvases active before the system existed are found once
     std::vector<Item> items_;
     void connect(Engine& engine);

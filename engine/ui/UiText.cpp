@@ -35,9 +35,7 @@ void UiText::draw(DrawList& out, const Affine2& toScreen, float alpha) const {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    DrawCommand cmd;
-    cmd.kind = DrawCommand::Kind::Text;
-    cmd.text = text;
+    DrawCommand& cmd = out.addText(text);
     cmd.fontSize = fontSize * toScreen.applyVector({0, 1}).length();
     cmd.color = drawColor(alpha);
     cmd.align = align;
@@ -46,8 +44,7 @@ void UiText::draw(DrawList& out, const Affine2& toScreen, float alpha) const {
     cmd.rectY = lo.y;
     cmd.rectW = hi.x - lo.x;
     cmd.rectH = hi.y - lo.y;
-    cmd.debugName = DrawList::sourceName(node());
-    out.add(std::move(cmd));
+    out.label(node());
 }
 
 }  // namespace eng

@@ -155,7 +155,7 @@ bool CareerBot::Spend() {
 
 bool CareerBot::HandleAdCard() {
     eng::Scene* scene = eng::Scene::current();
-    const eng::AdCard* card = scene ? scene->findActive<eng::AdCard>() : nullptr;
+    const eng::AdCard* card = scene ? eng::AdCard::Find(*scene) : nullptr;
     if (!card) return false;
     // The revive video is watched to its end; any other ad is closed as a player would.
     if (!watching_ && !card->ended()) TapNode(card->node()->find("panel/btnClose"));

@@ -190,7 +190,10 @@ int Equiptment::GetPower() const { return Capped(hair.power + glove.power + shoe
 void Equiptment::SetHurt(bool isHurt) {
     auto* r = equiptmentRenderer.face.get();
     if (!r) return;
-    r->sprite = isHurt ? sprFaceHurt : sprFace.value_or("");
+    // Asked every frame: a copy only when the face really changes.
+    static const std::string none;
+    const std::string& face = isHurt ? sprFaceHurt : (sprFace ? *sprFace : none);
+    if (r->sprite != face) r->sprite = face;
 }
 
 eng::Node* Equiptment::GetHead() const {

@@ -20,11 +20,11 @@ class HeadlessBackend : public Backend {
     void setStep(float seconds) { step_ = seconds; }
 
     // What the last frame drew (empty before the first frame, or without a RenderSystem).
-    const DrawList& lastFrame() const { return lastFrame_; }
+    const DrawList& lastFrame() const;
 
   private:
     float step_;
-    DrawList lastFrame_;
+    const DrawList* lastFrame_ = nullptr;  // the render system's, after a frame
 };
 
 }  // namespace eng

@@ -75,11 +75,13 @@ TEST_F(AdServicesTest, VideoWatchedToTheEndCompletesClosedEarlySkips) {
     // The player sees an advertisement; the placement's name is for the log alone.
     driver.frames(1);
     bool anyText = false;
-    for (const eng::DrawCommand& c : ui.drawn().commands())
+    const eng::DrawList& drawn = ui.drawn();
+    for (const eng::DrawCommand& c : drawn.commands())
         if (c.kind == eng::DrawCommand::Kind::Text) {
             anyText = true;
-            EXPECT_EQ(c.text.find("Rewarded"), std::string::npos) << c.text;
-            EXPECT_EQ(c.text.find("Video ad"), std::string::npos) << c.text;
+            const std::string_view text = drawn.text(c);
+            EXPECT_EQ(text.find("Rewarded"), std::string_view::npos) << text;
+            EXPECT_EQ(text.find("Video ad"), std::string_view::npos) << text;
         }
     EXPECT_TRUE(anyText);
     driver.seconds(5.1f);

@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "support/TestDriver.h"
@@ -89,10 +90,8 @@ DrawList sampleFrame(int w, int h) {
     const float cx = static_cast<float>(w) / 2, cy = static_cast<float>(h) / 2;
     const Vec2 quad[4] = {
         {cx - 40, cy - 40}, {cx + 40, cy - 40}, {cx + 40, cy + 40}, {cx - 40, cy + 40}};
-    list.addQuad("Sprite/Shape/square", quad, {1, 0, 0, 1});
-    DrawCommand text;
-    text.kind = DrawCommand::Kind::Text;
-    text.text = "ROUND 1";
+    list.addQuad(findSprite("Sprite/Shape/square"), quad, {1, 0, 0, 1});
+    DrawCommand& text = list.addText("ROUND 1");
     text.fontSize = 40;
     text.bold = true;
     text.color = Color::white();
@@ -100,7 +99,6 @@ DrawList sampleFrame(int w, int h) {
     text.rectY = cy + 60;
     text.rectW = static_cast<float>(w);
     text.rectH = 60;
-    list.add(text);
     return list;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,16 @@ class RenderTest : public ::testing::Test {
     }
     const DrawCommand* drawn(const std::string& name) {
         for (const DrawCommand& c : driver.drawList().commands())
-            if (c.debugName == name) return &c;
+            if (driver.drawList().name(c) == name) return &c;
         return nullptr;
+    }
+    std::span<const DrawVertex> verts(const DrawCommand& c) {
+        return driver.drawList().vertices(c);
     }
     std::vector<std::string> order() {
         std::vector<std::string> names;
-        for (const DrawCommand& c : driver.drawList().commands()) names.push_back(c.debugName);
+        for (const DrawCommand& c : driver.drawList().commands())
+            names.emplace_back(driver.drawList().name(c));
         return names;
     }
     TestDriver driver;
@@ -60,21 +65,22 @@ TEST_F(RenderTest, ASpriteIsAQuadThroughTheCamera) {
     driver.frames(1);
     const DrawCommand* c = drawn("box");
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->texture, "Sprite/Shape/square");
-    ASSERT_EQ(c->vertices.size(), 6u);
+    ASSERT_NE(c->texture, nullptr);
+    EXPECT_EQ(c->texture->path, "Sprite/Shape/square");
+    ASSERT_EQ(verts(*c).size(), 6u);
     // Centre (712, 216); 2x1 units are 144x72 pixels.
-    expectNear(c->vertices[0].position, {640, 180});  // top left
-    expectNear(c->vertices[1].position, {784, 180});  // top right
-    expectNear(c->vertices[2].position, {784, 252});  // bottom right
-    expectNear(c->vertices[5].position, {640, 252});  // bottom left
-    EXPECT_EQ(c->vertices[0].uv, (Vec2{0, 0}));
-    EXPECT_EQ(c->vertices[2].uv, (Vec2{1, 1}));
-    EXPECT_EQ(c->vertices[0].color, (Color{1, 0, 0, 0.5f}));
+    expectNear(verts(*c)[0].position, {640, 180});  // top left
+    expectNear(verts(*c)[1].position, {784, 180});  // top right
+    expectNear(verts(*c)[2].position, {784, 252});  // bottom right
+    expectNear(verts(*c)[5].position, {640, 252});  // bottom left
+    EXPECT_EQ(verts(*c)[0].uv, (Vec2{0, 0}));
+    EXPECT_EQ(verts(*c)[2].uv, (Vec2{1, 1}));
+    EXPECT_EQ(verts(*c)[0].color, (Color{1, 0, 0, 0.5f}));
 
     // The camera moving right moves the sprite left on the screen.
     driver.scene().find("camera")->setLocalPosition({1, 0, -10});
     driver.frames(1);
-    expectNear(drawn("box")->vertices[0].position, {568, 180});
+    expectNear(verts(*drawn("box"))[0].position, {568, 180});
 }
 
 TEST_F(RenderTest, WorldRotationScaleAndTheNaturalSizeApply) {
@@ -88,12 +94,12 @@ TEST_F(RenderTest, WorldRotationScaleAndTheNaturalSizeApply) {
     const DrawCommand* c = drawn("parent/child");
     ASSERT_NE(c, nullptr);
     // Local top-left (-1, 0.5) + (1, 0) -> scaled (0, 1) -> turned 90 degrees: (-1, 0).
-    expectNear(c->vertices[0].position, {640 - 72, 360});
+    expectNear(verts(*c)[0].position, {640 - 72, 360});
 
     r->size = {0, 0};  // the picture's own size: 16 px at 100 px per unit = 0.16 units
     driver.frames(1);
     c = drawn("parent/child");
-    const float side = Vec2::distance(c->vertices[0].position, c->vertices[1].position);
+    const float side = Vec2::distance(verts(*c)[0].position, verts(*c)[1].position);
     EXPECT_NEAR(side, 0.16f * 2 * 72, 1e-3f);
 }
 
@@ -104,12 +110,12 @@ TEST_F(RenderTest, FlipMirrorsAboutTheNodeAndKeepsTheTextureCorners) {
     const DrawCommand* c = drawn("box");
     ASSERT_NE(c, nullptr);
     // The texture's left edge (u = 0) is now on the right of the screen.
-    EXPECT_EQ(c->vertices[0].uv.x, 0);
-    expectNear(c->vertices[0].position, {712, 324});
+    EXPECT_EQ(verts(*c)[0].uv.x, 0);
+    expectNear(verts(*c)[0].position, {712, 324});
     r->flipX = false;
     r->flipY = true;
     driver.frames(1);
-    expectNear(drawn("box")->vertices[0].position, {568, 396});
+    expectNear(verts(*drawn("box"))[0].position, {568, 396});
 }
 
 TEST_F(RenderTest, OrderIsSortingOrderThenFartherFirstThenActivation) {
@@ -150,11 +156,8 @@ TEST_F(RenderTest, PassesRunInOrderAroundTheWorldAndCanBeRemoved) {
     auto* rs = driver.engine().system<RenderSystem>();
     auto mark = [](const char* name) {
         return [name](DrawList& list) {
-            DrawCommand c;
-            c.kind = DrawCommand::Kind::Text;
-            c.text = name;
-            c.debugName = name;
-            list.add(c);
+            list.addText(name);
+            list.label(std::string_view(name));
         };
     };
     const int ui = rs->addDrawPass(100, mark("ui"));
@@ -199,7 +202,7 @@ TEST_F(RenderTest, TheWhole16By9ViewShowsAtAnyWindowShapeWithBarsAroundItAndShad
         for (const char* corner : {"tl", "br"}) {
             const DrawCommand* d = drawn(corner);
             ASSERT_NE(d, nullptr) << corner << " is off screen";
-            for (const DrawVertex& v : d->vertices) {
+            for (const DrawVertex& v : verts(*d)) {
                 EXPECT_GE(v.position.x, -0.01f);
                 EXPECT_LE(v.position.x, c.w + 0.01f);
                 EXPECT_GE(v.position.y, -0.01f);
@@ -212,20 +215,21 @@ TEST_F(RenderTest, TheWhole16By9ViewShowsAtAnyWindowShapeWithBarsAroundItAndShad
         cam->viewport(x, y, w, h);
         EXPECT_NEAR(w / h, 16.0f / 9.0f, 1e-3f);
         for (const DrawCommand& d : driver.drawList().commands()) {
-            if (!d.debugName.empty() || d.vertices.empty() || d.color.r != 0 || d.color.a != 1)
+            if (!driver.drawList().name(d).empty() || verts(d).empty() || d.color.r != 0 ||
+                d.color.a != 1)
                 continue;
             ++bars;
-            for (const DrawVertex& v : d.vertices) {
+            for (const DrawVertex& v : verts(d)) {
                 const bool outside = v.position.x <= x + 0.5f || v.position.x >= x + w - 0.5f ||
                                      v.position.y <= y + 0.5f || v.position.y >= y + h - 0.5f;
                 EXPECT_TRUE(outside) << v.position.x << "," << v.position.y;
             }
         }
         EXPECT_EQ(bars, c.bars);
-        const DrawCommand* dim = drawn(DrawList::sourceName(shade));
+        const DrawCommand* dim = drawn("screen/shade");
         ASSERT_NE(dim, nullptr);
         float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-        for (const DrawVertex& v : dim->vertices) {
+        for (const DrawVertex& v : verts(*dim)) {
             minX = std::min(minX, v.position.x);
             maxX = std::max(maxX, v.position.x);
             minY = std::min(minY, v.position.y);
@@ -270,9 +274,20 @@ TEST(RenderSystemTest, RenderersActiveBeforeTheSystemExistedAreDrawn) {
     auto* rs = engine.addSystem(std::make_unique<RenderSystem>());
     engine.runFrame();
     ASSERT_EQ(rs->drawList().commands().size(), 1u);
-    EXPECT_EQ(rs->drawList().commands()[0].debugName, "early");
+    EXPECT_EQ(rs->drawList().name(rs->drawList().commands()[0]), "early");
     EXPECT_EQ(static_cast<HeadlessBackend&>(engine.backend()).lastFrame().commands().size(), 1u)
         << "the headless backend keeps the frame";
+}
+
+TEST_F(RenderTest, WithNoReaderTheListIsNotBuiltUntilOneIsWantedAgain) {
+    sprite("box", {0, 0, 0});
+    auto* rs = driver.engine().system<RenderSystem>();
+    rs->setListWanted(false);
+    driver.frames(1);
+    EXPECT_TRUE(driver.drawList().commands().empty());
+    rs->setListWanted(true);
+    driver.frames(1);
+    EXPECT_NE(drawn("box"), nullptr);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ float area(const std::vector<DrawVertex>& tris) {
 
 const DrawCommand* commandOf(const DrawList& list, const std::string& node) {
     for (const DrawCommand& c : list.commands())
-        if (c.debugName == node) return &c;
+        if (list.name(c) == node) return &c;
     return nullptr;
 }
 
@@ -71,7 +71,7 @@ TEST_F(UiDrawTest, HorizontalFillCutsTheQuadAndItsTextureFromEitherSide) {
     const DrawCommand* cmd = commandOf(ui.drawn(), "ui/bar");
     ASSERT_NE(cmd, nullptr);
     float lo = 1e9f, hi = -1e9f;
-    for (const DrawVertex& v : cmd->vertices)
+    for (const DrawVertex& v : ui.drawn().vertices(*cmd))
         lo = std::min(lo, v.position.x), hi = std::max(hi, v.position.x);
     EXPECT_FLOAT_EQ(lo, 860);
     EXPECT_FLOAT_EQ(hi, 960);
@@ -154,12 +154,13 @@ TEST_F(UiDrawTest, ABundledPanelIsDrawnSlicedWithItsPictureAndAMissingOneIsPlain
     driver.frames(1);
     const DrawCommand* cmd = commandOf(ui.drawn(), "ui/button");
     ASSERT_NE(cmd, nullptr);
-    EXPECT_EQ(cmd->texture, "Sprite/UI/button_blue");
-    EXPECT_EQ(cmd->vertices.size(), 9u * 6u);
+    ASSERT_NE(cmd->texture, nullptr);
+    EXPECT_EQ(cmd->texture->path, "Sprite/UI/button_blue");
+    EXPECT_EQ(cmd->vertexCount, 9u * 6u);
     const DrawCommand* plain = commandOf(ui.drawn(), "ui/missing");
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->texture, "");
-    EXPECT_EQ(plain->vertices.size(), 6u);
+    EXPECT_EQ(plain->texture, nullptr);
+    EXPECT_EQ(plain->vertexCount, 6u);
 }
 
 TEST_F(UiDrawTest, CanvasesDrawBySortingOrderAndChildrenAboveTheirParent) {
@@ -174,14 +175,14 @@ TEST_F(UiDrawTest, CanvasesDrawBySortingOrderAndChildrenAboveTheirParent) {
     hidden->node()->setActive(false);
     driver.frames(1);
     std::vector<std::string> order;
-    for (const DrawCommand& c : ui.drawn().commands()) order.push_back(c.debugName);
+    for (const DrawCommand& c : ui.drawn().commands()) order.emplace_back(ui.drawn().name(c));
     EXPECT_EQ(order, (std::vector<std::string>{"back/b", "ui/p", "ui/p/child", "ui/q", "front/f"}));
 
     // A canvas inside another is drawn in its own turn.
     Canvas* inner = makeCanvas(driver.scene(), "inner", 10, parent->node());
     makeImage(inner->node(), "top", {}, {10, 10});
     driver.frames(1);
-    EXPECT_EQ(ui.drawn().commands().back().debugName, "ui/p/inner/top");
+    EXPECT_EQ(ui.drawn().name(ui.drawn().commands().back()), "ui/p/inner/top");
 }
 
 TEST_F(UiDrawTest, ButtonLooksTintTheirGraphicAndGroupsFadeTheirBranch) {
@@ -217,7 +218,7 @@ TEST_F(UiDrawTest, TextIsPlacedInItsRectAndScaledWithTheWindow) {
     const DrawCommand* cmd = commandOf(ui.drawn(), "ui/title");
     ASSERT_NE(cmd, nullptr);
     EXPECT_EQ(cmd->kind, DrawCommand::Kind::Text);
-    EXPECT_EQ(cmd->text, "RINGSIDE");
+    EXPECT_EQ(ui.drawn().text(*cmd), "RINGSIDE");
     EXPECT_NEAR(cmd->fontSize, 40, 1e-3);
     EXPECT_NEAR(cmd->rectX, 320, 1e-3);
     EXPECT_NEAR(cmd->rectY, 144, 1e-3);

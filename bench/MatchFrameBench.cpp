@@ -1,0 +1,463 @@
+// What a match frame costs, measured against what it cannot do without: Box2D's step.
+//
+//   BM_MatchFrameAllocations   heap allocations per frame over a whole bot-played match
+//   BM_FullMatchVersusBox2D    frame time against b2World::Step timed inside the same frames,
+//                              and against a Box2D-only replay of the match's own world
+//   BM_WindowedMatchFrame      the same match drawn to a 1280x720 window by SDL's software
+//                              renderer (under Xvfb when there is no screen), uncapped
+//   BM_StartUpToLeague         the game started headless until its league screen opens
+//   BM_RssOverThousandMatches  the game's peak resident memory over 100 and over 1,000 bot
+//                              matches (a few minutes)
+//
+// Each prints its figure into the summary table at the end of the run (BenchSummary.h).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "BenchSummary.h"
+#include "engine/backend/sdl/SdlDrawer.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "support/TestDriver.h"
+#include "game/bot/FightBot.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kMatchFrames = 3600;  // 60 s at 60 Hz
+constexpr int kSettleFrames = 60;   // the first second: pools fill, textures load
+
+double since(Clock::time_point t0) {
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+std::unique_ptr<eng::TestDriver> FightScene() {
+    auto driver = eng::TestDriver::withPhysics();
+    eng::DrawList::recordSources = false;  // as in the game: no node names on draw commands
+    driver->engine().loadSceneNow("fight");
+    driver->frames(3);
+    return driver;
+}
+
+int TouchingContacts(const b2World& world) {
+    int n = 0;
+    for (const b2Contact* c = world.GetContactList(); c; c = c->GetNext()) n += c->IsTouching();
+    return n;
+}
+
+// --- allocations --------------------------------------------------------------------
+
+void BM_MatchFrameAllocations(benchmark::State& state) {
+    std::int64_t total = 0, steadyTotal = 0, worst = 0;
+    int steadyFrames = 0, allocating = 0;
+    for (auto _ : state) {
+        auto driver = FightScene();
+        ringside::FightBot bot;
+        for (int i = 0; i < kMatchFrames; ++i) {
+            bot.Step();
+            ringside::testing::AllocationCounter count;
+            driver->frames(1);
+            total += count.count();
+            if (i < kSettleFrames) continue;
+            ++steadyFrames;
+            steadyTotal += count.count();
+            worst = std::max(worst, count.count());
+            allocating += count.count() > 0;
+        }
+    }
+    const double frames = static_cast<double>(state.iterations()) * kMatchFrames;
+    state.counters["allocs_per_frame"] = static_cast<double>(total) / frames;
+    state.counters["allocs_per_frame_after_1s"] =
+        static_cast<double>(steadyTotal) / std::max(1, steadyFrames);
+    state.counters["frames_that_allocate"] = allocating;
+    state.counters["worst_frame"] = static_cast<double>(worst);
+    bench::Summary::record("1 allocations per match frame (headless, after 1 s)",
+                           static_cast<double>(steadyTotal) / std::max(1, steadyFrames), "0",
+                           std::to_string(allocating) + " of " + std::to_string(steadyFrames) +
+                               " frames allocate (hits: effects, sounds)");
+}
+BENCHMARK(BM_MatchFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// --- Box2D alone ----------------------------------------------------------------------
+
+// A copy of a world as Box2D alone would step it: every body with its place, velocities,
+// awake flag and mass, every fixture with its shape, material and filter, every joint. The
+// match's contact filter decides who touches whom from the colliders' layers, so the copy
+// asks the same filter about the original fixtures.
+class WorldCopy : public b2ContactFilter {
+  public:
+    explicit WorldCopy(const b2World& from) : world_(from.GetGravity()) {
+        filter_ = from.GetContactManager().m_contactFilter;
+        world_.SetContactFilter(this);
+        world_.SetAllowSleeping(from.GetAllowSleeping());
+        world_.SetWarmStarting(from.GetWarmStarting());
+        world_.SetContinuousPhysics(from.GetContinuousPhysics());
+        world_.SetSubStepping(from.GetSubStepping());
+        std::unordered_map<const b2Body*, b2Body*> bodies;
+        // Box2D keeps its lists newest first; copied oldest first, the copy's lists (and so
+        // its solver order) come out the same.
+        std::vector<const b2Body*> order;
+        for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) order.push_back(b);
+        for (auto it = order.rbegin(); it != order.rend(); ++it) bodies[*it] = copyBody(**it);
+        std::vector<const b2Joint*> joints;
+        for (const b2Joint* j = from.GetJointList(); j; j = j->GetNext()) joints.push_back(j);
+        for (auto it = joints.rbegin(); it != joints.rend(); ++it) copyJoint(**it, bodies);
+    }
+    b2World& world() { return world_; }
+    int skippedJoints() const { return skippedJoints_; }
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        auto* sa = reinterpret_cast<b2Fixture*>(a->GetUserData().pointer);
+        auto* sb = reinterpret_cast<b2Fixture*>(b->GetUserData().pointer);
+        return filter_ && sa && sb ? filter_->ShouldCollide(sa, sb) : true;
+    }
+
+  private:
+    b2Body* copyBody(const b2Body& s) {
+        b2BodyDef d;
+        d.type = s.GetType();
+        d.position = s.GetPosition();
+        d.angle = s.GetAngle();
+        d.linearVelocity = s.GetLinearVelocity();
+        d.angularVelocity = s.GetAngularVelocity();
+        d.linearDamping = s.GetLinearDamping();
+        d.angularDamping = s.GetAngularDamping();
+        d.allowSleep = s.IsSleepingAllowed();
+        d.awake = s.IsAwake();
+        d.fixedRotation = s.IsFixedRotation();
+        d.bullet = s.IsBullet();
+        d.enabled = s.IsEnabled();
+        d.gravityScale = s.GetGravityScale();
+        b2Body* b = world_.CreateBody(&d);
+        std::vector<const b2Fixture*> fixtures;
+        for (const b2Fixture* f = s.GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+        for (auto it = fixtures.rbegin(); it != fixtures.rend(); ++it) {
+            const b2Fixture& f = **it;
+            b2FixtureDef fd;
+            fd.shape = f.GetShape();
+            fd.friction = f.GetFriction();
+            fd.restitution = f.GetRestitution();
+            fd.restitutionThreshold = f.GetRestitutionThreshold();
+            fd.density = f.GetDensity();
+            fd.isSensor = f.IsSensor();
+            fd.filter = f.GetFilterData();
+            fd.userData.pointer = reinterpret_cast<uintptr_t>(&f);
+            b->CreateFixture(&fd);
+        }
+        if (d.type == b2_dynamicBody) {
+            b2MassData m;
+            s.GetMassData(&m);
+            b->SetMassData(&m);
+        }
+        b->SetAwake(s.IsAwake());
+        return b;
+    }
+
+    void copyJoint(const b2Joint& j, const std::unordered_map<const b2Body*, b2Body*>& bodies) {
+        b2Body* a = bodies.at(const_cast<b2Joint&>(j).GetBodyA());
+        b2Body* b = bodies.at(const_cast<b2Joint&>(j).GetBodyB());
+        switch (j.GetType()) {
+            case e_revoluteJoint: {
+                const auto& r = static_cast<const b2RevoluteJoint&>(j);
+                b2RevoluteJointDef d;
+                d.bodyA = a;
+                d.bodyB = b;
+                d.localAnchorA = r.GetLocalAnchorA();
+                d.localAnchorB = r.GetLocalAnchorB();
+                d.referenceAngle = r.GetReferenceAngle();
+                d.enableLimit = r.IsLimitEnabled();
+                d.lowerAngle = r.GetLowerLimit();
+                d.upperAngle = r.GetUpperLimit();
+                d.enableMotor = r.IsMotorEnabled();
+                d.motorSpeed = r.GetMotorSpeed();
+                d.maxMotorTorque = r.GetMaxMotorTorque();
+                d.collideConnected = r.GetCollideConnected();
+                world_.CreateJoint(&d);
+                break;
+            }
+            case e_weldJoint: {
+                const auto& w = static_cast<const b2WeldJoint&>(j);
+                b2WeldJointDef d;
+                d.bodyA = a;
+                d.bodyB = b;
+                d.localAnchorA = w.GetLocalAnchorA();
+                d.localAnchorB = w.GetLocalAnchorB();
+                d.referenceAngle = w.GetReferenceAngle();
+                d.stiffness = w.GetStiffness();
+                d.damping = w.GetDamping();
+                d.collideConnected = w.GetCollideConnected();
+                world_.CreateJoint(&d);
+                break;
+            }
+            case e_mouseJoint: {
+                const auto& m = static_cast<const b2MouseJoint&>(j);
+                b2MouseJointDef d;
+                d.bodyA = a;
+                d.bodyB = b;
+                d.target = m.GetTarget();
+                d.maxForce = m.GetMaxForce();
+                d.stiffness = m.GetStiffness();
+                d.damping = m.GetDamping();
+                d.collideConnected = m.GetCollideConnected();
+                world_.CreateJoint(&d);
+                break;
+            }
+            default:
+                ++skippedJoints_;
+                break;
+        }
+    }
+
+    b2World world_;
+    b2ContactFilter* filter_ = nullptr;
+    int skippedJoints_ = 0;
+};
+
+void BM_FullMatchVersusBox2D(benchmark::State& state) {
+    constexpr int kReplayEvery = 60;  // a fresh copy each second, so the replay tracks the match
+    double frameSeconds = 0, stepSeconds = 0, replaySeconds = 0;
+    long long matchContacts = 0, replayContacts = 0, replaySteps = 0;
+    int skippedJoints = 0;
+    for (auto _ : state) {
+        auto driver = FightScene();
+        eng::PhysicsWorld* physics = eng::PhysicsWorld::current();
+        b2World& world = physics->box2d();
+        ringside::FightBot bot;
+        std::vector<std::unique_ptr<WorldCopy>> copies;
+        const double step0 = physics->box2dStepSeconds();
+        for (int i = 0; i < kMatchFrames; ++i) {
+            if (i % kReplayEvery == 0) copies.push_back(std::make_unique<WorldCopy>(world));
+            bot.Step();
+            const auto t0 = Clock::now();
+            driver->frames(1);
+            frameSeconds += since(t0);
+            matchContacts += TouchingContacts(world);
+        }
+        stepSeconds += physics->box2dStepSeconds() - step0;
+        for (auto& copy : copies) {
+            skippedJoints += copy->skippedJoints();
+            b2World& w = copy->world();
+            for (int i = 0; i < kReplayEvery; ++i) {
+                const auto t0 = Clock::now();
+                w.Step(1.0f / 60.0f, 8, 3);
+                replaySeconds += since(t0);
+                replayContacts += TouchingContacts(w);
+                ++replaySteps;
+            }
+        }
+    }
+    // The same match as the headless game plays it: no screenshot asked, so nothing reads
+    // the frames' draw list and it is not built.
+    double bareFrameSeconds = 0, bareStepSeconds = 0;
+    for (long long n = 0; n < state.iterations(); ++n) {
+        auto driver = FightScene();
+        driver->engine().system<eng::RenderSystem>()->setListWanted(false);
+        eng::PhysicsWorld* physics = eng::PhysicsWorld::current();
+        ringside::FightBot bot;
+        const double step0 = physics->box2dStepSeconds();
+        for (int i = 0; i < kMatchFrames; ++i) {
+            bot.Step();
+            const auto t0 = Clock::now();
+            driver->frames(1);
+            bareFrameSeconds += since(t0);
+        }
+        bareStepSeconds += physics->box2dStepSeconds() - step0;
+    }
+    const double frames = static_cast<double>(state.iterations()) * kMatchFrames;
+    const double frameUs = frameSeconds / frames * 1e6;
+    const double stepUs = stepSeconds / frames * 1e6;
+    const double bareUs = bareFrameSeconds / frames * 1e6;
+    const double bareStepUs = bareStepSeconds / frames * 1e6;
+    state.counters["frame_no_list_us"] = bareUs;
+    state.counters["ratio_no_list"] = bareStepUs > 0 ? bareUs / bareStepUs : 0;
+    const double replayUs = replaySeconds / static_cast<double>(replaySteps) * 1e6;
+    state.counters["frame_us"] = frameUs;
+    state.counters["step_in_frame_us"] = stepUs;
+    state.counters["ratio"] = stepUs > 0 ? frameUs / stepUs : 0;
+    state.counters["replay_step_us"] = replayUs;
+    state.counters["ratio_to_replay"] = replayUs > 0 ? frameUs / replayUs : 0;
+    state.counters["touching_match"] = static_cast<double>(matchContacts) / frames;
+    state.counters["touching_replay"] =
+        static_cast<double>(replayContacts) / static_cast<double>(replaySteps);
+    if (skippedJoints > 0) state.counters["joints_not_copied"] = skippedJoints;
+    char note[160];
+    std::snprintf(note, sizeof note,
+                  "frame %.1f us, Step in frame %.1f us; replay %.1f us (ratio %.2f); touching "
+                  "%.1f match / %.1f replay",
+                  frameUs, stepUs, replayUs, replayUs > 0 ? frameUs / replayUs : 0,
+                  static_cast<double>(matchContacts) / frames,
+                  static_cast<double>(replayContacts) / static_cast<double>(replaySteps));
+    bench::Summary::record("2 headless frame / Box2D step in the same frames (list built)",
+                           stepUs > 0 ? frameUs / stepUs : 0, "<= 1.5 (aim 1.2)", note);
+    std::snprintf(note, sizeof note, "frame %.1f us, Step in frame %.1f us", bareUs, bareStepUs);
+    bench::Summary::record("2 headless frame / Box2D step, no reader of the list (the game)",
+                           bareStepUs > 0 ? bareUs / bareStepUs : 0, "<= 1.5 (aim 1.2)", note);
+}
+BENCHMARK(BM_FullMatchVersusBox2D)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// --- the window ---------------------------------------------------------------------------
+
+void BM_WindowedMatchFrame(benchmark::State& state) {
+    // SDL's software renderer, vsync off; a window under Xvfb (or a screen) when there is a
+    // display, otherwise a surface in memory (the same rasteriser, without the copy out).
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    const bool display = std::getenv("DISPLAY") != nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 && display) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* window = nullptr;
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (display) {
+        window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_SHOWN);
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(target);
+    }
+    double drawSeconds = 0, frameSeconds = 0;
+    long long batches = 0, skipped = 0, commands = 0, drawAllocs = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        auto driver = FightScene();
+        eng::SdlDrawer drawer(renderer);
+        ringside::FightBot bot;
+        for (int i = 0; i < kMatchFrames; ++i) {
+            bot.Step();
+            const auto t0 = Clock::now();
+            driver->frames(1);
+            const auto t1 = Clock::now();
+            std::int64_t allocs = 0;
+            {
+                ringside::testing::AllocationCounter count;
+                drawer.draw(driver->drawList());
+                SDL_RenderPresent(renderer);
+                allocs = count.count();
+            }
+            const auto t2 = Clock::now();
+            if (i < kSettleFrames) continue;
+            ++frames;
+            drawSeconds += std::chrono::duration<double>(t2 - t1).count();
+            frameSeconds += std::chrono::duration<double>(t2 - t0).count();
+            batches += drawer.lastBatches();
+            skipped += drawer.lastSkipped();
+            commands += static_cast<long long>(driver->drawList().commands().size());
+            drawAllocs += allocs;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (target) SDL_FreeSurface(target);
+    const double n = std::max(1, frames);
+    const double frameMs = frameSeconds / n * 1e3;
+    state.counters["frame_ms"] = frameMs;
+    state.counters["draw_ms"] = drawSeconds / n * 1e3;
+    state.counters["fps"] = frameMs > 0 ? 1000 / frameMs : 0;
+    state.counters["commands"] = static_cast<double>(commands) / n;
+    state.counters["draw_calls"] = static_cast<double>(batches) / n;
+    state.counters["commands_hidden"] = static_cast<double>(skipped) / n;
+    state.counters["draw_allocs_per_frame"] = static_cast<double>(drawAllocs) / n;
+    char note[160];
+    std::snprintf(note, sizeof note,
+                  "%s; %.2f ms a frame (%.2f drawing), %.1f draw calls for %.1f commands",
+                  window ? "window" : "in memory", frameMs, drawSeconds / n * 1e3,
+                  static_cast<double>(batches) / n, static_cast<double>(commands) / n);
+    bench::Summary::record("3 match fps, 1280x720, SDL software renderer",
+                           frameMs > 0 ? 1000 / frameMs : 0, ">= 60", note);
+    bench::Summary::record("1 allocations per frame on the window's draw path",
+                           static_cast<double>(drawAllocs) / n, "0", "drawer + present, after 1 s");
+}
+BENCHMARK(BM_WindowedMatchFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// --- start-up and memory -----------------------------------------------------------------
+
+std::string GameBinary() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ringside").string();
+}
+
+// Runs the game with `args` in a fresh data folder; the wall time in seconds, and the
+// process's peak resident memory in KiB in *peakKib when asked.
+double RunGame(std::vector<std::string> args, long* peakKib = nullptr) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ringside-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    args.insert(args.begin(), GameBinary());
+    args.push_back("--data-dir");
+    args.push_back(dir.string());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t io;
+    posix_spawn_file_actions_init(&io);
+    posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+    const auto t0 = Clock::now();
+    pid_t pid = 0;
+    double seconds = -1;
+    if (posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        seconds = since(t0);
+        if (peakKib) *peakKib = usage.ru_maxrss;
+    }
+    posix_spawn_file_actions_destroy(&io);
+    std::filesystem::remove_all(dir);
+    return seconds;
+}
+
+void BM_StartUpToLeague(benchmark::State& state) {
+    // The splash screen holds for a second of game time, which headless frames pass at once;
+    // by frame 75 the league screen is up.
+    std::vector<double> runs;
+    for (auto _ : state) runs.push_back(RunGame({"--headless", "--frames", "75", "--seed", "1"}));
+    std::sort(runs.begin(), runs.end());
+    const double median = runs.empty() ? 0 : runs[runs.size() / 2] * 1e3;
+    state.counters["median_ms"] = median;
+    bench::Summary::record("5 start-up to the league screen, headless (ms)", median, "<= 60",
+                           "whole process, median of " + std::to_string(runs.size()));
+}
+BENCHMARK(BM_StartUpToLeague)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_RssOverThousandMatches(benchmark::State& state) {
+    // The game itself, headless, its bot playing the career: peak resident memory of a run of
+    // 100 matches and of a run of 1,000.
+    long at100 = 0, at1000 = 0;
+    for (auto _ : state) {
+        RunGame({"--headless", "--autoplay", "100", "--seed", "1"}, &at100);
+        RunGame({"--headless", "--autoplay", "1000", "--seed", "1"}, &at1000);
+    }
+    state.counters["rss_100_mib"] = static_cast<double>(at100) / 1024;
+    state.counters["rss_1000_mib"] = static_cast<double>(at1000) / 1024;
+    const double growth =
+        at100 > 0 ? (static_cast<double>(at1000) / static_cast<double>(at100) - 1) * 100 : 0;
+    state.counters["growth_pct"] = growth;
+    char note[96];
+    std::snprintf(note, sizeof note, "peak %.2f MiB over 100, %.2f MiB over 1000 (--autoplay)",
+                  static_cast<double>(at100) / 1024, static_cast<double>(at1000) / 1024);
+    bench::Summary::record("4 RSS growth from 100 to 1000 matches (%)", growth, "<= 2", note);
+}
+BENCHMARK(BM_RssOverThousandMatches)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
