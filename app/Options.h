@@ -6,6 +6,10 @@
 
 namespace app {
 
+// Largest accepted counts: about six months of frames at 60 per second, and a million matches.
+inline constexpr std::uint64_t kMaxFrames = 1'000'000'000;
+inline constexpr std::uint64_t kMaxAutoplay = 1'000'000;
+
 struct Options {
     std::string dataDir;   // saves and preferences; empty: the user's data directory
     std::string assetDir;  // bundled content; empty: next to the binary or the source tree

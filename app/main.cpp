@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/SdlSnapshot.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/SqlitePreferences.h"
@@ -23,6 +24,7 @@
 #include "game/bot/CareerBot.h"
 #include "game/bot/ScreenOpener.h"
 #include "game/core/GameConfig.h"
+#include "game/storage/XmlPath.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +48,7 @@ std::string findAssets(const char* argv0) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     app::Options options;
     if (auto code = app::parseOptions(argc, argv, options)) return *code;
     if (options.verbose) eng::setMinLogLevel(eng::LogLevel::Debug);
@@ -57,6 +59,14 @@ int main(int argc, char** argv) {
     if (ec) {
         std::cerr << "ringside: cannot create the data folder " << dataDir << ": " << ec.message()
                   << "\n";
+        return 1;
+    }
+    // One game per data folder: two would interleave their saves.
+    eng::FolderLock folderLock;
+    std::string lockError;
+    if (folderLock.lock(dataDir, "ringside.lock", lockError) != eng::FolderLock::Result::Locked) {
+        std::cerr << "ringside: " << lockError
+                  << "; close the other game first or pass another --data-dir\n";
         return 1;
     }
     const std::string assetDir = options.assetDir.empty() ? findAssets(argv[0]) : options.assetDir;
@@ -74,6 +84,7 @@ int main(int argc, char** argv) {
     if (options.offline) services.online = [] { return false; };
 
     eng::logInfo("data folder: " + dataDir);
+    ringside::XmlPath::RecoverSaves();
     // Deployment settings that the bundled config may override.
     try {
         const eng::Json config = eng::assets().loadJson("Config/deployment");
@@ -85,6 +96,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<eng::Backend> backend;
     if (!options.headless) {
         backend = eng::makeSdlBackend({.fullscreen = options.fullscreen});
+        // Without a window and without an end, the game would run unseen forever.
+        if (!backend && options.frames == 0 && options.autoplay == 0) {
+            std::cerr << "ringside: no display to open a window on; run with --headless (or "
+                         "--frames N or --autoplay N) to play without one\n";
+            return 1;
+        }
     }
     const bool headless = !backend;
     if (!backend) backend = std::make_unique<eng::HeadlessBackend>();
@@ -153,4 +170,15 @@ int main(int argc, char** argv) {
         }
     }
     return 0;
+}
+
+int main(int argc, char** argv) {
+    // Whatever escapes (a content file the checks did not foresee, memory running out) ends the
+    // run with one clear line and a failure code, never with an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "ringside: " << e.what() << "\n";
+        return 1;
+    }
 }

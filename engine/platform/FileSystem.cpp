@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/platform/FileNotFoundError.h"
@@ -70,6 +72,18 @@ void syncDir(const std::string& dir) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Crash tests only: RINGSIDE_TEST_KILL_AT_WRITE_STEP=N makes the process kill itself at the N-th
+// step of its atomic writes, counting three steps per write: with the temporary file half
+// written, before the rename, and after it. Unset (every normal run) it costs one check.
+void killPoint() {
+    static const long killAt = [] {
+        const char* env = std::getenv("RINGSIDE_TEST_KILL_AT_WRITE_STEP");
+        return env ? std::strtol(env, nullptr, 10) : 0L;
+    }();
+    static long step = 0;
+    if (killAt > 0 && ++step == killAt) ::raise(SIGKILL);
 }
 
 // "20240131-235959"
@@ -145,14 +159,18 @@ void FileSystem::writeTextAtomic(const std::string& path, std::string_view text)
     }
     TempFileGuard guard(tmp, fd);
     try {
-        writeAll(fd, text, tmp);
+        writeAll(fd, text.substr(0, text.size() / 2), tmp);
+        killPoint();
+        writeAll(fd, text.substr(text.size() / 2), tmp);
     } catch (const IoError& e) {
         throw IoError("cannot write '" + path + "': " + e.what());
     }
     if (::fsync(fd) != 0) throw ioError("cannot flush temporary file for", path, errno);
     if (guard.close() != 0) throw ioError("cannot close temporary file for", path, errno);
+    killPoint();
     if (::rename(tmp.c_str(), path.c_str()) != 0) throw ioError("cannot replace", path, errno);
     guard.commit();
+    killPoint();
     syncDir(parentDir(path));
 }
 

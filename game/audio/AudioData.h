@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/storage/XmlRecord.h"
+#include <string>
 
 namespace ringside {
 
@@ -17,6 +18,8 @@ struct AudioData {
 
     static constexpr std::string_view kXmlName = "AudioData";
     static void Describe(XmlFields<AudioData>& f);
+    // Volumes lie within 0..1.
+    static std::string Problem(const AudioData& record);
 };
 
 }  // namespace ringside

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/storage/XmlRecord.h"
+#include <string>
 
 namespace ringside {
 
@@ -11,6 +12,8 @@ struct StoreData {
 
     static constexpr std::string_view kXmlName = "StoreData";
     static void Describe(XmlFields<StoreData>& f);
+    // rated is -1 (never rated) or a star 0..4.
+    static std::string Problem(const StoreData& record);
 };
 
 }  // namespace ringside

@@ -1,6 +1,7 @@
 #include "game/progression/CharacterManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Node.h"
 #include "engine/platform/FileSystem.h"
@@ -12,6 +13,7 @@
 #include "game/core/Singleton.h"
 #include "game/progression/LeagueScreens.h"
 #include "game/progression/TutorialManager.h"
+#include "game/storage/SaveBatch.h"
 #include "game/storage/XmlPath.h"
 
 namespace ringside {
@@ -38,6 +40,12 @@ LeagueBase NewRow(const std::string& champion) {
 
 bool SameChampion(const LeagueBase& row, const std::optional<std::string>& name) {
     return row.champion == name;
+}
+
+// Counts and points only grow by small steps; they stop at the top instead of wrapping.
+void AddCapped(int& total, int step) {
+    total = total > std::numeric_limits<int>::max() - step ? std::numeric_limits<int>::max()
+                                                           : total + step;
 }
 }  // namespace
 
@@ -172,7 +180,10 @@ namespace {
 void Upgrade(int& rate, double& price) {
     rate += GameConfig::upgradePercent;
     if (rate >= 100) rate = 100;
-    const auto old = static_cast<std::int32_t>(price);  // truncation toward zero
+    // Truncation toward zero; a price past the 32-bit range (many upgrades) counts as its top.
+    constexpr double kTop = std::numeric_limits<std::int32_t>::max();
+    const auto old = price >= kTop ? std::numeric_limits<std::int32_t>::max()
+                                   : static_cast<std::int32_t>(std::max(price, 0.0));
     price += old / 2;
 }
 }  // namespace
@@ -263,12 +274,12 @@ void CharacterManager::AddPoint(bool isWin) {
     if (!leagueData) return;
     LeagueBase& me = *leagueData->player;
     if (isWin) {
-        me.point += GameConfig::matchPoint;
-        me.win += 1;
+        AddCapped(me.point, GameConfig::matchPoint);
+        AddCapped(me.win, 1);
     } else {
-        me.lose += 1;
+        AddCapped(me.lose, 1);
     }
-    leagueData->match += 1;
+    AddCapped(leagueData->match, 1);
     SaveLeagueData();
 }
 
@@ -277,10 +288,10 @@ void CharacterManager::AddPoint(const std::string& champion, bool isWin) {
     for (LeagueBase& row : *leagueData->bases) {
         if (row.champion != champion) continue;
         if (isWin) {
-            row.win += 1;
-            row.point += GameConfig::matchPoint;
+            AddCapped(row.win, 1);
+            AddCapped(row.point, GameConfig::matchPoint);
         } else {
-            row.lose += 1;
+            AddCapped(row.lose, 1);
         }
     }
     SaveLeagueData();
@@ -303,10 +314,10 @@ void CharacterManager::AddLeaguePoint() {
         for (LeagueBase& row : *leagueData->bases) {
             if (row.champion != name || row.champion == enemy.name) continue;
             if (win) {
-                row.win += 1;
-                row.point += GameConfig::matchPoint;
+                AddCapped(row.win, 1);
+                AddCapped(row.point, GameConfig::matchPoint);
             } else {
-                row.lose += 1;
+                AddCapped(row.lose, 1);
             }
         }
     };
@@ -316,6 +327,7 @@ void CharacterManager::AddLeaguePoint() {
 }
 
 void CharacterManager::OnFinishCheck() {
+    SaveBatch batch;  // the new season and the first-season flag are one commit
     RankSort();
     if (!leagueData || leagueData->match < GetTotalMatch()) return;
     const bool first = !ranks.empty() && ranks.front()->champion == leagueData->player->champion;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/storage/XmlRecord.h"
+#include <string>
 
 namespace ringside {
 
@@ -11,6 +12,8 @@ struct CurrencyData {
 
     static constexpr std::string_view kXmlName = "CurrencyData";
     static void Describe(XmlFields<CurrencyData>& f);
+    // The wallet never goes below 0 and only ever holds a finite balance.
+    static std::string Problem(const CurrencyData& record);
 };
 
 }  // namespace ringside

@@ -146,7 +146,9 @@ TEST(LeagueTest, TheLeagueSurvivesARestartAndALegacyFileIsTakenOverOnce) {
     EXPECT_EQ(s.characters->GetChampions(), kNames) << "without a legacy file nothing changes";
 
     LeaguageData legacy = CharacterManager::EmptyLeague();
-    legacy.bases->push_back(LeagueBase{std::string("Old"), 0, 2, 0, 6});
+    legacy.bases->push_back(LeagueBase{std::string("Old"), 0, 1, 0, 3});
+    legacy.player->lose = 1;
+    legacy.match = 1;
     XmlPath::SetByPlatform("leaguage_data", legacy);
     EXPECT_EQ(s.characters->GetChampions(), std::vector<std::string>{"Old"});
     EXPECT_EQ(s.characters->GetTotalMatch(), 1);

@@ -146,12 +146,13 @@ TEST(XmlReader, EnumReadsFromMemberName) {
 
 TEST(XmlReader, NestedRecordIsReadAfresh) {
     LeaguageData league;
-    league.bases = std::vector<LeagueBase>{{"Ali", 3, 1, 2, 3}, {"Joe", 0, 2, 1, 6}};
-    league.player = LeagueBase{"PLAYER", 1, 0, 0, 0};
+    league.bases =
+        std::vector<LeagueBase>{{"Ali", 3, 1, 2, 3}, {"Joe", 0, 2, 1, 6}, {"Max", 2, 1, 2, 3}};
+    league.player = LeagueBase{"PLAYER", 1, 1, 2, 3};
     league.match = 3;
     const auto back = roundTrip(league);
     ASSERT_TRUE(back.bases && back.player);
-    ASSERT_EQ(back.bases->size(), 2u);
+    ASSERT_EQ(back.bases->size(), 3u);
     EXPECT_EQ(back.bases->at(1).champion, "Joe");
     EXPECT_EQ(back.bases->at(1).point, 6);
     EXPECT_EQ(back.player->champion, "PLAYER");
