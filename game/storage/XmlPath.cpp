@@ -1,6 +1,7 @@
 #include "game/storage/XmlPath.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -103,7 +104,10 @@ std::string XmlPath::DataFile(const std::string& path) {
 }
 
 bool XmlPath::ExistsByPlatform(const std::string& key) {
-    return eng::FileSystem::exists(PlatformFile(key));
+    // Anything in the record's place counts, so that a folder or an unreadable entry there is
+    // reported and moved aside by the load instead of being taken for a first run.
+    struct stat st {};
+    return ::lstat(PlatformFile(key).c_str(), &st) == 0;
 }
 
 std::string XmlPath::FileSource(const std::string& file) {

@@ -44,7 +44,7 @@ class XmlPath {
     static std::string PlatformFile(const std::string& key);
     // The install data directory + path + ".xml".
     static std::string DataFile(const std::string& path);
-    // Whether the record file of key is there.
+    // Whether anything is at the record file's path of key (a file, or a folder in its place).
     static bool ExistsByPlatform(const std::string& key);
 
     // Inside a SaveBatch the write is held until the batch ends and then committed with the
