@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <map>
 
 #include "game/progression/LeagueScreens.h"
@@ -27,6 +29,24 @@ void Book(CharacterManager& cm, bool isWin) {
     cm.AddPoint(isWin);
     cm.AddPoint(opponent, !isWin);
     cm.AddLeaguePoint();
+}
+
+TEST(LeagueTest, BookingStopsAtTheTopInsteadOfWrapping) {
+    ProgressionScene s;
+    CharacterManager& cm = *s.characters;
+    LeaguageData& league = *cm.GetLeaguageData();
+    const int top = std::numeric_limits<int>::max();
+    league.player->point = top - 1;
+    league.player->win = top;
+    for (LeagueBase& row : *league.bases) row.point = row.win = row.lose = top;
+    Book(cm, true);
+    EXPECT_EQ(league.player->point, top);
+    EXPECT_EQ(league.player->win, top);
+    for (const LeagueBase& row : *league.bases) {
+        EXPECT_EQ(row.point, top);
+        EXPECT_EQ(row.win, top);
+        EXPECT_EQ(row.lose, top);
+    }
 }
 
 TEST(LeagueTest, ASeasonIsOneMatchPerChampionInDataSetOrderAtFirst) {
