@@ -11,6 +11,8 @@ PACKAGES=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   PACKAGES+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+  # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
+  PACKAGES+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -23,4 +23,8 @@ for preset in "${presets[@]}"; do
     ctest --preset "$preset" -j "$jobs"
   fi
 done
+# Each fuzz target for a short fixed time (RINGSIDE_FUZZ_SECONDS; 0 skips them).
+if [[ "${RINGSIDE_FUZZ_SECONDS:-15}" != "0" ]]; then
+  RINGSIDE_FUZZ_SECONDS=${RINGSIDE_FUZZ_SECONDS:-15} RINGSIDE_FUZZ_JOBS=$jobs bash scripts/fuzz.sh
+fi
 echo "=== all tests passed"
