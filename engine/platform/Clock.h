@@ -16,7 +16,7 @@ struct LocalTime {
 };
 
 class Clock {
-public:
+  public:
     using Source = std::function<std::chrono::system_clock::time_point()>;
 
     Clock();
@@ -33,7 +33,7 @@ public:
     void setSource(Source source);  // empty restores the system clock
     void setFixed(std::chrono::system_clock::time_point t);
 
-private:
+  private:
     Source source_;
 };
 

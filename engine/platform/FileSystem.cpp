@@ -109,15 +109,20 @@ std::string FileSystem::parentDir(const std::string& path) {
 }
 
 std::optional<std::string> FileSystem::readText(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe in a file's place cannot hang the game; anything but a
+    // regular file is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         throw ioError("cannot open", path, errno);
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno;
+        const bool statted = st.st_mode != 0;
         ::close(fd);
+        if (S_ISDIR(st.st_mode)) throw ioError("cannot read", path, EISDIR);
+        if (statted) throw IoError("cannot read '" + path + "': not a regular file");
         throw ioError("cannot read", path, err);
     }
     std::string text;

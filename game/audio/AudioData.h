@@ -5,8 +5,8 @@
 // (volume 1) are its business, so a saved file without a volume reads back as 0.
 #include <string_view>
 
-#include "game/storage/XmlRecord.h"
 #include <string>
+#include "game/storage/XmlRecord.h"
 
 namespace ringside {
 

@@ -2,8 +2,8 @@
 // The small store record: how the player rated the game. Saved as "store_data".
 #include <string_view>
 
-#include "game/storage/XmlRecord.h"
 #include <string>
+#include "game/storage/XmlRecord.h"
 
 namespace ringside {
 

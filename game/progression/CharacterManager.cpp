@@ -182,8 +182,9 @@ void Upgrade(int& rate, double& price) {
     if (rate >= 100) rate = 100;
     // Truncation toward zero; a price past the 32-bit range (many upgrades) counts as its top.
     constexpr double kTop = std::numeric_limits<std::int32_t>::max();
-    const auto old = price >= kTop ? std::numeric_limits<std::int32_t>::max()
-                                   : static_cast<std::int32_t>(std::max(price, 0.0));
+    const std::int32_t old = price >= kTop ? std::numeric_limits<std::int32_t>::max()
+                             : price > 0   ? static_cast<std::int32_t>(price)
+                                           : 0;
     price += old / 2;
 }
 }  // namespace

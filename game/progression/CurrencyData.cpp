@@ -1,14 +1,13 @@
 #include "game/progression/CurrencyData.h"
 
-#include "game/storage/XmlFields.h"
 #include <cmath>
+#include "game/storage/XmlFields.h"
 
 namespace ringside {
 
 void CurrencyData::Describe(XmlFields<CurrencyData>& f) {
     f.Add("coin", &CurrencyData::coin);
 }
-
 
 std::string CurrencyData::Problem(const CurrencyData& record) {
     if (!std::isfinite(record.coin)) return "coin is not a finite number";

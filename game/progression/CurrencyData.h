@@ -2,8 +2,8 @@
 // The wallet record. Saved as "currency_data".
 #include <string_view>
 
-#include "game/storage/XmlRecord.h"
 #include <string>
+#include "game/storage/XmlRecord.h"
 
 namespace ringside {
 

@@ -1,7 +1,7 @@
 #include "game/progression/LeaguageData.h"
 
-#include "game/storage/XmlFields.h"
 #include <algorithm>
+#include "game/storage/XmlFields.h"
 
 #include "game/core/GameConfig.h"
 
@@ -13,15 +13,16 @@ void LeaguageData::Describe(XmlFields<LeaguageData>& f) {
     f.Add("match", &LeaguageData::match);
 }
 
-
 namespace {
 // "" when row holds what the bookings can give it in a season of `match` matches played.
 std::string RowProblem(const LeagueBase& row, int match, int rows) {
     const std::string name = "the row of '" + row.champion.value_or("") + "'";
     if (!row.champion || row.champion->empty()) return "a row has no champion";
     if (row.win < 0 || row.lose < 0) return name + " has a negative count";
-    if (row.win > match || row.lose > match - row.win) return name + " has more results than matches";
-    if (row.point != row.win * GameConfig::matchPoint) return name + " has points its wins do not give";
+    if (row.win > match || row.lose > match - row.win)
+        return name + " has more results than matches";
+    if (row.point != row.win * GameConfig::matchPoint)
+        return name + " has points its wins do not give";
     if (row.rank < 0 || row.rank > rows) return name + " has a rank outside the table";
     return "";
 }

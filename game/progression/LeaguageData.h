@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include <string>
 #include "game/progression/LeagueBase.h"
 #include "game/storage/XmlRecord.h"
-#include <string>
 
 namespace ringside {
 
@@ -20,7 +20,8 @@ struct LeaguageData {
 
     static constexpr std::string_view kXmlName = "LeaguageData";
     static void Describe(XmlFields<LeaguageData>& f);
-    // What booking can produce: rows present, 0 <= match <= rows, results within match, 3 points a win.
+    // What booking can produce: rows present, 0 <= match <= rows, results within match, 3 points a
+    // win.
     static std::string Problem(const LeaguageData& record);
 };
 

@@ -32,8 +32,8 @@ double TxtCurrency::Next(double shown, double balance) {
         // Truncated to whole coins; a gap past the 32-bit range counts as its top, and the
         // tenfold is taken in 64 bits so neither step can overflow.
         constexpr double kTop = std::numeric_limits<std::int32_t>::max();
-        const std::int64_t d = gap >= kTop ? std::numeric_limits<std::int32_t>::max()
-                                           : static_cast<std::int32_t>(gap);
+        const std::int64_t d =
+            gap >= kTop ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(gap);
         return static_cast<double>(10 * d < 200 ? 1 : (10 * d) / 100);
     };
     if (shown < balance) {

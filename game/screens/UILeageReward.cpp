@@ -4,10 +4,10 @@
 
 #include "game/core/GameConfig.h"
 #include "game/core/Singleton.h"
-#include "game/storage/SaveBatch.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/LeagueScreens.h"
+#include "game/storage/SaveBatch.h"
 
 namespace ringside {
 

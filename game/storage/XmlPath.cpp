@@ -65,8 +65,8 @@ std::string SaveJournal::Problem(const SaveJournal& journal) {
 }
 
 const std::vector<std::string>& XmlPath::RecordKeys() {
-    static const std::vector<std::string> keys = {"player_data",  "league_data", "leaguage_data",
-                                                  "currency_data", "store_data", "tutorial_data",
+    static const std::vector<std::string> keys = {"player_data",   "league_data", "leaguage_data",
+                                                  "currency_data", "store_data",  "tutorial_data",
                                                   "audio_data"};
     return keys;
 }
@@ -211,8 +211,9 @@ bool XmlPath::WriteOut(Entries all) {
         try {
             eng::FileSystem::writeTextAtomic(PlatformFile(key), text);
         } catch (const std::exception& e) {
-            ReportSaveFailure(key, (std::string(e.what()) +
-                                    "; the save journal keeps it for the next start").c_str());
+            ReportSaveFailure(
+                key,
+                (std::string(e.what()) + "; the save journal keeps it for the next start").c_str());
             written = false;
         }
     }
@@ -237,7 +238,8 @@ void XmlPath::RecoverSaves() {
     if (!text) return;
     SaveJournal journal;
     try {
-        if (text->size() > kMaxRecordBytes * 8) throw XmlParseError(FileSource(file) + ": too large");
+        if (text->size() > kMaxRecordBytes * 8)
+            throw XmlParseError(FileSource(file) + ": too large");
         journal = XmlReader::Read<SaveJournal>(*text, FileSource(file));
     } catch (const XmlParseError& e) {
         std::string line = e.what();
@@ -260,8 +262,8 @@ void XmlPath::RemoveStaleTemporaries() {
     // ours there is left over from a run that was killed.
     const std::string root = PlatformFile("");  // root + ".xml"
     const std::string folder = eng::FileSystem::parentDir(root);
-    const std::string prefix = root.substr(root.find_last_of('/') + 1, root.size() - 4 -
-                                                                        root.find_last_of('/') - 1);
+    const std::string prefix =
+        root.substr(root.find_last_of('/') + 1, root.size() - 4 - root.find_last_of('/') - 1);
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     int removed = 0;

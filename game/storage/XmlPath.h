@@ -166,8 +166,8 @@ class XmlPath {
     static void RemoveStaleTemporaries();
     static std::string JournalFile();
     static int& BatchDepth();
-    static Entries& Held();         // writes held by the open batch
-    static Entries& Outstanding();  // a commit not yet fully on disk
+    static Entries& Held();                     // writes held by the open batch
+    static Entries& Outstanding();              // a commit not yet fully on disk
     static std::set<std::string>& LeftAlone();  // keys that could not be read nor moved aside
     static void ReportSaveFailure(const std::string& key, const char* problem);
 };

@@ -10,8 +10,8 @@ namespace {
 // document mode would drop it silently), so that it can be refused below.
 // A document type declaration is kept in the tree only to be refused: the game never writes
 // one, and its entities are never expanded.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single |
-                                   pugi::parse_fragment | pugi::parse_doctype;
+constexpr unsigned kParseOptions =
+    pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment | pugi::parse_doctype;
 
 std::string lineAndColumn(std::string_view text, std::ptrdiff_t offset) {
     const auto end = static_cast<std::size_t>(

@@ -5,7 +5,8 @@
 // - a UTF-8 byte-order mark (or a UTF-16 text with its mark) is accepted;
 // - malformed XML, a root element other than the record's, a value that does not fit its field,
 //   a text holding a control character, or a record the game could not have written (see
-//   XmlCheckedRecord) throws XmlParseError, whose message starts with source (e.g. "save file '/data/x.xml'").
+//   XmlCheckedRecord) throws XmlParseError, whose message starts with source (e.g. "save file
+//   '/data/x.xml'").
 #include <string>
 #include <string_view>
 

@@ -22,8 +22,7 @@ std::string ElementText(const pugi::xml_node& element) {
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-            throw XmlParseError::At(element, "holds the control character " +
-                                                 std::to_string(byte) +
+            throw XmlParseError::At(element, "holds the control character " + std::to_string(byte) +
                                                  ", which a saved text cannot hold");
         }
     }

@@ -21,24 +21,29 @@ TEST(CommandLine, RefusesNumbersOutOfRangeAndARunWithoutDisplayOrEnd) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {{"--headless", "--frames", "99999999999999999999"}, {},
+        {{"--headless", "--frames", "99999999999999999999"},
+         {},
          "--frames must be a whole number between 0 and 1000000000"},
         {{"--headless", "--frames", "1000000001"}, {}, "--frames must be a whole number between"},
         {{"--headless", "--frames", "-3"}, {}, "--frames must be a whole number between"},
-        {{"--headless", "--seed", "-1"}, {},
+        {{"--headless", "--seed", "-1"},
+         {},
          "--seed must be a whole number between 0 and 18446744073709551615"},
         {{"--headless", "--seed", "99999999999999999999"}, {}, "--seed must be a whole number"},
         {{"--headless", "--seed", "12abc"}, {}, "--seed must be a whole number"},
-        {{"--headless", "--autoplay", "1000001"}, {},
+        {{"--headless", "--autoplay", "1000001"},
+         {},
          "--autoplay must be a whole number between 0 and 1000000"},
-        {{}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+        {{},
+         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
          "no display to open a window on; run with --headless"},
     };
     for (const Case& c : cases) {
         testsupport::ScratchDir scratch;
         std::vector<std::string> args = c.args;
         args.insert(args.end(), {"--data-dir", scratch.file("data")});
-        const auto run = runGame(args, scratch.path(), {}, c.unsetEnv, {}, std::chrono::seconds(20));
+        const auto run =
+            runGame(args, scratch.path(), {}, c.unsetEnv, {}, std::chrono::seconds(20));
         SCOPED_TRACE(args.front());
         EXPECT_EQ(run.signal, 0) << "ended by the time limit";
         EXPECT_NE(run.exitCode, 0);
@@ -59,15 +64,14 @@ TEST(CommandLine, ASecondGameOnTheSameDataFolderStops) {
         std::string error;
         ASSERT_EQ(held.lock(scratch.file("data"), "ringside.lock", error),
                   eng::FolderLock::Result::Locked);
-        const auto run =
-            runGame({"--headless", "--frames", "2", "--data-dir", scratch.file("data")},
-                    scratch.path());
+        const auto run = runGame(
+            {"--headless", "--frames", "2", "--data-dir", scratch.file("data")}, scratch.path());
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find("is in use by another running game"), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(scratch.file("data/prefs.db"))) << "it stopped before touching it";
     }
-    const auto run =
-        runGame({"--headless", "--frames", "2", "--data-dir", scratch.file("data")}, scratch.path());
+    const auto run = runGame({"--headless", "--frames", "2", "--data-dir", scratch.file("data")},
+                             scratch.path());
     EXPECT_EQ(run.exitCode, 0) << "free again once the first game is gone: " << run.err;
 }
 
@@ -94,21 +98,33 @@ TEST(CommandLine, ContentErrorsNameFileAndFieldWithoutAborting) {
     };
     const std::vector<Case> cases = {
         // The deployment settings have a default for every value: the game runs on them.
-        {"Config/deployment.json", "\"fillRate\": 1.0", "\"fillRate\": 1e400", false,
+        {"Config/deployment.json",
+         "\"fillRate\": 1.0",
+         "\"fillRate\": 1e400",
+         false,
          {"deployment.json", "/ads/fillRate", "number overflow"}},
-        {"Scene/Start.json", "{ \"name\": \"Starting\",", "{ \"name\": \"Starting\", \"layer\": [1],",
-         true, {"Start.json", "/nodes/1/layer", "expected a layer name"}},
-        {"Scene/Start.json", "\"orthographicSize\": 10", "\"orthographicSize\": [10]", true,
+        {"Scene/Start.json",
+         "{ \"name\": \"Starting\",",
+         "{ \"name\": \"Starting\", \"layer\": [1],",
+         true,
+         {"Start.json", "/nodes/1/layer", "expected a layer name"}},
+        {"Scene/Start.json",
+         "\"orthographicSize\": 10",
+         "\"orthographicSize\": [10]",
+         true,
          {"Start.json", "/nodes/0", "orthographicSize"}},
-        {"Dataset/League Dataset.json", "[", "[1e999,", false,
+        {"Dataset/League Dataset.json",
+         "[",
+         "[1e999,",
+         false,
          {"League Dataset.json", "number overflow"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.to);
         testsupport::ScratchDir scratch;
         const std::string assets = brokenContent(scratch, c.file, c.from, c.to);
-        const auto run = runGame({"--headless", "--frames", "300", "--assets", assets,
-                                  "--data-dir", scratch.file("data")},
+        const auto run = runGame({"--headless", "--frames", "300", "--assets", assets, "--data-dir",
+                                  scratch.file("data")},
                                  scratch.path());
         EXPECT_EQ(run.signal, 0) << run.err;
         if (c.bundled)

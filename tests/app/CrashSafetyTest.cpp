@@ -72,7 +72,8 @@ void expectPaidOnce(const Career& before, const Career& after, int kill) {
     const double gained = after.coins - before.coins;
     const int winPay = GameConfig::matchReward;
     if (!before.league || !after.league) {
-        EXPECT_EQ(gained, after.league ? winPay * after.league->player->win : 0.0) << "kill " << kill;
+        EXPECT_EQ(gained, after.league ? winPay * after.league->player->win : 0.0)
+            << "kill " << kill;
         return;
     }
     const LeagueBase& was = *before.league->player;
@@ -109,14 +110,14 @@ TEST(CrashSafety, KilledRunsNeverLoseOrRepeatAResult) {
             after = std::chrono::milliseconds(std::uniform_int_distribution<int>(20, 900)(rng));
         }
         const std::string seed = std::to_string(kill + 1);
-        const auto run = runGame({"--headless", "--autoplay", "3", "--seed", seed, "--data-dir",
-                                  data.string()},
-                                 scratch.path(), env, {}, after);
+        const auto run =
+            runGame({"--headless", "--autoplay", "3", "--seed", seed, "--data-dir", data.string()},
+                    scratch.path(), env, {}, after);
         ASSERT_TRUE(run.signal == SIGKILL || run.exitCode == 0) << run.err;
 
         // The next start finishes what the killed run committed and clears its temporary files.
-        const auto start = runGame({"--headless", "--frames", "1", "--data-dir", data.string()},
-                                   scratch.path());
+        const auto start =
+            runGame({"--headless", "--frames", "1", "--data-dir", data.string()}, scratch.path());
         ASSERT_EQ(start.exitCode, 0) << start.err;
         EXPECT_EQ(leftovers(data), std::vector<std::string>{}) << "kill " << kill;
         Career now;
@@ -126,9 +127,9 @@ TEST(CrashSafety, KilledRunsNeverLoseOrRepeatAResult) {
         // The career goes on where the saves say: the next opponent is the scheduled one.
         if (kill % 4 == 3 && now.league &&
             now.league->match < static_cast<int>(now.league->bases->size())) {
-            const auto probe = runGame({"--headless", "--autoplay", "1", "--seed", seed,
-                                        "--data-dir", data.string()},
-                                       scratch.path());
+            const auto probe = runGame(
+                {"--headless", "--autoplay", "1", "--seed", seed, "--data-dir", data.string()},
+                scratch.path());
             ASSERT_EQ(probe.exitCode, 0) << probe.err;
             std::smatch m;
             const std::regex line("match [0-9]+: vs (.+?) - ");

@@ -33,9 +33,8 @@ void put(const fs::path& file, const std::string& text) {
 
 // A career of two matches plus the records the bot never writes, all valid.
 void makeCareer(const fs::path& data, const std::string& scratch) {
-    const auto run = runGame({"--headless", "--autoplay", "2", "--seed", "5", "--data-dir",
-                              data.string()},
-                             scratch);
+    const auto run = runGame(
+        {"--headless", "--autoplay", "2", "--seed", "5", "--data-dir", data.string()}, scratch);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     PlayerData player = CharacterManager::DefaultPlayerData();
     player.name = "Keeper";
@@ -64,13 +63,15 @@ std::string randomBytes(std::size_t n, unsigned seed) {
 
 const std::vector<Damage> kDamages = {
     {"empty", [](const std::string&, const std::string&) { return std::string(); }},
-    {"cut in half", [](const std::string& g, const std::string&) { return g.substr(0, g.size() / 2); }},
+    {"cut in half",
+     [](const std::string& g, const std::string&) { return g.substr(0, g.size() / 2); }},
     {"random bytes", [](const std::string&, const std::string&) { return randomBytes(300, 5); }},
     {"random bytes after a good start",
      [](const std::string& g, const std::string&) { return g.substr(0, 60) + randomBytes(80, 9); }},
     {"wrong shape",
      [](const std::string&, const std::string& root) {
-         return "<?xml version=\"1.0\"?><" + root + "><match><int>1</int></match><coin><x/></coin>" +
+         return "<?xml version=\"1.0\"?><" + root +
+                "><match><int>1</int></match><coin><x/></coin>" +
                 "<critRate><a/></critRate><isDrag><b/></isDrag><rated><c/></rated>" +
                 "<sound><d/></sound><player><win>x</win></player></" + root + ">";
      }},
@@ -78,8 +79,10 @@ const std::vector<Damage> kDamages = {
      [](const std::string&, const std::string& root) {
          return std::string(root == "StoreData" ? "<AudioData />" : "<StoreData />");
      }},
-    {"huge", [](const std::string& g, const std::string&) {
-         return g.substr(0, g.find('>') + 1) + std::string(3 << 20, ' ') + g.substr(g.find('>') + 1);
+    {"huge",
+     [](const std::string& g, const std::string&) {
+         return g.substr(0, g.find('>') + 1) + std::string(3 << 20, ' ') +
+                g.substr(g.find('>') + 1);
      }},
     {"control character",
      [](const std::string& g, const std::string&) {
@@ -130,12 +133,16 @@ const std::vector<std::pair<std::string, std::string>> kRecords = {
     {"audio_data", "AudioData"},       {"tutorial_data", "TutorialData"},
 };
 
+constexpr const char* kPipe = "<a named pipe in its place>";
+
 // The bad file's content (or folder) under a ".bad-" name beside it, and nowhere else.
 std::string setAsideContent(const fs::path& data, const std::string& name) {
     for (const auto& e : fs::directory_iterator(data)) {
         const std::string n = e.path().filename().string();
         if (n.rfind(name + ".bad-", 0) == 0)
-            return e.is_directory() ? std::string("<a folder>") : slurp(e.path().string());
+            return e.is_directory() ? std::string("<a folder>")
+                   : e.is_fifo()    ? std::string("<a pipe>")
+                                    : slurp(e.path().string());
     }
     return "<nothing set aside>";
 }
@@ -146,29 +153,37 @@ class HostileRecords : public ::testing::Test {
         base = scratch.file("base");
         fs::create_directories(base);
         makeCareer(base, scratch.path());
-        coins = XmlReader::Read<CurrencyData>(slurp((base / "currency_data.xml").string()), "c").coin;
+        coins =
+            XmlReader::Read<CurrencyData>(slurp((base / "currency_data.xml").string()), "c").coin;
         ASSERT_EQ(coins, 100) << "two wins with seed 5 (the damage table relies on it)";
     }
 
     // Runs one more match on a copy of the career with file damaged; checks what every case
     // must hold and answers the copy's folder.
-    fs::path playDamaged(const std::string& key, const std::string& damaged, bool asFolder = false) {
+    fs::path playDamaged(const std::string& key, const std::string& damaged,
+                         bool asFolder = false) {
         const fs::path data = scratch.file("case-" + std::to_string(cases++));
         fs::copy(base, data);
         const fs::path file = data / (key + ".xml");
         if (asFolder) {
             fs::remove(file);
             fs::create_directories(file / "inside");
+        } else if (damaged == kPipe) {
+            fs::remove(file);
+            mkfifo(file.c_str(), 0644);
         } else {
             put(file, damaged);
         }
-        const auto run = runGame({"--headless", "--autoplay", "1", "--seed", "3", "--data-dir",
-                                  data.string()},
-                                 scratch.path());
+        const auto run =
+            runGame({"--headless", "--autoplay", "1", "--seed", "3", "--data-dir", data.string()},
+                    scratch.path());
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_NE(run.out.find(": vs "), std::string::npos) << "the game played on";
-        EXPECT_NE(run.err.find(file.string()), std::string::npos) << "the log names it: " << run.err;
-        EXPECT_EQ(setAsideContent(data, key + ".xml"), asFolder ? "<a folder>" : damaged);
+        EXPECT_NE(run.err.find(file.string()), std::string::npos)
+            << "the log names it: " << run.err;
+        EXPECT_EQ(setAsideContent(data, key + ".xml"), asFolder           ? "<a folder>"
+                                                       : damaged == kPipe ? "<a pipe>"
+                                                                          : damaged);
         // Nothing lost that was not in the bad file: the other records still read and the
         // wallet still holds what the career had earned.
         for (const auto& [otherKey, root] : kRecords) {
@@ -179,7 +194,8 @@ class HostileRecords : public ::testing::Test {
             if (otherKey == "currency_data")
                 EXPECT_GE(XmlReader::Read<CurrencyData>(text, "c").coin, coins);
             if (otherKey == "player_data") EXPECT_NE(text.find("Keeper"), std::string::npos);
-            if (otherKey == "league_data") EXPECT_NO_THROW(XmlReader::Read<LeaguageData>(text, "l"));
+            if (otherKey == "league_data")
+                EXPECT_NO_THROW(XmlReader::Read<LeaguageData>(text, "l"));
         }
         return data;
     }
@@ -197,8 +213,12 @@ TEST_F(HostileRecords, EveryDamageOfEveryRecordIsSetAsideAndTheGamePlaysOn) {
             SCOPED_TRACE(key + ": " + d.name);
             playDamaged(key, d.make(good, root));
         }
-        SCOPED_TRACE(key + ": a folder in its place");
-        playDamaged(key, "", true);
+        {
+            SCOPED_TRACE(key + ": a folder in its place");
+            playDamaged(key, "", true);
+        }
+        SCOPED_TRACE(key + ": a named pipe in its place");
+        playDamaged(key, kPipe);
     }
     for (const OutOfRange& c : kOutOfRange) {
         SCOPED_TRACE(std::string(c.key) + ": " + c.to);
@@ -217,9 +237,9 @@ TEST_F(HostileRecords, AnUnreadableRecordIsNeverWrittenOver) {
     const fs::path file = data / "currency_data.xml";
     put(file, "<CurrencyData><coin>1234</coin></CurrencyData>");
     chmod(file.c_str(), 0);
-    const auto run = runGame({"--headless", "--autoplay", "1", "--seed", "3", "--data-dir",
-                              data.string()},
-                             scratch.path());
+    const auto run =
+        runGame({"--headless", "--autoplay", "1", "--seed", "3", "--data-dir", data.string()},
+                scratch.path());
     chmod(data.c_str(), 0755);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("currency_data.xml"), std::string::npos) << run.err;
@@ -236,12 +256,13 @@ TEST_F(HostileRecords, ADamagedPreferencesDatabaseIsSetAsideOrLeftAlone) {
     };
     for (const auto& [name, damaged] : cases) {
         SCOPED_TRACE(name);
-        const fs::path data = scratch.file(std::string("prefs-") + std::to_string(cases.size()) + name);
+        const fs::path data =
+            scratch.file(std::string("prefs-") + std::to_string(cases.size()) + name);
         fs::copy(base, data);
         put(data / "prefs.db", damaged);
-        const auto run = runGame({"--headless", "--autoplay", "1", "--seed", "3", "--data-dir",
-                                  data.string()},
-                                 scratch.path());
+        const auto run =
+            runGame({"--headless", "--autoplay", "1", "--seed", "3", "--data-dir", data.string()},
+                    scratch.path());
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_NE(run.out.find(": vs "), std::string::npos);
         // Either kept aside as it was, or (where SQLite could still open it) left in place.
@@ -250,17 +271,18 @@ TEST_F(HostileRecords, ADamagedPreferencesDatabaseIsSetAsideOrLeftAlone) {
             EXPECT_EQ(aside, damaged);
             EXPECT_NE(run.err.find("prefs.db"), std::string::npos) << run.err;
         }
-        EXPECT_GE(XmlReader::Read<CurrencyData>(slurp((data / "currency_data.xml").string()), "c").coin,
-                  coins);
+        EXPECT_GE(
+            XmlReader::Read<CurrencyData>(slurp((data / "currency_data.xml").string()), "c").coin,
+            coins);
     }
     SCOPED_TRACE("a folder in its place");
     const fs::path data = scratch.file("prefs-folder");
     fs::copy(base, data);
     fs::remove(data / "prefs.db");
     fs::create_directories(data / "prefs.db" / "inside");
-    const auto run = runGame({"--headless", "--autoplay", "1", "--seed", "3", "--data-dir",
-                              data.string()},
-                             scratch.path());
+    const auto run =
+        runGame({"--headless", "--autoplay", "1", "--seed", "3", "--data-dir", data.string()},
+                scratch.path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::exists(data / "prefs.db" / "inside")) << "left alone";
     EXPECT_NE(run.err.find("prefs.db"), std::string::npos) << run.err;

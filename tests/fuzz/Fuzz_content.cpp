@@ -1,11 +1,11 @@
 // Bundled JSON content from arbitrary bytes: a template (checked and built), the three data sets
 // and the deployment settings. Every problem must come out as an AssetError or a logged
 // fallback, never as a crash or an escaped exception.
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/ads/AdConfig.h"
 #include "engine/assets/AssetStore.h"
@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 const std::string& root() {
     static const std::string dir = [] {
-        const fs::path d = fs::temp_directory_path() / ("ringside-fuzz-" + std::to_string(getpid()));
+        const fs::path d =
+            fs::temp_directory_path() / ("ringside-fuzz-" + std::to_string(getpid()));
         fs::create_directories(d / "Dataset");
         fs::create_directories(d / "Prefab");
         fs::create_directories(d / "Config");
@@ -41,9 +42,9 @@ void put(const std::string& file, const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string& dir = root();
-    for (const char* file : {"Prefab/Fuzz.json", "Dataset/Enemy Dataset.json",
-                             "Dataset/League Dataset.json", "Dataset/Equiptment Dataset.json",
-                             "Config/deployment.json"})
+    for (const char* file :
+         {"Prefab/Fuzz.json", "Dataset/Enemy Dataset.json", "Dataset/League Dataset.json",
+          "Dataset/Equiptment Dataset.json", "Config/deployment.json"})
         put(file, data, size);
     eng::assets().setRoot(dir);  // also empties the template cache
     try {

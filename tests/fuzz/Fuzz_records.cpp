@@ -30,7 +30,8 @@ void readWriteRead(std::string_view text) {
     // A record the reader accepted must not be refused by the writer...
     const std::string written = XmlWriter::Write(record, XmlEncoding::Utf8);
     // ...and what it wrote must read back to the same text again.
-    const std::string again = XmlWriter::Write(XmlReader::Read<T>(written, "fuzz"), XmlEncoding::Utf8);
+    const std::string again =
+        XmlWriter::Write(XmlReader::Read<T>(written, "fuzz"), XmlEncoding::Utf8);
     if (again != written) __builtin_trap();
 }
 

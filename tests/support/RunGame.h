@@ -19,10 +19,10 @@ extern char** environ;
 namespace testsupport {
 
 struct GameRun {
-    int exitCode = -1;   // the exit status, or -1 when a signal ended it
-    int signal = 0;      // the signal that ended it, 0 when it exited
-    std::string out;     // what it wrote to stdout
-    std::string err;     // what it wrote to stderr
+    int exitCode = -1;  // the exit status, or -1 when a signal ended it
+    int signal = 0;     // the signal that ended it, 0 when it exited
+    std::string out;    // what it wrote to stdout
+    std::string err;    // what it wrote to stderr
 };
 
 inline std::string gameBinary() {

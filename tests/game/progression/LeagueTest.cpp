@@ -4,17 +4,17 @@
 
 #include <map>
 
+#include "ProgressionFixture.h"
 #include "game/progression/LeagueScreens.h"
 #include "game/storage/XmlPath.h"
-#include "ProgressionFixture.h"
 
 using namespace ringside;
 using ringside::testing::ProgressionScene;
 
 namespace {
 
-const std::vector<std::string> kNames = {"Ace", "Bolt", "Crush", "Dash", "Echo",
-                                         "Flint", "Grit", "Hawk", "Iron", "Jolt"};
+const std::vector<std::string> kNames = {"Ace",   "Bolt", "Crush", "Dash", "Echo",
+                                         "Flint", "Grit", "Hawk",  "Iron", "Jolt"};
 
 std::vector<std::string> Schedule(CharacterManager& cm) {
     std::vector<std::string> out;
@@ -24,7 +24,8 @@ std::vector<std::string> Schedule(CharacterManager& cm) {
 
 // Plays one match day the way the result screen books it.
 void Book(CharacterManager& cm, bool isWin) {
-    const std::string opponent = *(*cm.GetLeaguageData()->bases)[cm.GetLeaguageData()->match].champion;
+    const std::string opponent =
+        *(*cm.GetLeaguageData()->bases)[cm.GetLeaguageData()->match].champion;
     cm.SetEnemy(MatchBase{RoundSide::right, opponent});
     cm.AddPoint(isWin);
     cm.AddPoint(opponent, !isWin);

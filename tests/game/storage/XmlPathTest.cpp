@@ -229,20 +229,24 @@ TEST_F(XmlPathTest, ACommittedUnitIsFinishedAtTheNextStartAndStaleTemporariesGo)
                        {"league_data", XmlWriter::Write(league, XmlEncoding::Utf8)}};
     // As a run killed after the journal's rename leaves it: the journal, an older wallet, no
     // league yet, and temporary files of its own beside others that are not the game's.
-    writeFile(scratch.file("persistentsave_journal.xml"), XmlWriter::Write(journal, XmlEncoding::Utf8));
-    writeFile(scratch.file("persistentcurrency_data.xml"), "<CurrencyData><coin>100</coin></CurrencyData>");
-    for (const char* name : {"persistentleague_data.xml.tmp-123-4", "persistentsave_journal.xml.tmp-9-0",
-                             "persistentnotes.txt.tmp-1-2", "persistentleague_data.xml.tmp-x-1",
-                             "persistent/currency_data.xml.tmp-5-6"})
+    writeFile(scratch.file("persistentsave_journal.xml"),
+              XmlWriter::Write(journal, XmlEncoding::Utf8));
+    writeFile(scratch.file("persistentcurrency_data.xml"),
+              "<CurrencyData><coin>100</coin></CurrencyData>");
+    for (const char* name :
+         {"persistentleague_data.xml.tmp-123-4", "persistentsave_journal.xml.tmp-9-0",
+          "persistentnotes.txt.tmp-1-2", "persistentleague_data.xml.tmp-x-1",
+          "persistent/currency_data.xml.tmp-5-6"})
         writeFile(scratch.file(name), "half");
 
     XmlPath::RecoverSaves();
     EXPECT_EQ(XmlPath::GetByPlatform<CurrencyData>("currency_data").coin, 150);
     EXPECT_EQ(XmlPath::GetByPlatform<LeaguageData>("league_data").match, 1);
-    EXPECT_EQ(scratch.entries(),
-              (std::vector<std::string>{"assets", "install", "persistent", "persistentcurrency_data.xml",
-                                        "persistentleague_data.xml", "persistentleague_data.xml.tmp-x-1",
-                                        "persistentnotes.txt.tmp-1-2"}))
+    EXPECT_EQ(
+        scratch.entries(),
+        (std::vector<std::string>{"assets", "install", "persistent", "persistentcurrency_data.xml",
+                                  "persistentleague_data.xml", "persistentleague_data.xml.tmp-x-1",
+                                  "persistentnotes.txt.tmp-1-2"}))
         << "only the game's own temporary files beside the records are removed";
     XmlPath::RecoverSaves();  // a second start changes nothing: nothing is booked twice
     EXPECT_EQ(XmlPath::GetByPlatform<CurrencyData>("currency_data").coin, 150);
@@ -252,7 +256,8 @@ TEST_F(XmlPathTest, AJournalNamingAFileThatIsNoRecordIsSetAsideAndWritesNothing)
     SaveJournal journal;
     journal.records = {{"currency_data", "<CurrencyData><coin>9</coin></CurrencyData>"},
                        {"../../etc/evil", "x"}};
-    writeFile(scratch.file("persistentsave_journal.xml"), XmlWriter::Write(journal, XmlEncoding::Utf8));
+    writeFile(scratch.file("persistentsave_journal.xml"),
+              XmlWriter::Write(journal, XmlEncoding::Utf8));
     LogCapture log;
     XmlPath::RecoverSaves();
     EXPECT_FALSE(XmlPath::ExistsByPlatform("currency_data"));

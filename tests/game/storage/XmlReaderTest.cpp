@@ -9,9 +9,9 @@
 #include "TestRecords.h"
 #include "game/audio/AudioData.h"
 #include "game/fight/StoreData.h"
+#include "game/progression/CurrencyData.h"
 #include "game/progression/LeaguageData.h"
 #include "game/progression/MatchBase.h"
-#include "game/progression/CurrencyData.h"
 #include "game/progression/PlayerData.h"
 #include "game/storage/XmlWriter.h"
 
@@ -246,10 +246,12 @@ TEST(XmlReader, RefusesWhatTheWriterCouldNotWriteBack) {
          {std::string("<PlayerData><name>a&#1;b</name></PlayerData>"),
           std::string("<PlayerData><name>a\x01b</name></PlayerData>"),
           std::string("<PlayerData><name>&#x1F;</name></PlayerData>"),
-          std::string("<!DOCTYPE PlayerData [<!ENTITY e \"x\">]><PlayerData><name>&e;</name></PlayerData>")}) {
+          std::string("<!DOCTYPE PlayerData [<!ENTITY e "
+                      "\"x\">]><PlayerData><name>&e;</name></PlayerData>")}) {
         EXPECT_THROW(XmlReader::Read<PlayerData>(text, "test"), XmlParseError) << text;
     }
-    const auto kept = XmlReader::Read<PlayerData>("<PlayerData><name>a&#9;b&#xA;c</name></PlayerData>", "t");
+    const auto kept =
+        XmlReader::Read<PlayerData>("<PlayerData><name>a&#9;b&#xA;c</name></PlayerData>", "t");
     EXPECT_EQ(kept.name, "a\tb\nc") << "tab and line feed are text the writer keeps";
 }
 
@@ -263,23 +265,24 @@ TEST(XmlReader, RefusesValuesTheGameCannotProduce) {
         const char* from;
         const char* to;
     };
-    for (const Case c : {Case{"<match>1</match>", "<match>-5</match>"},
-                         Case{"<match>1</match>", "<match>2</match>"},
-                         Case{"<point>3</point>", "<point>2147483647</point>"},
-                         Case{"<win>1</win>", "<win>2147483647</win>"},
-                         Case{"<lose>1</lose>", "<lose>0</lose>"},
-                         Case{"<champion>PLAYER</champion>", "<champion>Bob</champion>"},
-                         Case{"<bases><LeagueBase><champion>Ace</champion><win>1</win><point>3</point></LeagueBase></bases>",
-                              "<bases />"}}) {
+    for (const Case c :
+         {Case{"<match>1</match>", "<match>-5</match>"},
+          Case{"<match>1</match>", "<match>2</match>"},
+          Case{"<point>3</point>", "<point>2147483647</point>"},
+          Case{"<win>1</win>", "<win>2147483647</win>"}, Case{"<lose>1</lose>", "<lose>0</lose>"},
+          Case{"<champion>PLAYER</champion>", "<champion>Bob</champion>"},
+          Case{"<bases><LeagueBase><champion>Ace</champion><win>1</win><point>3</point></"
+               "LeagueBase></bases>",
+               "<bases />"}}) {
         std::string text = league;
         text.replace(text.find(c.from), std::string(c.from).size(), c.to);
         EXPECT_THROW(XmlReader::Read<LeaguageData>(text, "t"), XmlParseError) << c.to;
     }
     for (const char* coin : {"-1", "NaN", "INF", "-INF"}) {
-        EXPECT_THROW(XmlReader::Read<CurrencyData>(std::string("<CurrencyData><coin>") + coin +
-                                                       "</coin></CurrencyData>",
-                                                   "t"),
-                     XmlParseError)
+        EXPECT_THROW(
+            XmlReader::Read<CurrencyData>(
+                std::string("<CurrencyData><coin>") + coin + "</coin></CurrencyData>", "t"),
+            XmlParseError)
             << coin;
     }
 }
