@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <random>
+#include <thread>
 
 #include "game/audio/AudioData.h"
 #include "game/fight/StoreData.h"
@@ -158,11 +161,10 @@ class HostileRecords : public ::testing::Test {
         ASSERT_EQ(coins, 100) << "two wins with seed 5 (the damage table relies on it)";
     }
 
-    // Runs one more match on a copy of the career with file damaged; checks what every case
-    // must hold and answers the copy's folder.
-    fs::path playDamaged(const std::string& key, const std::string& damaged,
-                         bool asFolder = false) {
-        const fs::path data = scratch.file("case-" + std::to_string(cases++));
+    // Runs one more match on a copy of the career with the record of key damaged, and checks
+    // what every case must hold.
+    void playDamaged(const std::string& key, const std::string& damaged, bool asFolder, int index) {
+        const fs::path data = scratch.file("case-" + std::to_string(index));
         fs::copy(base, data);
         const fs::path file = data / (key + ".xml");
         if (asFolder) {
@@ -191,43 +193,59 @@ class HostileRecords : public ::testing::Test {
             if (otherKey == key || !fs::exists(other)) continue;
             const std::string text = slurp(other.string());
             EXPECT_NE(text.find("<" + root), std::string::npos) << otherKey;
-            if (otherKey == "currency_data")
+            if (otherKey == "currency_data") {
                 EXPECT_GE(XmlReader::Read<CurrencyData>(text, "c").coin, coins);
-            if (otherKey == "player_data") EXPECT_NE(text.find("Keeper"), std::string::npos);
-            if (otherKey == "league_data")
+            }
+            if (otherKey == "player_data") {
+                EXPECT_NE(text.find("Keeper"), std::string::npos);
+            }
+            if (otherKey == "league_data") {
                 EXPECT_NO_THROW(XmlReader::Read<LeaguageData>(text, "l"));
+            }
         }
-        return data;
     }
+
+    // Each case is a game run of its own: they run four at a time.
+    void later(std::string trace, std::string key, std::string damaged, bool asFolder = false) {
+        const int index = static_cast<int>(jobs.size());
+        jobs.push_back([=, this] {
+            SCOPED_TRACE(trace);
+            playDamaged(key, damaged, asFolder, index);
+        });
+    }
+    void runAll() {
+        std::atomic<std::size_t> next{0};
+        std::vector<std::thread> workers;
+        for (int w = 0; w < 4; ++w) {
+            workers.emplace_back([&] {
+                for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
+            });
+        }
+        for (auto& t : workers) t.join();
+    }
+
+    std::vector<std::function<void()>> jobs;
 
     testsupport::ScratchDir scratch;
     fs::path base;
     double coins = 0;
-    int cases = 0;
 };
 
 TEST_F(HostileRecords, EveryDamageOfEveryRecordIsSetAsideAndTheGamePlaysOn) {
     for (const auto& [key, root] : kRecords) {
         const std::string good = slurp((base / (key + ".xml")).string());
-        for (const Damage& d : kDamages) {
-            SCOPED_TRACE(key + ": " + d.name);
-            playDamaged(key, d.make(good, root));
-        }
-        {
-            SCOPED_TRACE(key + ": a folder in its place");
-            playDamaged(key, "", true);
-        }
-        SCOPED_TRACE(key + ": a named pipe in its place");
-        playDamaged(key, kPipe);
+        for (const Damage& d : kDamages) later(key + ": " + d.name, key, d.make(good, root));
+        later(key + ": a folder in its place", key, "", true);
+        later(key + ": a named pipe in its place", key, kPipe);
     }
     for (const OutOfRange& c : kOutOfRange) {
-        SCOPED_TRACE(std::string(c.key) + ": " + c.to);
         std::string text = slurp((base / (std::string(c.key) + ".xml")).string());
         const auto at = text.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.from;
         text.replace(at, std::string(c.from).size(), c.to);
-        playDamaged(c.key, text);
+        later(std::string(c.key) + ": " + c.to, c.key, text);
     }
+    runAll();
 }
 
 TEST_F(HostileRecords, AnUnreadableRecordIsNeverWrittenOver) {

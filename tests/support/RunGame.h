@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -63,7 +64,11 @@ inline GameRun runGame(const std::vector<std::string>& args, const std::string& 
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    const std::string outFile = scratch + "/.run-out", errFile = scratch + "/.run-err";
+    // Named per run, so that runs on several threads do not share them.
+    static std::atomic<unsigned> runs{0};
+    const std::string tag = std::to_string(runs++);
+    const std::string outFile = scratch + "/.run-out-" + tag,
+                      errFile = scratch + "/.run-err-" + tag;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);

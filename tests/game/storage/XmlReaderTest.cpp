@@ -242,7 +242,7 @@ TEST(XmlReader, BadTextIsAParseErrorNamingSourceAndProblem) {
 TEST(XmlReader, RefusesWhatTheWriterCouldNotWriteBack) {
     // A control character in a text (as a reference or a raw byte), or a document type
     // declaration: the record would read but never save again.
-    for (const std::string text :
+    for (const std::string& text :
          {std::string("<PlayerData><name>a&#1;b</name></PlayerData>"),
           std::string("<PlayerData><name>a\x01b</name></PlayerData>"),
           std::string("<PlayerData><name>&#x1F;</name></PlayerData>"),
