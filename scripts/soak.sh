@@ -14,7 +14,7 @@ matches=${MATCHES:-200}
 seed=${SEED:-1}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-cmake --preset asan -DRINGSIDE_TESTS=OFF -DRINGSIDE_BENCH=OFF >/dev/null
+cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs" --target ringside
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
