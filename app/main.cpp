@@ -90,8 +90,9 @@ static int run(int argc, char** argv) {
         const eng::Json config = eng::assets().loadJson("Config/deployment");
         if (auto it = config.find("storeLink"); it != config.end() && it->is_string())
             ringside::GameConfig::storeLink = it->get<std::string>();
-    } catch (const eng::AssetError& e) {
-        eng::logWarning(std::string("deployment settings: ") + e.what());
+    } catch (const eng::AssetError&) {
+        // The ads and the start screen each say what they fall back to; the store link keeps
+        // its default.
     }
     std::unique_ptr<eng::Backend> backend;
     if (!options.headless) {

@@ -25,8 +25,6 @@ std::string readFile(const std::string& file) {
     return ss.str();
 }
 
-// Parses a content file. Any JSON error (bad syntax, a number out of range, ...) becomes an
-// AssetError naming the file and the field being read when it happened ("/ads/fillRate").
 Json parseJson(const std::string& file) {
     std::vector<std::string> path;  // one entry per open object or list: its current key or index
     std::vector<long> counts;       // items done so far in each open list (-1 for objects)
@@ -74,6 +72,10 @@ std::string stem(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 }  // namespace
+
+Json parseJsonFile(const std::string& file) {
+    return parseJson(file);
+}
 
 AssetStore& assets() {
     static AssetStore store;
