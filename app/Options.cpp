@@ -2,9 +2,40 @@
 #include "game/bot/ScreenOpener.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
+#include <limits>
 
 namespace app {
+namespace {
+
+// A whole decimal number within [lo, hi] ("+" and "-" signs refused: every count here is a
+// plain number of things), or nothing.
+std::optional<std::uint64_t> wholeNumber(const std::string& text, std::uint64_t lo,
+                                         std::uint64_t hi) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
+        return std::nullopt;
+    return value;
+}
+
+// Checks one numeric option; on failure prints what is allowed and answers false.
+bool checkNumber(const char* name, const std::string& text, std::uint64_t lo, std::uint64_t hi,
+                 std::uint64_t& out) {
+    if (text.empty()) return true;
+    if (auto value = wholeNumber(text, lo, hi)) {
+        out = *value;
+        return true;
+    }
+    std::cerr << "ringside: " << name << " must be a whole number between " << lo << " and " << hi
+              << " (got '" << text << "')\n";
+    return false;
+}
+
+}  // namespace
 
 std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
     const std::size_t x = text.find_first_of("xX");
@@ -28,20 +59,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--version", version, "Print the version and exit");
     cli.add_option("--data-dir", out.dataDir, "Folder for saves and preferences");
     cli.add_option("--assets", out.assetDir, "Folder of the bundled content");
-    std::uint64_t seed = 0;
-    auto* seedOpt =
-        cli.add_option("--seed", seed, "Seed of the random generator (repeatable runs)");
+    // Numbers are taken as text and checked below, so that a value out of range is refused with
+    // its allowed range instead of wrapping around.
+    std::string seedText, framesText, autoplayText;
+    cli.add_option("--seed", seedText, "Seed of the random generator (repeatable runs)");
     cli.add_flag("--headless", out.headless, "Run without a window");
-    cli.add_option("--frames", out.frames, "Stop after N frames")
-        ->check(CLI::Validator(
-            [](const std::string& s) {
-                // CLI11's own range check would print the largest double in full.
-                long long n = 0;
-                return CLI::detail::lexical_cast(s, n) && n >= 0
-                           ? std::string()
-                           : "must be a whole number of frames, 0 or more (0: no limit)";
-            },
-            "N>=0"));
+    cli.add_option("--frames", framesText, "Stop after N frames");
     cli.add_option("--scene", out.scene, "Start in this scene (for example: demo, fight)");
     std::string window;
     auto* windowOpt =
@@ -57,13 +80,14 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--offline", out.offline, "Act as if the device had no network connection");
     cli.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG file");
     cli.add_flag("-v,--verbose", out.verbose, "Log more");
-    cli.add_option("--autoplay", out.autoplay,
-                   "A bot plays N matches of the career and prints each result")
-        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--autoplay", autoplayText,
+                   "A bot plays N matches of the career and prints each result");
     cli.add_flag("--no-spend", out.noSpend,
                  "With --autoplay: the bot never buys gear or training between matches");
     cli.add_flag("--idle", out.idle,
                  "With --autoplay: the bot never touches the stick (it still taps the screens)");
+    cli.add_flag("--no-rewards", out.noRewards,
+                 "With --autoplay: the bot leaves the daily reward, the wheel and the quests alone");
     cli.add_option("--open", out.open,
                    "Open a screen over the league: " + ringside::ScreenOpener::Names())
         ->check([](const std::string& s) {
@@ -78,7 +102,14 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
         std::cout << "ringside " << RINGSIDE_VERSION << "\n";
         return 0;
     }
-    if (*seedOpt) out.seed = seed;
+    std::uint64_t seed = 0, frames = 0, autoplay = 0;
+    if (!checkNumber("--seed", seedText, 0, std::numeric_limits<std::uint64_t>::max(), seed) ||
+        !checkNumber("--frames", framesText, 0, kMaxFrames, frames) ||
+        !checkNumber("--autoplay", autoplayText, 0, kMaxAutoplay, autoplay))
+        return 2;
+    if (!seedText.empty()) out.seed = seed;
+    out.frames = static_cast<long long>(frames);
+    out.autoplay = static_cast<int>(autoplay);
     if (*windowOpt) {
         const auto size = parseWindowSize(window);
         out.windowWidth = size->first;

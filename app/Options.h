@@ -7,6 +7,10 @@
 
 namespace app {
 
+// Largest accepted counts: about six months of frames at 60 per second, and a million matches.
+inline constexpr std::uint64_t kMaxFrames = 1'000'000'000;
+inline constexpr std::uint64_t kMaxAutoplay = 1'000'000;
+
 struct Options {
     std::string dataDir;   // saves and preferences; empty: the user's data directory
     std::string assetDir;  // bundled content; empty: next to the binary or the source tree
@@ -21,6 +25,7 @@ struct Options {
     int autoplay = 0;        // a bot plays this many matches of the career, then the game ends
     bool noSpend = false;    // the bot keeps its coins
     bool idle = false;       // the bot never touches the stick
+    bool noRewards = false;  // the bot leaves the daily reward, the wheel and the quests alone
     std::string open;        // development: open this screen over the league (UIPreShow, ...)
     int windowWidth = 0;     // --window WxH: the window's (or headless frame's) size; 0: default
     int windowHeight = 0;

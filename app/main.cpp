@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlSnapshot.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/SqlitePreferences.h"
@@ -26,6 +27,7 @@
 #include "game/bot/CareerBot.h"
 #include "game/bot/ScreenOpener.h"
 #include "game/core/GameConfig.h"
+#include "game/storage/XmlPath.h"
 
 namespace fs = std::filesystem;
 
@@ -84,7 +86,7 @@ std::string findAssets(const char* argv0) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     app::Options options;
     if (auto code = app::parseOptions(argc, argv, options)) return *code;
     if (options.verbose) eng::setMinLogLevel(eng::LogLevel::Debug);
@@ -110,6 +112,14 @@ int main(int argc, char** argv) {
                   << "\n";
         return 1;
     }
+    // One game per data folder: two would interleave their saves.
+    eng::FolderLock folderLock;
+    std::string lockError;
+    if (folderLock.lock(dataDir, "ringside.lock", lockError) != eng::FolderLock::Result::Locked) {
+        std::cerr << "ringside: " << lockError
+                  << "; close the other game first or pass another --data-dir\n";
+        return 1;
+    }
     const std::string assetDir = options.assetDir.empty() ? findAssets(argv[0]) : options.assetDir;
 
     eng::Services& services = eng::services();
@@ -126,13 +136,15 @@ int main(int argc, char** argv) {
 
     eng::logInfo("data folder: " + dataDir +
                  (scratch ? " (for this run only: removed at the end; --data-dir keeps one)" : ""));
+    ringside::XmlPath::RecoverSaves();
     // Deployment settings that the bundled config may override.
     try {
         const eng::Json config = eng::assets().loadJson("Config/deployment");
         if (auto it = config.find("storeLink"); it != config.end() && it->is_string())
             ringside::GameConfig::storeLink = it->get<std::string>();
-    } catch (const eng::AssetError& e) {
-        eng::logWarning(std::string("deployment settings: ") + e.what());
+    } catch (const eng::AssetError&) {
+        // The ads and the start screen each say what they fall back to; the store link keeps
+        // its default.
     }
     std::unique_ptr<eng::Backend> backend;
     if (!options.headless) {
@@ -143,6 +155,12 @@ int main(int argc, char** argv) {
              .height = options.windowHeight,
              .remember = options.windowWidth > 0 ? nullptr : services.prefs.get(),
              .fullscreen = options.fullscreen});
+        // Without a window and without an end, the game would run unseen forever.
+        if (!backend && options.frames == 0 && options.autoplay == 0) {
+            std::cerr << "ringside: no display to open a window on; run with --headless (or "
+                         "--frames N or --autoplay N) to play without one\n";
+            return 1;
+        }
     }
     const bool headless = !backend;
     if (!backend) {
@@ -161,10 +179,12 @@ int main(int argc, char** argv) {
         std::make_unique<eng::AudioSystem>(headless ? nullptr : eng::makeSdlAudioDevice()));
     // The bot and the screen opener act in frameBegin, before the UI delivers the pointer.
     ringside::CareerBot* bot = nullptr;
-    if (options.autoplay > 0)
+    if (options.autoplay > 0) {
         bot = engine.addSystem(std::make_unique<ringside::CareerBot>(
             options.autoplay, std::cout,
             ringside::CareerBot::Settings{.spend = !options.noSpend, .steer = !options.idle}));
+        bot->SetRewardVisits(!options.noRewards);
+    }
     ringside::ScreenOpener* opener = nullptr;
     if (!options.open.empty())
         opener = engine.addSystem(std::make_unique<ringside::ScreenOpener>(options.open));
@@ -229,4 +249,15 @@ int main(int argc, char** argv) {
         }
     }
     return 0;
+}
+
+int main(int argc, char** argv) {
+    // Whatever escapes (a content file the checks did not foresee, memory running out) ends the
+    // run with one clear line and a failure code, never with an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "ringside: " << e.what() << "\n";
+        return 1;
+    }
 }

@@ -15,6 +15,8 @@ if [[ "${1:-}" == "--test" ]]; then
   PACKAGES+=(clang-format python3 librsvg2-bin)
   # desktop-file-utils and appstream check the installed desktop entry and store metadata.
   PACKAGES+=(desktop-file-utils appstream)
+  # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
+  PACKAGES+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

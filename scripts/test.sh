@@ -31,6 +31,10 @@ for preset in "${presets[@]}"; do
     ctest --preset "$preset" -j "$jobs"
   fi
 done
+# Each fuzz target for a short fixed time (RINGSIDE_FUZZ_SECONDS; 0 skips them).
+if [[ "${RINGSIDE_FUZZ_SECONDS:-15}" != "0" ]]; then
+  RINGSIDE_FUZZ_SECONDS=${RINGSIDE_FUZZ_SECONDS:-15} RINGSIDE_FUZZ_JOBS=$jobs bash scripts/fuzz.sh
+fi
 if ((${#failed_checks[@]} > 0)); then
   printf '=== failed: %s\n' "${failed_checks[@]}"
   exit 1

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
 
@@ -39,11 +40,9 @@ AdConfig AdConfig::load(const std::string& file) {
     if (!std::filesystem::exists(file, ec)) return config;
     Json root;
     try {
-        std::ifstream in(file);
-        root = Json::parse(in);
-    } catch (const Json::exception& e) {
-        logWarning(file + ": cannot read the deployment settings (" + e.what() +
-                   "); the ads use their defaults");
+        root = parseJsonFile(file);
+    } catch (const AssetError& e) {
+        logWarning(std::string(e.what()) + "; the ads use their default settings");
         return config;
     }
     if (!root.is_object() || !root.contains("ads")) return config;

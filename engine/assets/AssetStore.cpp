@@ -26,10 +26,44 @@ std::string readFile(const std::string& file) {
 }
 
 Json parseJson(const std::string& file) {
+    std::vector<std::string> path;  // one entry per open object or list: its current key or index
+    std::vector<long> counts;       // items done so far in each open list (-1 for objects)
+    const auto where = [&] {
+        std::string text;
+        for (const std::string& part : path) text += "/" + part;
+        return text.empty() ? std::string("/") : text;
+    };
+    const auto itemDone = [&] {
+        if (!counts.empty() && counts.back() >= 0) path.back() = std::to_string(++counts.back());
+    };
+    Json::parser_callback_t track = [&](int, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+            case Json::parse_event_t::object_start:
+            case Json::parse_event_t::array_start: {
+                const bool list = event == Json::parse_event_t::array_start;
+                path.emplace_back(list ? "0" : "");
+                counts.push_back(list ? 0 : -1);
+                break;
+            }
+            case Json::parse_event_t::key:
+                if (!path.empty() && parsed.is_string()) path.back() = parsed.get<std::string>();
+                break;
+            case Json::parse_event_t::object_end:
+            case Json::parse_event_t::array_end:
+                if (!path.empty()) path.pop_back();
+                if (!counts.empty()) counts.pop_back();
+                itemDone();
+                break;
+            case Json::parse_event_t::value:
+                itemDone();
+                break;
+        }
+        return true;
+    };
     try {
-        return Json::parse(readFile(file));
-    } catch (const Json::parse_error& e) {
-        throw AssetError(file + ": not valid JSON (" + e.what() + ")");
+        return Json::parse(readFile(file), track);
+    } catch (const Json::exception& e) {
+        throw AssetError(file + ": " + where() + ": not valid JSON (" + e.what() + ")");
     }
 }
 
@@ -38,6 +72,10 @@ std::string stem(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 }  // namespace
+
+Json parseJsonFile(const std::string& file) {
+    return parseJson(file);
+}
 
 AssetStore& assets() {
     static AssetStore store;
@@ -107,9 +145,14 @@ void AssetStore::validateNode(const Json& j, const std::string& file, const std:
     if (j.contains("name") && !j["name"].is_string()) throw AssetError(where + "/name: expected text");
     if (j.contains("active") && !j["active"].is_boolean())
         throw AssetError(where + "/active: expected true or false");
-    if (j.contains("layer") && j["layer"].is_string() &&
-        layerIndex(j["layer"].get<std::string>()) < 0)
-        throw AssetError(where + "/layer: unknown layer '" + j["layer"].get<std::string>() + "'");
+    if (j.contains("layer")) {
+        const Json& l = j["layer"];
+        if (l.is_string() && layerIndex(l.get<std::string>()) < 0)
+            throw AssetError(where + "/layer: unknown layer '" + l.get<std::string>() + "'");
+        if (!l.is_string() && !(l.is_number_integer() && l.get<long long>() >= 0 &&
+                                l.get<long long>() < 32))
+            throw AssetError(where + "/layer: expected a layer name or a number 0..31");
+    }
     if (j.contains("template")) {
         if (!j["template"].is_string()) throw AssetError(where + "/template: expected a path");
         const std::string sub = j["template"].get<std::string>();
@@ -210,9 +253,23 @@ std::unique_ptr<Node> AssetStore::buildNode(const Json& j, const std::string& fi
     return node;
 }
 
+namespace {
+// A value of the wrong kind that the checks above let through still ends as an AssetError that
+// names its place, never as an escaped JSON error.
+template <class F>
+auto namingJsonErrors(const BuildContext& ctx, F&& build) {
+    try {
+        return build();
+    } catch (const Json::exception& e) {
+        throw AssetError(ctx.where + ": unexpected value (" + e.what() + ")");
+    }
+}
+}  // namespace
+
 std::unique_ptr<Node> AssetStore::build(const Template& t) {
     BuildContext ctx;
-    auto node = buildNode(t.json(), root_ + "/" + t.path() + ".json", "", ctx, 0);
+    auto node = namingJsonErrors(
+        ctx, [&] { return buildNode(t.json(), root_ + "/" + t.path() + ".json", "", ctx, 0); });
     node->setName(t.name());
     ctx.roots = {node.get()};
     ctx.resolveAll();
@@ -255,7 +312,8 @@ void AssetStore::buildScene(const std::string& name, Scene& scene) {
     BuildContext ctx;
     std::vector<std::unique_ptr<Node>> built;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        built.push_back(buildNode(nodes[i], *file, "/nodes/" + std::to_string(i), ctx, 0));
+        built.push_back(namingJsonErrors(
+            ctx, [&] { return buildNode(nodes[i], *file, "/nodes/" + std::to_string(i), ctx, 0); }));
         ctx.roots.push_back(built.back().get());
     }
     ctx.resolveAll();

@@ -39,6 +39,10 @@ private:
     Json root_;
 };
 
+// Parses a JSON content file. Any JSON error (bad syntax, a number out of range, ...) is an
+// AssetError naming the file and the field being read when it happened ("/ads/fillRate").
+Json parseJsonFile(const std::string& file);
+
 class AssetStore {
 public:
     void setRoot(std::string root);

@@ -16,7 +16,7 @@ struct LocalTime {
 };
 
 class Clock {
-public:
+  public:
     using Source = std::function<std::chrono::system_clock::time_point()>;
 
     Clock();
@@ -24,12 +24,16 @@ public:
     std::chrono::system_clock::time_point now() const;
     LocalTime localNow() const;
     static LocalTime toLocal(std::chrono::system_clock::time_point t);
+    // Held at the clock's first or last moment for dates it cannot count (about 292 years
+    // away from 1970).
     static std::chrono::system_clock::time_point fromLocal(const LocalTime& t);
+    // Seconds since the epoch of a local date and time, for any year (no overflow).
+    static double epochSeconds(const LocalTime& t);
 
     void setSource(Source source);  // empty restores the system clock
     void setFixed(std::chrono::system_clock::time_point t);
 
-private:
+  private:
     Source source_;
 };
 

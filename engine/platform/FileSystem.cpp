@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/platform/FileNotFoundError.h"
@@ -72,6 +74,18 @@ void syncDir(const std::string& dir) {
     ::close(fd);
 }
 
+// Crash tests only: RINGSIDE_TEST_KILL_AT_WRITE_STEP=N makes the process kill itself at the N-th
+// step of its atomic writes, counting three steps per write: with the temporary file half
+// written, before the rename, and after it. Unset (every normal run) it costs one check.
+void killPoint() {
+    static const long killAt = [] {
+        const char* env = std::getenv("RINGSIDE_TEST_KILL_AT_WRITE_STEP");
+        return env ? std::strtol(env, nullptr, 10) : 0L;
+    }();
+    static long step = 0;
+    if (killAt > 0 && ++step == killAt) ::raise(SIGKILL);
+}
+
 // "20240131-235959"
 std::string stamp(const LocalTime& t) {
     char buf[32];
@@ -95,15 +109,20 @@ std::string FileSystem::parentDir(const std::string& path) {
 }
 
 std::optional<std::string> FileSystem::readText(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe in a file's place cannot hang the game; anything but a
+    // regular file is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         throw ioError("cannot open", path, errno);
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno;
+        const bool statted = st.st_mode != 0;
         ::close(fd);
+        if (S_ISDIR(st.st_mode)) throw ioError("cannot read", path, EISDIR);
+        if (statted) throw IoError("cannot read '" + path + "': not a regular file");
         throw ioError("cannot read", path, err);
     }
     std::string text;
@@ -145,14 +164,18 @@ void FileSystem::writeTextAtomic(const std::string& path, std::string_view text)
     }
     TempFileGuard guard(tmp, fd);
     try {
-        writeAll(fd, text, tmp);
+        writeAll(fd, text.substr(0, text.size() / 2), tmp);
+        killPoint();
+        writeAll(fd, text.substr(text.size() / 2), tmp);
     } catch (const IoError& e) {
         throw IoError("cannot write '" + path + "': " + e.what());
     }
     if (::fsync(fd) != 0) throw ioError("cannot flush temporary file for", path, errno);
     if (guard.close() != 0) throw ioError("cannot close temporary file for", path, errno);
+    killPoint();
     if (::rename(tmp.c_str(), path.c_str()) != 0) throw ioError("cannot replace", path, errno);
     guard.commit();
+    killPoint();
     syncDir(parentDir(path));
 }
 

@@ -11,4 +11,9 @@ void AudioData::Describe(XmlFields<AudioData>& f) {
     f.Add("music", &AudioData::music);
 }
 
+std::string AudioData::Problem(const AudioData& record) {
+    for (const float volume : {record.sound, record.music})
+        if (!(volume >= 0.0f && volume <= 1.0f)) return "a volume is outside 0..1";
+    return "";
+}
 }  // namespace ringside

@@ -5,6 +5,7 @@
 // (volume 1) are its business, so a saved file without a volume reads back as 0.
 #include <string_view>
 
+#include <string>
 #include "game/storage/XmlRecord.h"
 
 namespace ringside {
@@ -17,6 +18,8 @@ struct AudioData {
 
     static constexpr std::string_view kXmlName = "AudioData";
     static void Describe(XmlFields<AudioData>& f);
+    // Volumes lie within 0..1.
+    static std::string Problem(const AudioData& record);
 };
 
 }  // namespace ringside

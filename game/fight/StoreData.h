@@ -2,6 +2,7 @@
 // The small store record: how the player rated the game. Saved as "store_data".
 #include <string_view>
 
+#include <string>
 #include "game/storage/XmlRecord.h"
 
 namespace ringside {
@@ -11,6 +12,8 @@ struct StoreData {
 
     static constexpr std::string_view kXmlName = "StoreData";
     static void Describe(XmlFields<StoreData>& f);
+    // rated is -1 (never rated) or a star 0..4.
+    static std::string Problem(const StoreData& record);
 };
 
 }  // namespace ringside

@@ -1,6 +1,7 @@
 #include "game/progression/CharacterManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Node.h"
 #include "engine/platform/FileSystem.h"
@@ -11,6 +12,7 @@
 #include "game/core/Singleton.h"
 #include "game/progression/LeagueEvents.h"
 #include "game/progression/TutorialManager.h"
+#include "game/storage/SaveBatch.h"
 #include "game/storage/XmlPath.h"
 
 namespace ringside {
@@ -33,6 +35,12 @@ LeagueBase NewRow(const std::string& champion) {
     LeagueBase row;
     row.champion = champion;
     return row;
+}
+
+// Counts and points only grow by small steps; they stop at the top instead of wrapping.
+void AddCapped(int& total, int step) {
+    total = total > std::numeric_limits<int>::max() - step ? std::numeric_limits<int>::max()
+                                                           : total + step;
 }
 }  // namespace
 
@@ -167,7 +175,11 @@ namespace {
 void Upgrade(int& rate, double& price) {
     rate += GameConfig::upgradePercent;
     if (rate >= 100) rate = 100;
-    const auto old = static_cast<std::int32_t>(price);  // truncation toward zero
+    // Truncation toward zero; a price past the 32-bit range (many upgrades) counts as its top.
+    constexpr double kTop = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t old = price >= kTop ? std::numeric_limits<std::int32_t>::max()
+                             : price > 0   ? static_cast<std::int32_t>(price)
+                                           : 0;
     price += old / 2;
 }
 }  // namespace
@@ -244,12 +256,12 @@ void CharacterManager::AddPoint(bool isWin) {
     if (!leagueData) return;
     LeagueBase& me = *leagueData->player;
     if (isWin) {
-        me.point += GameConfig::matchPoint;
-        me.win += 1;
+        AddCapped(me.point, GameConfig::matchPoint);
+        AddCapped(me.win, 1);
     } else {
-        me.lose += 1;
+        AddCapped(me.lose, 1);
     }
-    leagueData->match += 1;
+    AddCapped(leagueData->match, 1);
     SaveLeagueData();
 }
 
@@ -258,10 +270,10 @@ void CharacterManager::AddPoint(const std::string& champion, bool isWin) {
     for (LeagueBase& row : *leagueData->bases) {
         if (row.champion != champion) continue;
         if (isWin) {
-            row.win += 1;
-            row.point += GameConfig::matchPoint;
+            AddCapped(row.win, 1);
+            AddCapped(row.point, GameConfig::matchPoint);
         } else {
-            row.lose += 1;
+            AddCapped(row.lose, 1);
         }
     }
     SaveLeagueData();
@@ -284,10 +296,10 @@ void CharacterManager::AddLeaguePoint() {
         for (LeagueBase& row : *leagueData->bases) {
             if (row.champion != name || row.champion == enemy.name) continue;
             if (win) {
-                row.win += 1;
-                row.point += GameConfig::matchPoint;
+                AddCapped(row.win, 1);
+                AddCapped(row.point, GameConfig::matchPoint);
             } else {
-                row.lose += 1;
+                AddCapped(row.lose, 1);
             }
         }
     };
@@ -297,6 +309,7 @@ void CharacterManager::AddLeaguePoint() {
 }
 
 void CharacterManager::OnFinishCheck() {
+    SaveBatch batch;  // the new season and the first-season flag are one commit
     RankSort();
     if (!leagueData || leagueData->match < GetTotalMatch()) return;
     const LeagueBase* top = ranking.At(*leagueData, 0);

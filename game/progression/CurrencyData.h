@@ -2,6 +2,7 @@
 // The wallet record. Saved as "currency_data".
 #include <string_view>
 
+#include <string>
 #include "game/storage/XmlRecord.h"
 
 namespace ringside {
@@ -11,6 +12,8 @@ struct CurrencyData {
 
     static constexpr std::string_view kXmlName = "CurrencyData";
     static void Describe(XmlFields<CurrencyData>& f);
+    // The wallet never goes below 0 and only ever holds a finite balance.
+    static std::string Problem(const CurrencyData& record);
 };
 
 }  // namespace ringside

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include <string>
 #include "game/progression/LeagueBase.h"
 #include "game/storage/XmlRecord.h"
 
@@ -19,6 +20,9 @@ struct LeaguageData {
 
     static constexpr std::string_view kXmlName = "LeaguageData";
     static void Describe(XmlFields<LeaguageData>& f);
+    // What booking can produce: rows present, 0 <= match <= rows, results within match, 3 points a
+    // win.
+    static std::string Problem(const LeaguageData& record);
 };
 
 }  // namespace ringside

@@ -1,5 +1,6 @@
 #include "game/progression/PlayerData.h"
 
+#include <cmath>
 #include "game/storage/XmlFields.h"
 
 namespace ringside {
@@ -20,4 +21,19 @@ void PlayerData::Describe(XmlFields<PlayerData>& f) {
     f.Add("shoe", &PlayerData::shoe);
 }
 
+std::string PlayerData::Problem(const PlayerData& record) {
+    if (record.critRate < 0 || record.critRate > 100) return "critRate is outside 0..100";
+    if (record.stunRate < 0 || record.stunRate > 100) return "stunRate is outside 0..100";
+    for (const double price : {record.critPrice, record.stunPrice})
+        if (!std::isfinite(price) || price < 0) return "an upgrade price is negative or not finite";
+    if (record.skin < 0 || record.face < 0) return "skin or face is negative";
+    for (const auto* slot :
+         {&record.hair, &record.shirt, &record.glove, &record.pant, &record.shoe}) {
+        if (!*slot) continue;
+        if ((*slot)->equipted < 0) return "a worn item is negative";
+        for (const int index : (*slot)->unlockeds)
+            if (index < 0) return "an owned item is negative";
+    }
+    return "";
+}
 }  // namespace ringside

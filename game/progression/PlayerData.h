@@ -30,6 +30,8 @@ struct PlayerData {
 
     static constexpr std::string_view kXmlName = "PlayerData";
     static void Describe(XmlFields<PlayerData>& f);
+    // Chances within 0..100, prices finite and not negative, catalogue indices not negative.
+    static std::string Problem(const PlayerData& record);
 };
 
 }  // namespace ringside

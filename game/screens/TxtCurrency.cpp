@@ -1,5 +1,7 @@
 #include "game/screens/TxtCurrency.h"
 
+#include <limits>
+
 #include <cstdint>
 
 #include "engine/core/Node.h"
@@ -27,8 +29,12 @@ eng::UiText* TxtCurrency::Text() {
 
 double TxtCurrency::Next(double shown, double balance) {
     auto stepFor = [](double gap) {
-        const auto d = static_cast<std::int32_t>(gap);  // truncated, whole coins
-        return 10 * d < 200 ? 1 : (10 * d) / 100;
+        // Truncated to whole coins; a gap past the 32-bit range counts as its top, and the
+        // tenfold is taken in 64 bits so neither step can overflow.
+        constexpr double kTop = std::numeric_limits<std::int32_t>::max();
+        const std::int64_t d =
+            gap >= kTop ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(gap);
+        return static_cast<double>(10 * d < 200 ? 1 : (10 * d) / 100);
     };
     if (shown < balance) {
         shown += stepFor(balance - shown);

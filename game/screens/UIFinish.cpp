@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "game/audio/SoundManager.h"
@@ -17,6 +18,7 @@
 #include "game/screens/UIGameplay.h"
 #include "game/screens/UILeage.h"
 #include "game/screens/UIPause.h"
+#include "game/storage/SaveBatch.h"
 #include "game/ui/IsOpen.h"
 
 namespace ringside {
@@ -90,6 +92,9 @@ void UIFinish::OnVictory(bool isVictory) {
     if (eng::UiText* t = txtBonusCoin.get()) t->node()->setActive(true);
     if (eng::UiText* t = txtBonusPoint.get()) t->node()->setActive(true);
     CharacterManager* characters = CharacterMng();
+    // The coins and the league are saved as one commit when this scope ends: a crash keeps
+    // the whole result or none of it, so it is never paid twice nor booked in part.
+    std::optional<SaveBatch> result(std::in_place);
     if (isVictory) {
         if (eng::Node* n = lblVictory.get()) n->setActive(true);
         if (eng::Node* n = lblGameOver.get()) n->setActive(false);
@@ -109,6 +114,7 @@ void UIFinish::OnVictory(bool isVictory) {
         characters->AddPoint(characters->enemy.name.value_or(""), !isVictory);
         characters->AddLeaguePoint();
     }
+    result.reset();
     if (IsOpen<UIGameplay>()) UIGameplay::Hide();
     startRoutine(BeginDisplay());
 }

@@ -31,6 +31,12 @@ std::string CsvTable::Format(const std::vector<std::string>& values, int row, in
         }
         out += '\n';
     }
+    // Reading drops a byte-order mark at the start, so a first cell beginning with one would
+    // read back as another text.
+    if (out.starts_with("\xEF\xBB\xBF")) {
+        throw std::invalid_argument(
+            "table cell 0,0 starts with a byte-order mark, which reading drops");
+    }
     return out;
 }
 

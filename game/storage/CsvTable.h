@@ -12,7 +12,8 @@ class CsvTable {
   public:
     // The text of rows x columns cells taken row by row from values. Throws std::invalid_argument
     // when row or column is negative, values holds fewer than row x column cells, or a cell holds
-    // a comma or a line break (the file would read back as other cells).
+    // a comma or a line break, or the first cell starts with a UTF-8 byte-order mark (the file
+    // would read back as other cells).
     static std::string Format(const std::vector<std::string>& values, int row, int column);
 
     // Splits text into lines ("\n", "\r\n" or "\r"; a last line without an end counts, an end at

@@ -192,8 +192,11 @@ std::int32_t GameUtilities::DateTime::Offline(std::string_view dateTime) {
     const std::optional<eng::LocalTime> then = ParseLocal(dateTime);
     if (!then)
         throw std::invalid_argument("not a local date and time: \"" + std::string(dateTime) + "\"");
-    const auto elapsed = eng::services().clock.now() - eng::Clock::fromLocal(*then);
-    const double seconds = RoundHalfEven(std::chrono::duration<double>(elapsed).count());
+    // In seconds as doubles: the clock's nanosecond difference would overflow for dates about
+    // 292 years away.
+    const double now =
+        std::chrono::duration<double>(eng::services().clock.now().time_since_epoch()).count();
+    const double seconds = RoundHalfEven(now - eng::Clock::epochSeconds(*then));
     constexpr double kMin = std::numeric_limits<std::int32_t>::min();
     constexpr double kMax = std::numeric_limits<std::int32_t>::max();
     if (seconds <= kMin) return std::numeric_limits<std::int32_t>::min();

@@ -1,10 +1,99 @@
 #include "game/storage/XmlPath.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
 #include "game/storage/PlatformPath.h"
 
 namespace ringside {
+namespace {
+
+constexpr const char* kJournalKey = "save_journal";
+
+// "123-45": what writeTextAtomic puts after ".tmp-" (process id, counter).
+bool IsPidAndCount(std::string_view rest) {
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return false;
+    const auto digits = [](std::string_view t) {
+        return t.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
+
+std::string KeyList(const XmlPath::Entries& all) {
+    std::string keys;
+    for (const auto& entry : all) keys += (keys.empty() ? "'" : ", '") + entry.first + "'";
+    return keys;
+}
+
+void Put(XmlPath::Entries& entries, const std::string& key, std::string text) {
+    for (auto& entry : entries) {
+        if (entry.first == key) {
+            entry.second = std::move(text);
+            return;
+        }
+    }
+    entries.emplace_back(key, std::move(text));
+}
+
+}  // namespace
+
+void SavedRecord::Describe(XmlFields<SavedRecord>& f) {
+    f.Add("key", &SavedRecord::key);
+    f.Add("text", &SavedRecord::text);
+}
+
+void SaveJournal::Describe(XmlFields<SaveJournal>& f) {
+    f.Add("records", &SaveJournal::records);
+}
+
+std::string SaveJournal::Problem(const SaveJournal& journal) {
+    const auto& keys = XmlPath::RecordKeys();
+    for (const auto& record : journal.records) {
+        if (std::find(keys.begin(), keys.end(), record.key) == keys.end())
+            return "'" + record.key + "' is no record of the game";
+        if (record.text.empty()) return "the record '" + record.key + "' is empty";
+    }
+    return journal.records.empty() ? "it holds no record" : "";
+}
+
+const std::vector<std::string>& XmlPath::RecordKeys() {
+    static const std::vector<std::string> keys = {"player_data",   "league_data", "leaguage_data",
+                                                  "currency_data", "store_data",  "tutorial_data",
+                                                  "audio_data"};
+    return keys;
+}
+
+std::string XmlPath::JournalFile() {
+    return PlatformFile(kJournalKey);
+}
+
+int& XmlPath::BatchDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+XmlPath::Entries& XmlPath::Held() {
+    static Entries held;
+    return held;
+}
+
+XmlPath::Entries& XmlPath::Outstanding() {
+    static Entries owed;
+    return owed;
+}
+
+std::set<std::string>& XmlPath::LeftAlone() {
+    static std::set<std::string> keys;
+    return keys;
+}
 
 std::string XmlPath::PlatformFile(const std::string& key) {
     return PlatformPath::GetPath(PlatformPath::GetPlatform()).value_or("") + key + ".xml";
@@ -15,7 +104,10 @@ std::string XmlPath::DataFile(const std::string& path) {
 }
 
 bool XmlPath::ExistsByPlatform(const std::string& key) {
-    return eng::FileSystem::exists(PlatformFile(key));
+    // Anything in the record's place counts, so that a folder or an unreadable entry there is
+    // reported and moved aside by the load instead of being taken for a first run.
+    struct stat st {};
+    return ::lstat(PlatformFile(key).c_str(), &st) == 0;
 }
 
 std::string XmlPath::FileSource(const std::string& file) {
@@ -32,22 +124,167 @@ std::optional<XmlPath::Resource> XmlPath::FindResource(const std::string& path) 
     return std::nullopt;
 }
 
-void XmlPath::ReportUnreadable(const char* problem) {
-    eng::logWarning(std::string(problem) + "; keeping the default record");
-}
-
-void XmlPath::SetAside(const std::string& file, const char* problem) {
+void XmlPath::SetAside(const std::string& key, const char* problem) {
+    const std::string file = PlatformFile(key);
     std::string line = problem;
     try {
         line += "; moved it to '" + eng::FileSystem::moveAside(file) + "'";
     } catch (const eng::IoError& e) {
-        line += std::string("; could not move it aside: ") + e.what();
+        // Never write over what could not be read: it may be the only copy of the progress.
+        LeftAlone().insert(key);
+        line += std::string("; could not move it aside (") + e.what() +
+                "), so it is left as it is and this run's changes to it are not saved";
     }
     eng::logWarning(line + "; keeping the default record");
 }
 
+bool XmlPath::IsLeftAlone(const std::string& key) {
+    return LeftAlone().count(key) > 0;
+}
+
 void XmlPath::ReportSaveFailure(const std::string& key, const char* problem) {
     eng::logError("could not save '" + key + "': " + problem + "; the previous file is kept");
+}
+
+// --- one commit for several records ------------------------------------------------------------
+
+void XmlPath::WriteRecordText(const std::string& key, std::string text) {
+    if (BatchDepth() > 0) {
+        Put(Held(), key, std::move(text));
+        return;
+    }
+    if (Outstanding().empty()) {
+        eng::FileSystem::writeTextAtomic(PlatformFile(key), text);
+        return;
+    }
+    // An earlier unit is still owed: this write joins it (Commit logs a failure itself).
+    Entries one;
+    Put(one, key, std::move(text));
+    Commit(std::move(one));
+}
+
+void XmlPath::BeginBatch() {
+    ++BatchDepth();
+}
+
+void XmlPath::EndBatch() {
+    if (--BatchDepth() > 0) return;
+    Entries held = std::move(Held());
+    Held().clear();
+    if (!held.empty()) Commit(std::move(held));
+}
+
+bool XmlPath::Commit(Entries entries) {
+    // Whatever is still owed from an earlier commit goes along, newest text of each record first.
+    Entries all = std::move(Outstanding());
+    Outstanding().clear();
+    for (auto& [key, text] : entries) Put(all, key, std::move(text));
+    std::erase_if(all, [](const auto& entry) { return IsLeftAlone(entry.first); });
+    if (all.empty()) return true;
+    if (all.size() == 1 && !eng::FileSystem::exists(JournalFile())) {
+        try {
+            eng::FileSystem::writeTextAtomic(PlatformFile(all.front().first), all.front().second);
+            return true;
+        } catch (const std::exception& e) {
+            ReportSaveFailure(all.front().first, e.what());
+            return false;
+        }
+    }
+    SaveJournal journal;
+    for (const auto& [key, text] : all) journal.records.push_back({key, text});
+    try {
+        eng::FileSystem::writeTextAtomic(JournalFile(),
+                                         XmlWriter::Write(journal, XmlEncoding::Utf8));
+    } catch (const std::exception& e) {
+        // Nothing of the unit reached the disk; it stays owed and goes with the next save.
+        eng::logError(std::string("could not save ") + KeyList(all) + " as one unit: " + e.what() +
+                      "; the previous files are kept");
+        Outstanding() = std::move(all);
+        return false;
+    }
+    return WriteOut(std::move(all));
+}
+
+bool XmlPath::WriteOut(Entries all) {
+    bool written = true;
+    for (const auto& [key, text] : all) {
+        try {
+            eng::FileSystem::writeTextAtomic(PlatformFile(key), text);
+        } catch (const std::exception& e) {
+            ReportSaveFailure(
+                key,
+                (std::string(e.what()) + "; the save journal keeps it for the next start").c_str());
+            written = false;
+        }
+    }
+    if (written && ::unlink(JournalFile().c_str()) != 0 && errno != ENOENT) {
+        eng::logError("could not remove the save journal '" + JournalFile() +
+                      "': " + std::strerror(errno));
+        written = false;
+    }
+    if (!written) Outstanding() = std::move(all);
+    return written;
+}
+
+void XmlPath::RecoverSaves() {
+    RemoveStaleTemporaries();
+    const std::string file = JournalFile();
+    std::optional<std::string> text;
+    try {
+        text = eng::FileSystem::readText(file);
+    } catch (const eng::IoError&) {
+        text = std::string();  // unreadable: handled as a bad journal below
+    }
+    if (!text) return;
+    SaveJournal journal;
+    try {
+        if (text->size() > kMaxRecordBytes * 8)
+            throw XmlParseError(FileSource(file) + ": too large");
+        journal = XmlReader::Read<SaveJournal>(*text, FileSource(file));
+    } catch (const XmlParseError& e) {
+        std::string line = e.what();
+        try {
+            line += "; moved it to '" + eng::FileSystem::moveAside(file) + "'";
+        } catch (const eng::IoError& moveError) {
+            line += std::string("; could not move it aside: ") + moveError.what();
+        }
+        eng::logWarning(line + "; the records stay as they are");
+        return;
+    }
+    Entries all;
+    for (auto& record : journal.records) Put(all, record.key, std::move(record.text));
+    eng::logInfo("finishing the save of " + KeyList(all) + " that the last run left unfinished");
+    WriteOut(std::move(all));
+}
+
+void XmlPath::RemoveStaleTemporaries() {
+    // The lock on the data folder is held, so no other run is writing: every temporary file of
+    // ours there is left over from a run that was killed.
+    const std::string root = PlatformFile("");  // root + ".xml"
+    const std::string folder = eng::FileSystem::parentDir(root);
+    const std::string prefix =
+        root.substr(root.find_last_of('/') + 1, root.size() - 4 - root.find_last_of('/') - 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    int removed = 0;
+    std::vector<std::string> keys = RecordKeys();
+    keys.push_back(kJournalKey);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        for (const std::string& key : keys) {
+            const std::string stem = prefix + key + ".xml.tmp-";
+            if (name.size() > stem.size() && name.substr(0, stem.size()) == stem &&
+                IsPidAndCount(name.substr(stem.size()))) {
+                if (::unlink((folder + "/" + std::string(name)).c_str()) == 0) ++removed;
+                break;
+            }
+        }
+    }
+    ::closedir(dir);
+    if (removed > 0) {
+        eng::logInfo("removed " + std::to_string(removed) +
+                     " temporary save file(s) left by an earlier run");
+    }
 }
 
 }  // namespace ringside

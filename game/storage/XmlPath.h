@@ -10,7 +10,10 @@
 // or missing file: the owner builds its default record, and a missing, unreadable or unparsable
 // file leaves it untouched (an unparsable file is moved aside and the problem logged in one line).
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/IoError.h"
@@ -20,18 +23,35 @@
 
 namespace ringside {
 
+// The save journal: the full texts of the records of one commit (see SaveBatch).
+struct SavedRecord {
+    std::string key;   // record key, e.g. "currency_data"
+    std::string text;  // the record's whole file text
+    static constexpr std::string_view kXmlName = "SavedRecord";
+    static void Describe(XmlFields<SavedRecord>& f);
+};
+struct SaveJournal {
+    std::vector<SavedRecord> records;
+    static constexpr std::string_view kXmlName = "SaveJournal";
+    static void Describe(XmlFields<SaveJournal>& f);
+    // Only the game's own record keys, each with a text.
+    static std::string Problem(const SaveJournal& journal);
+};
+
 class XmlPath {
   public:
     // root(GetPlatform()) + key + ".xml", joined with no separator.
     static std::string PlatformFile(const std::string& key);
     // The install data directory + path + ".xml".
     static std::string DataFile(const std::string& path);
-    // Whether the record file of key is there.
+    // Whether anything is at the record file's path of key (a file, or a folder in its place).
     static bool ExistsByPlatform(const std::string& key);
 
+    // Inside a SaveBatch the write is held until the batch ends and then committed with the
+    // others as one unit; the failure of a held write is logged then, not thrown.
     template <XmlRecord T>
     static void SetByPlatform(const std::string& path, const T& obj) {
-        WriteFile(PlatformFile(path), obj);
+        WriteRecordText(path, XmlWriter::Write(obj, XmlEncoding::Utf8));
     }
     template <XmlRecord T>
     static T GetByPlatform(const std::string& path) {
@@ -56,9 +76,12 @@ class XmlPath {
     }
 
     // Replaces record with the saved one and answers true. Answers false, leaving record as it
-    // was, when the file is missing (silently), cannot be read (one warning), or cannot be parsed
-    // (one warning; the file is moved aside to "<file>.bad-<time>" so the next save starts clean
-    // and the bad one is still there to look at).
+    // was, when the file is missing (silently) or cannot be used: it cannot be read, is larger
+    // than any record the game writes, cannot be parsed, or holds values the game could not have
+    // written. A file that cannot be used is moved aside to "<file>.bad-<time>" (one warning), so
+    // the next save starts clean and the bad one is still there to look at; if even that fails,
+    // the file is left alone and never written over during this run (one warning), and the
+    // owner's changes live in memory only.
     template <XmlRecord T>
     static bool TryLoadByPlatform(const std::string& key, T& record) {
         const std::string file = PlatformFile(key);
@@ -66,23 +89,29 @@ class XmlPath {
         try {
             text = eng::FileSystem::readText(file);
         } catch (const eng::IoError& e) {
-            ReportUnreadable(e.what());
+            SetAside(key, e.what());
             return false;
         }
         if (!text) return false;
+        if (text->size() > kMaxRecordBytes) {
+            SetAside(key, (FileSource(file) + ": larger than any record the game writes").c_str());
+            return false;
+        }
         try {
             record = XmlReader::Read<T>(*text, FileSource(file));
             return true;
         } catch (const XmlParseError& e) {
-            SetAside(file, e.what());
+            SetAside(key, e.what());
             return false;
         }
     }
 
     // Saves record and answers true; on failure logs one error line and answers false, and the
-    // previous file stays intact.
+    // previous file stays intact. A file that could not be read nor moved aside is not written
+    // (answers false; its load already said so).
     template <XmlRecord T>
     static bool TrySaveByPlatform(const std::string& key, const T& record) {
+        if (IsLeftAlone(key)) return false;
         try {
             SetByPlatform(key, record);
             return true;
@@ -91,6 +120,17 @@ class XmlPath {
             return false;
         }
     }
+
+    // Start-up, before any owner loads: removes the temporary files a killed run left beside the
+    // records, and finishes a save unit that a killed run had committed but not fully written
+    // (see SaveBatch). Logs what it did in one line each.
+    static void RecoverSaves();
+
+    // Of the record files only: the keys the game saves or reads under the storage root.
+    static const std::vector<std::string>& RecordKeys();
+
+    // No record the game writes comes near this; a larger file is treated as a bad one.
+    static constexpr std::size_t kMaxRecordBytes = 1 << 20;
 
   private:
     struct Resource {
@@ -110,8 +150,25 @@ class XmlPath {
 
     static std::string FileSource(const std::string& file);
     static std::optional<Resource> FindResource(const std::string& path);
-    static void ReportUnreadable(const char* problem);
-    static void SetAside(const std::string& file, const char* problem);
+    static void SetAside(const std::string& key, const char* problem);
+    static bool IsLeftAlone(const std::string& key);
+    static void WriteRecordText(const std::string& key, std::string text);
+
+  public:
+    using Entries = std::vector<std::pair<std::string, std::string>>;  // key, file text
+
+  private:
+    friend class SaveBatch;
+    static void BeginBatch();
+    static void EndBatch();
+    static bool Commit(Entries entries);
+    static bool WriteOut(Entries all);
+    static void RemoveStaleTemporaries();
+    static std::string JournalFile();
+    static int& BatchDepth();
+    static Entries& Held();                     // writes held by the open batch
+    static Entries& Outstanding();              // a commit not yet fully on disk
+    static std::set<std::string>& LeftAlone();  // keys that could not be read nor moved aside
     static void ReportSaveFailure(const std::string& key, const char* problem);
 };
 

@@ -8,8 +8,10 @@ namespace {
 // Whitespace-only text is kept when it is an element's only content, so a text field of spaces
 // reads back as written. Fragment mode keeps text outside the root element in the tree (the
 // document mode would drop it silently), so that it can be refused below.
+// A document type declaration is kept in the tree only to be refused: the game never writes
+// one, and its entities are never expanded.
 constexpr unsigned kParseOptions =
-    pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
+    pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment | pugi::parse_doctype;
 
 std::string lineAndColumn(std::string_view text, std::ptrdiff_t offset) {
     const auto end = static_cast<std::size_t>(
@@ -44,6 +46,8 @@ pugi::xml_node XmlReader::ParseRoot(pugi::xml_document& doc, std::string_view te
                                     "> after <" + root.name() + ">");
             }
             root = n;
+        } else if (n.type() == pugi::node_doctype) {
+            throw XmlParseError(where + ": holds a document type declaration, which no record has");
         } else if ((n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) &&
                    !isBlank(n.value())) {
             throw XmlParseError(where + ": malformed XML: text outside the root element");

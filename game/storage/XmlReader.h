@@ -3,8 +3,10 @@
 // - a fresh record from its own constructor, then each child element of the root sets the field
 //   of its name, in any order; unknown elements are skipped; list items are appended;
 // - a UTF-8 byte-order mark (or a UTF-16 text with its mark) is accepted;
-// - malformed XML, a root element other than the record's, or a value that does not fit its field
-//   throws XmlParseError, whose message starts with source (e.g. "save file '/data/x.xml'").
+// - malformed XML, a root element other than the record's, a value that does not fit its field,
+//   a text holding a control character, or a record the game could not have written (see
+//   XmlCheckedRecord) throws XmlParseError, whose message starts with source (e.g. "save file
+//   '/data/x.xml'").
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,12 @@ class XmlReader {
             XmlFields<T>::Get().ReadChildren(root, record);
         } catch (const XmlParseError& e) {
             throw XmlParseError(std::string(source) + ": " + e.what());
+        }
+        if constexpr (XmlCheckedRecord<T>) {
+            if (const std::string problem = T::Problem(record); !problem.empty()) {
+                throw XmlParseError(std::string(source) + ": " + std::string(T::kXmlName) + ": " +
+                                    problem);
+            }
         }
         return record;
     }

@@ -22,6 +22,7 @@
 // a value the constructor creates: it is always written (an empty text or list as `<x />`), and
 // a list read from XML has its items appended to what the constructor put there.
 #include <concepts>
+#include <string>
 #include <string_view>
 
 namespace ringside {
@@ -33,6 +34,16 @@ template <class T>
 concept XmlRecord = std::default_initializable<T> && requires(XmlFields<T>& fields) {
     { T::kXmlName } -> std::convertible_to<std::string_view>;
     T::Describe(fields);
+};
+
+// A record that knows which values the game itself can write declares
+//   static std::string Problem(const T& record);
+// answering "" for a record the game could have written, or what is wrong with it ("coin is
+// negative"). The reader refuses a record with a problem like a malformed one, so an owner never
+// plays on with a value its own rules would not allow.
+template <class T>
+concept XmlCheckedRecord = XmlRecord<T> && requires(const T& record) {
+    { T::Problem(record) } -> std::convertible_to<std::string>;
 };
 
 }  // namespace ringside

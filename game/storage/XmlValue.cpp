@@ -17,6 +17,15 @@ std::string ElementText(const pugi::xml_node& element) {
                 break;  // comments and processing instructions
         }
     }
+    // The writer cannot put these back into a file (XML 1.0 has no form for them), so a record
+    // holding one could never be saved again: such a text is refused here, as a bad file.
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            throw XmlParseError::At(element, "holds the control character " + std::to_string(byte) +
+                                                 ", which a saved text cannot hold");
+        }
+    }
     return text;
 }
 

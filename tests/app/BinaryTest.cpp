@@ -83,7 +83,7 @@ TEST(BinaryTest, BadArgumentsAreExplainedInWords) {
     for (const Case& c : {
              Case{"--headless --scene nosuch",
                   "the scenes are: AdsPreview, Main, Start, demo, fight"},
-             Case{"--frames -3", "--frames: must be a whole number of frames, 0 or more"},
+             Case{"--frames -3", "--frames must be a whole number between 0 and 1000000000"},
              Case{"--window 320x200", "--window: must be WIDTHxHEIGHT, at least 640x360"},
              Case{"--window big", "--window: must be WIDTHxHEIGHT"},
          }) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <map>
 
 #include "ProgressionFixture.h"
@@ -13,8 +15,8 @@ using ringside::testing::ProgressionScene;
 
 namespace {
 
-const std::vector<std::string> kNames = {"Ace", "Bolt", "Crush", "Dash", "Echo",
-                                         "Flint", "Grit", "Hawk", "Iron", "Jolt"};
+const std::vector<std::string> kNames = {"Ace",   "Bolt", "Crush", "Dash", "Echo",
+                                         "Flint", "Grit", "Hawk",  "Iron", "Jolt"};
 
 std::vector<std::string> Schedule(CharacterManager& cm) {
     std::vector<std::string> out;
@@ -24,11 +26,30 @@ std::vector<std::string> Schedule(CharacterManager& cm) {
 
 // Plays one match day the way the result screen books it.
 void Book(CharacterManager& cm, bool isWin) {
-    const std::string opponent = *(*cm.GetLeaguageData()->bases)[cm.GetLeaguageData()->match].champion;
+    const std::string opponent =
+        *(*cm.GetLeaguageData()->bases)[cm.GetLeaguageData()->match].champion;
     cm.SetEnemy(MatchBase{RoundSide::right, opponent});
     cm.AddPoint(isWin);
     cm.AddPoint(opponent, !isWin);
     cm.AddLeaguePoint();
+}
+
+TEST(LeagueTest, BookingStopsAtTheTopInsteadOfWrapping) {
+    ProgressionScene s;
+    CharacterManager& cm = *s.characters;
+    LeaguageData& league = *cm.GetLeaguageData();
+    const int top = std::numeric_limits<int>::max();
+    league.player->point = top - 1;
+    league.player->win = top;
+    for (LeagueBase& row : *league.bases) row.point = row.win = row.lose = top;
+    Book(cm, true);
+    EXPECT_EQ(league.player->point, top);
+    EXPECT_EQ(league.player->win, top);
+    for (const LeagueBase& row : *league.bases) {
+        EXPECT_EQ(row.point, top);
+        EXPECT_EQ(row.win, top);
+        EXPECT_EQ(row.lose, top);
+    }
 }
 
 TEST(LeagueTest, ASeasonIsOneMatchPerChampionInDataSetOrderAtFirst) {
@@ -170,7 +191,9 @@ TEST(LeagueTest, TheLeagueSurvivesARestartAndALegacyFileIsTakenOverOnce) {
     EXPECT_EQ(s.characters->GetChampions(), kNames) << "without a legacy file nothing changes";
 
     LeaguageData legacy = CharacterManager::EmptyLeague();
-    legacy.bases->push_back(LeagueBase{std::string("Old"), 0, 2, 0, 6});
+    legacy.bases->push_back(LeagueBase{std::string("Old"), 0, 1, 0, 3});
+    legacy.player->lose = 1;
+    legacy.match = 1;
     XmlPath::SetByPlatform("leaguage_data", legacy);
     EXPECT_EQ(s.characters->GetChampions(), std::vector<std::string>{"Old"});
     EXPECT_EQ(s.characters->GetTotalMatch(), 1);

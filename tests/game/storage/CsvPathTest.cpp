@@ -56,6 +56,11 @@ TEST_F(CsvPathTest, TablesThatWouldReadBackWrongAreRefused) {
     EXPECT_THROW(CsvPath::SetByPath("/t", {"a", "b"}, 1, 3), std::invalid_argument);
     EXPECT_THROW(CsvPath::SetByPath("/t", {"a,b"}, 1, 1), std::invalid_argument);
     EXPECT_THROW(CsvPath::SetByPath("/t", {"a\nb"}, 1, 1), std::invalid_argument);
+    EXPECT_THROW(CsvPath::SetByPath("/t",
+                                    {"\xEF\xBB\xBF"
+                                     "a"},
+                                    1, 1),
+                 std::invalid_argument);
     EXPECT_THROW(CsvPath::SetByPath("/t", {}, -1, 2), std::invalid_argument);
     EXPECT_FALSE(std::filesystem::exists(scratch.file("install/t.csv")));
     CsvPath::SetByPath("/t", {"only", "unused"}, 1, 1);

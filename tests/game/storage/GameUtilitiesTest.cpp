@@ -167,6 +167,22 @@ TEST_F(OfflineTest, FarDatesClampToTheIntegerRange) {
               std::numeric_limits<std::int32_t>::min());
 }
 
+TEST_F(OfflineTest, DatesBeyondTheClocksRangeDoNotOverflow) {
+    // The clock counts 64-bit nanoseconds: about 292 years either side of 1970.
+    SetNow({2024, 6, 14, 12, 0, 0}, std::chrono::milliseconds(0));
+    EXPECT_EQ(GameUtilities::DateTime::Offline("0001-01-01 00:00:00"),
+              std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(GameUtilities::DateTime::Offline("9999-12-31 23:59:59"),
+              std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(eng::Clock::fromLocal({9999, 12, 31, 23, 59, 59}),
+              std::chrono::system_clock::time_point::max());
+    EXPECT_EQ(eng::Clock::fromLocal({1, 1, 1, 0, 0, 0}),
+              std::chrono::system_clock::time_point::min());
+    eng::services().clock.setFixed(std::chrono::system_clock::time_point::max());
+    EXPECT_EQ(GameUtilities::DateTime::Offline("1970-01-01 00:00:00"),
+              std::numeric_limits<std::int32_t>::max());
+}
+
 TEST_F(OfflineTest, TextThatIsNotADateTimeThrows) {
     SetNow({2024, 6, 14, 12, 0, 0}, std::chrono::milliseconds(0));
     for (const char* text :

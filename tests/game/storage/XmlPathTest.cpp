@@ -12,8 +12,12 @@
 #include "engine/platform/FileNotFoundError.h"
 #include "game/audio/AudioData.h"
 #include "game/fight/StoreData.h"
+#include "game/progression/CharacterManager.h"
+#include "game/progression/CurrencyData.h"
+#include "game/progression/LeaguageData.h"
 #include "game/progression/PlayerData.h"
 #include "game/storage/PlatformPath.h"
+#include "game/storage/SaveBatch.h"
 #include "support/LogCapture.h"
 #include "support/StorageFixture.h"
 
@@ -186,6 +190,96 @@ TEST_F(XmlPathTest, ResourcesTryExactPathThenExtensions) {
     } catch (const XmlParseError& e) {
         EXPECT_NE(std::string(e.what()).find("Data/broken.xml"), std::string::npos) << e.what();
     }
+}
+
+// --- one commit for several records, and what a killed run leaves -----------------------------
+
+TEST_F(XmlPathTest, ABatchWritesNothingUntilItEndsAndThenEverythingAtOnce) {
+    CurrencyData wallet;
+    wallet.coin = 50;
+    StoreData store;
+    store.rated = 2;
+    {
+        SaveBatch batch;
+        ASSERT_TRUE(XmlPath::TrySaveByPlatform("currency_data", wallet));
+        {
+            SaveBatch inner;  // nested batches join the outer one
+            ASSERT_TRUE(XmlPath::TrySaveByPlatform("store_data", store));
+        }
+        wallet.coin = 100;
+        ASSERT_TRUE(XmlPath::TrySaveByPlatform("currency_data", wallet));
+        EXPECT_FALSE(XmlPath::ExistsByPlatform("currency_data"));
+        EXPECT_FALSE(XmlPath::ExistsByPlatform("store_data"));
+    }
+    EXPECT_EQ(XmlPath::GetByPlatform<CurrencyData>("currency_data").coin, 100);
+    EXPECT_EQ(XmlPath::GetByPlatform<StoreData>("store_data").rated, 2);
+    EXPECT_FALSE(XmlPath::ExistsByPlatform("save_journal")) << "removed once all is written";
+}
+
+TEST_F(XmlPathTest, ACommittedUnitIsFinishedAtTheNextStartAndStaleTemporariesGo) {
+    CurrencyData wallet;
+    wallet.coin = 150;
+    LeaguageData league = CharacterManager::EmptyLeague();
+    league.bases->push_back(LeagueBase{std::string("Ace"), 1, 0, 1, 0});
+    league.player->win = 1;
+    league.player->point = 3;
+    league.match = 1;
+    SaveJournal journal;
+    journal.records = {{"currency_data", XmlWriter::Write(wallet, XmlEncoding::Utf8)},
+                       {"league_data", XmlWriter::Write(league, XmlEncoding::Utf8)}};
+    // As a run killed after the journal's rename leaves it: the journal, an older wallet, no
+    // league yet, and temporary files of its own beside others that are not the game's.
+    writeFile(scratch.file("persistentsave_journal.xml"),
+              XmlWriter::Write(journal, XmlEncoding::Utf8));
+    writeFile(scratch.file("persistentcurrency_data.xml"),
+              "<CurrencyData><coin>100</coin></CurrencyData>");
+    for (const char* name :
+         {"persistentleague_data.xml.tmp-123-4", "persistentsave_journal.xml.tmp-9-0",
+          "persistentnotes.txt.tmp-1-2", "persistentleague_data.xml.tmp-x-1",
+          "persistent/currency_data.xml.tmp-5-6"})
+        writeFile(scratch.file(name), "half");
+
+    XmlPath::RecoverSaves();
+    EXPECT_EQ(XmlPath::GetByPlatform<CurrencyData>("currency_data").coin, 150);
+    EXPECT_EQ(XmlPath::GetByPlatform<LeaguageData>("league_data").match, 1);
+    EXPECT_EQ(
+        scratch.entries(),
+        (std::vector<std::string>{"assets", "install", "persistent", "persistentcurrency_data.xml",
+                                  "persistentleague_data.xml", "persistentleague_data.xml.tmp-x-1",
+                                  "persistentnotes.txt.tmp-1-2"}))
+        << "only the game's own temporary files beside the records are removed";
+    XmlPath::RecoverSaves();  // a second start changes nothing: nothing is booked twice
+    EXPECT_EQ(XmlPath::GetByPlatform<CurrencyData>("currency_data").coin, 150);
+}
+
+TEST_F(XmlPathTest, AJournalNamingAFileThatIsNoRecordIsSetAsideAndWritesNothing) {
+    SaveJournal journal;
+    journal.records = {{"currency_data", "<CurrencyData><coin>9</coin></CurrencyData>"},
+                       {"../../etc/evil", "x"}};
+    writeFile(scratch.file("persistentsave_journal.xml"),
+              XmlWriter::Write(journal, XmlEncoding::Utf8));
+    LogCapture log;
+    XmlPath::RecoverSaves();
+    EXPECT_FALSE(XmlPath::ExistsByPlatform("currency_data"));
+    EXPECT_FALSE(XmlPath::ExistsByPlatform("save_journal"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].text.find("is no record of the game"), std::string::npos);
+}
+
+TEST_F(XmlPathTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads and renames whatever the modes";
+    writeFile(playerFile(), "<PlayerData><critRate>55</critRate></PlayerData>");
+    ASSERT_EQ(chmod(playerFile().c_str(), 0), 0);
+    ASSERT_EQ(chmod(scratch.path().c_str(), 0555), 0);
+    LogCapture log;
+    PlayerData p;
+    EXPECT_FALSE(XmlPath::TryLoadByPlatform("player_data", p));
+    EXPECT_FALSE(XmlPath::TrySaveByPlatform("player_data", p));
+    chmod(scratch.path().c_str(), 0755);
+    chmod(playerFile().c_str(), 0644);
+    EXPECT_EQ(readFile(playerFile()), "<PlayerData><critRate>55</critRate></PlayerData>");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].text.find("left as it is"), std::string::npos) << log.lines[0].text;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "TestRecords.h"
 #include "game/audio/AudioData.h"
 #include "game/fight/StoreData.h"
+#include "game/progression/CurrencyData.h"
 #include "game/progression/LeaguageData.h"
 #include "game/progression/MatchBase.h"
 #include "game/progression/PlayerData.h"
@@ -146,12 +147,13 @@ TEST(XmlReader, EnumReadsFromMemberName) {
 
 TEST(XmlReader, NestedRecordIsReadAfresh) {
     LeaguageData league;
-    league.bases = std::vector<LeagueBase>{{"Ali", 3, 1, 2, 3}, {"Joe", 0, 2, 1, 6}};
-    league.player = LeagueBase{"PLAYER", 1, 0, 0, 0};
+    league.bases =
+        std::vector<LeagueBase>{{"Ali", 3, 1, 2, 3}, {"Joe", 0, 2, 1, 6}, {"Max", 2, 1, 2, 3}};
+    league.player = LeagueBase{"PLAYER", 1, 1, 2, 3};
     league.match = 3;
     const auto back = roundTrip(league);
     ASSERT_TRUE(back.bases && back.player);
-    ASSERT_EQ(back.bases->size(), 2u);
+    ASSERT_EQ(back.bases->size(), 3u);
     EXPECT_EQ(back.bases->at(1).champion, "Joe");
     EXPECT_EQ(back.bases->at(1).point, 6);
     EXPECT_EQ(back.player->champion, "PLAYER");
@@ -234,6 +236,54 @@ TEST(XmlReader, BadTextIsAParseErrorNamingSourceAndProblem) {
     } catch (const XmlParseError& e) {
         EXPECT_STREQ(e.what(),
                      "preference 'm': MatchBase/side: 'middle' is not one of none, left, right");
+    }
+}
+
+TEST(XmlReader, RefusesWhatTheWriterCouldNotWriteBack) {
+    // A control character in a text (as a reference or a raw byte), or a document type
+    // declaration: the record would read but never save again.
+    for (const std::string& text :
+         {std::string("<PlayerData><name>a&#1;b</name></PlayerData>"),
+          std::string("<PlayerData><name>a\x01b</name></PlayerData>"),
+          std::string("<PlayerData><name>&#x1F;</name></PlayerData>"),
+          std::string("<!DOCTYPE PlayerData [<!ENTITY e "
+                      "\"x\">]><PlayerData><name>&e;</name></PlayerData>")}) {
+        EXPECT_THROW(XmlReader::Read<PlayerData>(text, "test"), XmlParseError) << text;
+    }
+    const auto kept =
+        XmlReader::Read<PlayerData>("<PlayerData><name>a&#9;b&#xA;c</name></PlayerData>", "t");
+    EXPECT_EQ(kept.name, "a\tb\nc") << "tab and line feed are text the writer keeps";
+}
+
+TEST(XmlReader, RefusesValuesTheGameCannotProduce) {
+    const std::string league =
+        "<LeaguageData><bases><LeagueBase><champion>Ace</champion><win>1</win><point>3</point>"
+        "</LeagueBase></bases><player><champion>PLAYER</champion><lose>1</lose></player>"
+        "<match>1</match></LeaguageData>";
+    EXPECT_NO_THROW(XmlReader::Read<LeaguageData>(league, "t"));
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    for (const Case c :
+         {Case{"<match>1</match>", "<match>-5</match>"},
+          Case{"<match>1</match>", "<match>2</match>"},
+          Case{"<point>3</point>", "<point>2147483647</point>"},
+          Case{"<win>1</win>", "<win>2147483647</win>"}, Case{"<lose>1</lose>", "<lose>0</lose>"},
+          Case{"<champion>PLAYER</champion>", "<champion>Bob</champion>"},
+          Case{"<bases><LeagueBase><champion>Ace</champion><win>1</win><point>3</point></"
+               "LeagueBase></bases>",
+               "<bases />"}}) {
+        std::string text = league;
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        EXPECT_THROW(XmlReader::Read<LeaguageData>(text, "t"), XmlParseError) << c.to;
+    }
+    for (const char* coin : {"-1", "NaN", "INF", "-INF"}) {
+        EXPECT_THROW(
+            XmlReader::Read<CurrencyData>(
+                std::string("<CurrencyData><coin>") + coin + "</coin></CurrencyData>", "t"),
+            XmlParseError)
+            << coin;
     }
 }
 

@@ -1,0 +1,39 @@
+#include "engine/platform/FolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace eng {
+
+FolderLock::Result FolderLock::lock(const std::string& folder, const std::string& lockName,
+                                    std::string& error) {
+    if (fd_ >= 0) return Result::Locked;
+    const std::string file = folder + "/" + lockName;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = "cannot open the lock file '" + file + "': " + std::strerror(errno);
+        return Result::Failed;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) {
+            error = "the data folder '" + folder + "' is in use by another running game";
+            return Result::InUse;
+        }
+        error = "cannot lock '" + file + "': " + std::strerror(err);
+        return Result::Failed;
+    }
+    fd_ = fd;
+    return Result::Locked;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+}
+
+}  // namespace eng
