@@ -11,6 +11,7 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/Equiptment.h"
 #include "game/progression/TutorialManager.h"
+#include "game/storage/SaveBatch.h"
 
 namespace ringside {
 
@@ -212,11 +213,16 @@ void UIGym::OnUpgrade() {
         const double price = state == GymState::Stun ? me->stunPrice : me->critPrice;
         if (price <= wallet->GetCurrency(Currency::coin)) {
             PlaySound();
-            wallet->Pay(Currency::coin, price);
-            if (state == GymState::Stun)
-                cm->UpgradeStun();
-            else
-                cm->UpgradeCrit();
+            {
+                // The price and the raised rate are one commit: a crash between the wallet's
+                // and the player's writes must not take the coins and leave the rate.
+                SaveBatch commit;
+                wallet->Pay(Currency::coin, price);
+                if (state == GymState::Stun)
+                    cm->UpgradeStun();
+                else
+                    cm->UpgradeCrit();
+            }
             if (btnUpgrade) {
                 btnUpgrade->interactable = false;
                 startRoutine(EnableUpgradeLater(kBuyLockSeconds));

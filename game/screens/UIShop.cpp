@@ -19,6 +19,7 @@
 #include "game/screens/RecordRefs.h"
 #include "game/screens/ShopAdapter.h"
 #include "game/screens/UIUnlocked.h"
+#include "game/storage/SaveBatch.h"
 
 namespace ringside {
 
@@ -292,9 +293,14 @@ void UIShop::Buy() {
     if (!wallet || !cm || !em) return;
     if (wallet->GetCurrency(Currency::coin) < price) return;
     EnablePrice(false);
-    wallet->Pay(Currency::coin, price);
+    {
+        // The price and the item are one commit: a crash between the wallet's and the player's
+        // writes must not take the coins and leave the item unowned.
+        SaveBatch commit;
+        wallet->Pay(Currency::coin, price);
+        cm->UnlockAtlas(atlas, index);
+    }
     UIUnlocked::Show();
-    cm->UnlockAtlas(atlas, index);
     if (UIUnlocked* note = UIUnlocked::Instance()) {
         switch (atlas) {
             case Atlas::skin:
