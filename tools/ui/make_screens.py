@@ -89,11 +89,11 @@ def coin_badge(pos, anchor):
                                {"type": "TxtCurrency", "currency": "coin"})])
 
 
-def hint(name, t, bubble_pos, hand_pos, width=520):
+def hint(name, t, bubble_pos, hand_pos, width=520, height=150, font=36, hand=180):
     return node(name, rect((0, 0), (0, 0), (0, 0), (1, 1)), active=False, children=[
-        node("bubble", rect(bubble_pos, (width, 150)), image("Sprite/UI/panel_dark", sliced=True),
-             children=[node("text", rect((0, 0), (width - 50, 120)), text(t, 36, "#ffffff", bold=True))]),
-        node("hand", {**rect(hand_pos, (180, 180))}, image("Sprite/UI/hint_hand")),
+        node("bubble", rect(bubble_pos, (width, height)), image("Sprite/UI/panel_dark", sliced=True),
+             children=[node("text", rect((0, 0), (width - 50, height - 30)), text(t, font, "#ffffff", bold=True))]),
+        node("hand", {**rect(hand_pos, (hand, hand))}, image("Sprite/UI/hint_hand")),
     ])
 
 
@@ -182,12 +182,13 @@ def reward_dialog():
 
 
 def unlocked_dialog():
-    panel = node("panel", rect((0, 0), (900, 560)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
-        node("medal", rect((0, 280), (200, 200)), image("Sprite/UI/medal")),
-        label("txtNote", "NEW UNLOCKED", (0, 90), (820, 110), 64, INK, bold=True),
-        node("itemPlate", rect((0, -40), (720, 110)), image("Sprite/UI/panel_dark", sliced=True), children=[
+    # The note may take two lines ("NEW SEASON STARTED!"), so it has room for both above the plate.
+    panel = node("panel", rect((0, 0), (900, 600)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+        node("medal", rect((0, 300), (200, 200)), image("Sprite/UI/medal")),
+        label("txtNote", "NEW UNLOCKED", (0, 105), (800, 140), 52, INK, bold=True),
+        node("itemPlate", rect((0, -45), (720, 110)), image("Sprite/UI/panel_dark", sliced=True), children=[
             label("txtItem", "", (0, 0), (680, 90), 54, "#ffd84a", bold=True)]),
-        button("btnClose", "button_green", (0, -190), (360, 130), "OK", None, 60),
+        button("btnClose", "button_green", (0, -200), (360, 130), "OK", None, 60),
     ])
     return screen("UIUnlocked", {"txtNote": "panel/txtNote", "txtItem": "panel/itemPlate/txtItem",
                                  "btnClose": "panel/btnClose"}, [dim(), panel])
@@ -276,9 +277,9 @@ def pinch(model_path):
         "children": [{"name": "firstPoint"}, {"name": "secondPoint"}]}
 
 
-def dismissable_hint(name, t, bubble_pos, hand_pos, width=560):
+def dismissable_hint(name, t, bubble_pos, hand_pos, width=560, **look):
     """A one-time hint over the whole screen; a tap anywhere closes it."""
-    h = hint(name, t, bubble_pos, hand_pos, width)
+    h = hint(name, t, bubble_pos, hand_pos, width, **look)
     h["components"] += [image("", "#0a0f1860", raycast=True), {"type": "UiButton", "pressedTint": [1, 1, 1, 1]}]
     return h
 
@@ -437,10 +438,12 @@ def shop():
         coin_badge((-170, -30), (1, 1)),
         button("btnClose", "button_red", (-40, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1)),
         pinch("figure"),
+        # Each bubble takes three lines in the gap between the stats and the fighter's head, the
+        # hand beside it pointing up at its icon.
         dismissable_hint("hpTutorial", "Shirts and trousers give hit points: the heart shows your total.",
-                         (-600, 130), (-830, 280)),
+                         (-565, 212), (-885, 330), 470, height=190, font=32, hand=150),
         dismissable_hint("powerTutorial", "Hair, gloves and shoes give power: every punch hits harder.",
-                         (-600, 130), (-610, 280)),
+                         (-710, 212), (-395, 300), 470, height=190, font=30, hand=150),
     ]
     fields = {"btnClose": "btnClose", "btnBuy": "panel/pricePanel/btnBuy", "txtName": "panel/namePlate/txtName",
               "txtPrice": "panel/pricePanel/txtPrice", "txtHp": "stats/txtHp", "txtPower": "stats/txtPower",
@@ -582,9 +585,10 @@ def quest_row(i):
             node("imgProgress", rect((0, 0), (-16, -14), (0, 0), (1, 1)),
                  image("Sprite/UI/bar_fill_green", fillMethod="Horizontal", fillAmount=0))]),
         label("txtProgress", "0/0", (210, -35), (140, 50), 34, INK, bold=True),
-        node("coin", rect((250, 45), (56, 56)), image("Sprite/UI/coin")),
-        label("txtReward", "0", (340, 45), (120, 56), 40, "#c07a00", "MiddleLeft", True),
-        button("btnClaim", "button_green", (460, -20), (220, 110), "CLAIM", None, 40),
+        # The reward reads on the title's line; the claim sits below it with a gap between.
+        node("coin", rect((380, 55), (56, 56)), image("Sprite/UI/coin")),
+        label("txtReward", "0", (470, 55), (120, 56), 40, "#c07a00", "MiddleLeft", True),
+        button("btnClaim", "button_green", (470, -35), (210, 100), "CLAIM", None, 40),
     ])
 
 
