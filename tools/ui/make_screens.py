@@ -154,8 +154,10 @@ def league():
         panel, reward, *side_buttons,
         coin_badge((-40, -30), (1, 1)),
         button("btnClose", "button_red", (-400, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1)),
-        # Beside PLAY, above the banner's band at the bottom of the screen.
-        hint("tutorial", "Tap PLAY to meet your next opponent!", (side_x - 530, -70), (side_x + 215, -130)),
+        # In the corner below the side buttons, right of the banner's band, so it covers no row of
+        # the table; the hand stays on PLAY, its arrows clear of the caption.
+        hint("tutorial", "Tap PLAY to meet your next opponent!", (side_x + 65, -395), (side_x + 230, -95),
+             450, height=130, font=32),
     ]
     fields = {"btnSetting": "btnSetting", "btnClose": "btnClose", "btnPlay": "btnPlay", "btnShop": "btnShop",
               "btnGym": "btnGym", "txtReward": "reward/txtReward", "grid": "panel/grid", "tutorial": "tutorial",
