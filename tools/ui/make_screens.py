@@ -317,12 +317,13 @@ def gym_row(name, y, icon, title, kind):
 
 
 def gym():
-    panel = node("panel", rect((GYM_X, 30), (1140, 880)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+    # The panel's top stays below the back button in the top corner.
+    panel = node("panel", rect((GYM_X, 0), (1140, 820)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
         ribbon("title", "GYM", (0, 0), 560, anchor=(0.5, 1)),
-        label("intro", "Each training step adds 1% for good.", (0, 255), (1000, 60), 36, "#6a5a3a"),
-        gym_row("critRow", 110, "gym_crit", "CRITICAL HIT", "crit"),
-        gym_row("stunRow", -120, "gym_stun", "STUN", "stun"),
-        node("btnUpgrade", rect((0, -330), (580, 140)), image("Sprite/UI/button_green", sliced=True, raycast=True),
+        label("intro", "Each training step adds 1% for good.", (0, 268), (1000, 60), 36, "#6a5a3a"),
+        gym_row("critRow", 128, "gym_crit", "CRITICAL HIT", "crit"),
+        gym_row("stunRow", -100, "gym_stun", "STUN", "stun"),
+        node("btnUpgrade", rect((0, -315), (580, 140)), image("Sprite/UI/button_green", sliced=True, raycast=True),
              {"type": "UiButton"}, children=[
                  label("caption", "TRAIN", (-150, 4), (220, 100), 56, "#ffffff", bold=True),
                  node("txtPrice", rect((170, 4), (180, 90)), text("100", 52, "#ffeb04", "MiddleLeft", True),
@@ -332,8 +333,8 @@ def gym():
         node("background", stretch(), image("", NIGHT, raycast=True)),
         *display_stand(-600),
         panel,
-        coin_badge((40, -30), (0, 1)),
-        button("btnBack", "button_red", (-40, -30), (110, 100), None, "back", anchor=(1, 1), pivot=(1, 1)),
+        coin_badge((40, -20), (0, 1)),
+        button("btnBack", "button_red", (-40, -20), (110, 100), None, "back", anchor=(1, 1), pivot=(1, 1)),
         pinch("figure"),
         fader(),
         dismissable_hint("critTutorial", "Train critical hits: a crit punch hits twice as hard!",
@@ -410,7 +411,7 @@ def shop():
                          image("Sprite/UI/panel_inner", sliced=True, raycast=True),
                          {"type": "UiButton", "disabledTint": [1, 1, 1, 1]}, {"type": "BtnTab", "shop": t},
                          children=[node("icon", rect((0, 0), (96, 96)), image("Sprite/UI/tab_" + t))]))
-    row = node("row", rect((0, 60), (1160, CELL_H + 60)), image("", "#00000000", raycast=True), {
+    row = node("row", rect((0, 48), (1160, CELL_H + 60)), image("", "#00000000", raycast=True), {
         "type": "SnapScroll", "kind": "HORIZONTAL", "speed": 1, "margin": CELL_STEP, "scale": 0.12,
         "contents": 0, "canvas": "/UIShop", "grid": "content", "visibleFrom": -0.5 * CELL_STEP,
         "visibleTo": 4.5 * CELL_STEP}, children=[node("content", rect((-2 * CELL_STEP, 0), (0, 0)))])
@@ -419,9 +420,10 @@ def shop():
         label("txtPrice", "0", (-100, 0), (190, 90), 56, "#e0a100", "MiddleLeft", True),
         button("btnBuy", "button_green", (140, 0), (260, 120), "BUY", None, 56),
     ])
-    panel = node("panel", rect((SHOP_X, 30), (1220, 880)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+    # The panel's top stays below the coin badge in the top corner.
+    panel = node("panel", rect((SHOP_X, 0), (1220, 820)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
         ribbon("title", "SHOP", (-220, 0), 560, anchor=(0.5, 1)),
-        node("tabs", rect((0, 275), (0, 0)), children=tabs),
+        node("tabs", rect((0, 258), (0, 0)), children=tabs),
         row,
         node("namePlate", rect((-300, -270), (520, 110)), children=[
             label("txtName", "", (0, 0), (480, 90), 48, INK, "MiddleCenter", True)]),
@@ -437,8 +439,8 @@ def shop():
     children = [
         node("background", stretch(), image("", NIGHT, raycast=True)),
         *display_stand(-600), stats, panel,
-        coin_badge((-170, -30), (1, 1)),
-        button("btnClose", "button_red", (-40, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1)),
+        coin_badge((-170, -20), (1, 1)),
+        button("btnClose", "button_red", (-40, -20), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1)),
         pinch("figure"),
         # Each bubble takes three lines in the gap between the stats and the fighter's head, the
         # hand beside it pointing up at its icon.
