@@ -432,7 +432,7 @@ def ui_pause():
     panel = image("panel", "Sprite/UI/panel", rect((0.5, 0.5), (0, 0), (1000, 760)), sliced=True,
                   children=[
                       image("header", "Sprite/UI/ribbon", rect((0.5, 1), (0, 10), (700, 150)),
-                            sliced=True, children=[text("title", "PAUSED", rect(stretch=True), 80)]),
+                            sliced=True, children=[text("title", "PAUSED", rect(stretch=True), 64)]),
                       slider("sldMusic", 120, "Sprite/UI/music_on", "Music"),
                       slider("sldSound", -20, "Sprite/UI/sound_on", "Sound"),
                       button("btnPlay", "Sprite/UI/button_green", rect((0.5, 0), (-220, 120), (380, 130)),

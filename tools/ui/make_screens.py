@@ -243,7 +243,8 @@ def preshow():
              children=[label("txtMatch", "MATCH \n1", (0, 10), (480, 170), 60, "#ffffff", bold=True)]),
         button("btnStart", "button_green", (0, -290), (380, 160), "FIGHT!", None, 72),
         button("btnClose", "button_red", (-40, -40), (110, 100), None, "back", anchor=(1, 1), pivot=(1, 1)),
-        hint("tutorial", "Tap FIGHT! to step into the ring", (0, -110), (150, -360), 420),
+        # Wide enough that the words wrap the same way at every window size.
+        hint("tutorial", "Tap FIGHT! to step into the ring", (0, -110), (150, -360), 480),
     ]
     fields = {"txtMatch": "headline/txtMatch", "btnStart": "btnStart", "btnClose": "btnClose",
               "tutorial": "tutorial", "showBases": [lb, rb]}
@@ -445,7 +446,7 @@ def shop():
         # Each bubble takes three lines in the gap between the stats and the fighter's head, the
         # hand beside it pointing up at its icon.
         dismissable_hint("hpTutorial", "Shirts and trousers give hit points: the heart shows your total.",
-                         (-565, 212), (-885, 330), 470, height=190, font=32, hand=150),
+                         (-565, 212), (-885, 330), 470, height=190, font=30, hand=150),
         dismissable_hint("powerTutorial", "Hair, gloves and shoes give power: every punch hits harder.",
                          (-710, 212), (-395, 300), 470, height=190, font=30, hand=150),
     ]
