@@ -170,10 +170,12 @@ def dim():
 
 
 def reward_dialog():
-    panel = node("panel", rect((0, -30), (980, 780)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+    # The panel's foot keeps a gap above the banner.
+    panel = node("panel", rect((0, -15), (980, 760)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
         ribbon("title", "CHAMPION!", (0, 10), 700, 60, anchor=(0.5, 1)),
         node("trophy", rect((0, 190), (220, 220)), image("Sprite/UI/trophy")),
-        label("message", "You finished the season on top of the league!", (0, 30), (860, 70), 38, INK),
+        # One line with room to spare, so it wraps nowhere at any window size.
+        label("message", "You finished the season on top of the league!", (0, 30), (900, 70), 34, INK),
         node("plate", rect((0, -90), (460, 130)), image("Sprite/UI/panel_dark", sliced=True), children=[
             node("coin", rect((-130, 0), (100, 100)), image("Sprite/UI/coin")),
             label("txtReward", "2000", (50, 0), (260, 110), 84, "#ffeb04", "MiddleLeft", True)]),
