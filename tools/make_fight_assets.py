@@ -448,7 +448,7 @@ def ui_pause():
     panel = image("panel", "Sprite/UI/panel", rect((0.5, 0.5), (0, 0), (1000, 760)), sliced=True,
                   children=[
                       image("header", "Sprite/UI/ribbon", rect((0.5, 1), (0, 10), (700, 150)),
-                            sliced=True, children=[text("title", "PAUSED", rect(stretch=True), 80)]),
+                            sliced=True, children=[text("title", "PAUSED", rect(stretch=True), 64)]),
                       slider("sldMusic", 120, "Sprite/UI/music_on", "Music"),
                       slider("sldSound", -20, "Sprite/UI/sound_on", "Sound"),
                       button("btnPlay", "Sprite/UI/button_green", rect((0.5, 0), (-220, 120), (380, 130)),
@@ -471,18 +471,19 @@ def ui_finish():
         text(bonus, "+0", rect((1, 0.5), (-110, 0), (200, 100)), 54, "#2f9a3a")]}
     panel = image("panel", "Sprite/UI/panel", rect((0.5, 0.5), (0, -20), (1000, 800)), sliced=True,
                   children=[
-                      # Each ribbon carries its own picture below it: the trophy only for a win.
+                      # Each ribbon carries its own picture below it: the trophy only for a win. The
+                      # picture sits close under the ribbon so the rows keep a gap above CONTINUE.
                       image("lblVictory", "Sprite/UI/ribbon", rect((0.5, 1), (0, 30), (820, 190)),
                             sliced=True, children=[
                                 text("title", "VICTORY!", rect(stretch=True), 96, "#fff6d0"),
-                                image("trophy", "Sprite/UI/trophy", rect(pos=(0, -290), size=(150, 150)))]),
+                                image("trophy", "Sprite/UI/trophy", rect(pos=(0, -260), size=(150, 150)))]),
                       image("lblGameOver", "Sprite/UI/ribbon", rect((0.5, 1), (0, 30), (820, 190)),
                             sliced=True, color="#8a8a9a", active=False,
                             children=[text("title", "DEFEAT", rect(stretch=True), 96),
-                                      image("glove", "Sprite/UI/power", rect(pos=(0, -290), size=(140, 140)),
+                                      image("glove", "Sprite/UI/power", rect(pos=(0, -260), size=(140, 140)),
                                             color="#9a9aa8")]),
-                      row("coins", -10, "Sprite/UI/coin", "txtCoin", "txtBonusCoin"),
-                      row("points", -150, "Sprite/UI/medal", "txtPoint", "txtBonusPoint"),
+                      row("coins", 10, "Sprite/UI/coin", "txtCoin", "txtBonusCoin"),
+                      row("points", -125, "Sprite/UI/medal", "txtPoint", "txtBonusPoint"),
                       button("btnClose", "Sprite/UI/button_green", rect((0.5, 0), (0, 110), (460, 130)),
                              "CONTINUE")])
     write("Prefab/UI/Dialog/UIFinish", screen("UIFinish", {

@@ -87,7 +87,8 @@ bool RewardsBot::OnWheel(eng::Node* screen) {
     if (wheel->spin && wheel->spin->IsSpinning()) return true;
     const int turns = fm->GetData().turn;
     if (wheelTurns_ >= 0 && turns < wheelTurns_) {
-        *out_ << "lucky wheel: " << wheel->LastPaid() << " coins (" << turns << " spins left)\n";
+        *out_ << "lucky wheel: " << wheel->LastPaid() << " coins (" << turns
+              << (turns == 1 ? " spin left)\n" : " spins left)\n");
         paid_ += wheel->LastPaid();
         wheelTurns_ = -1;
     }

@@ -89,11 +89,11 @@ def coin_badge(pos, anchor):
                                {"type": "TxtCurrency", "currency": "coin"})])
 
 
-def hint(name, t, bubble_pos, hand_pos, width=520):
+def hint(name, t, bubble_pos, hand_pos, width=520, height=150, font=36, hand=180):
     return node(name, rect((0, 0), (0, 0), (0, 0), (1, 1)), active=False, children=[
-        node("bubble", rect(bubble_pos, (width, 150)), image("Sprite/UI/panel_dark", sliced=True),
-             children=[node("text", rect((0, 0), (width - 50, 120)), text(t, 36, "#ffffff", bold=True))]),
-        node("hand", {**rect(hand_pos, (180, 180))}, image("Sprite/UI/hint_hand")),
+        node("bubble", rect(bubble_pos, (width, height)), image("Sprite/UI/panel_dark", sliced=True),
+             children=[node("text", rect((0, 0), (width - 50, height - 30)), text(t, font, "#ffffff", bold=True))]),
+        node("hand", {**rect(hand_pos, (hand, hand))}, image("Sprite/UI/hint_hand")),
     ])
 
 
@@ -154,8 +154,10 @@ def league():
         panel, reward, *side_buttons,
         coin_badge((-40, -30), (1, 1)),
         button("btnClose", "button_red", (-400, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1)),
-        # Beside PLAY, above the banner's band at the bottom of the screen.
-        hint("tutorial", "Tap PLAY to meet your next opponent!", (side_x - 530, -70), (side_x + 215, -130)),
+        # In the corner below the side buttons, right of the banner's band, so it covers no row of
+        # the table; the hand stays on PLAY, its arrows clear of the caption.
+        hint("tutorial", "Tap PLAY to meet your next opponent!", (side_x + 65, -395), (side_x + 230, -95),
+             450, height=130, font=32),
     ]
     fields = {"btnSetting": "btnSetting", "btnClose": "btnClose", "btnPlay": "btnPlay", "btnShop": "btnShop",
               "btnGym": "btnGym", "txtReward": "reward/txtReward", "grid": "panel/grid", "tutorial": "tutorial",
@@ -168,10 +170,12 @@ def dim():
 
 
 def reward_dialog():
-    panel = node("panel", rect((0, -30), (980, 780)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+    # The panel's foot keeps a gap above the banner.
+    panel = node("panel", rect((0, -15), (980, 760)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
         ribbon("title", "CHAMPION!", (0, 10), 700, 60, anchor=(0.5, 1)),
         node("trophy", rect((0, 190), (220, 220)), image("Sprite/UI/trophy")),
-        label("message", "You finished the season on top of the league!", (0, 30), (860, 70), 38, INK),
+        # One line with room to spare, so it wraps nowhere at any window size.
+        label("message", "You finished the season on top of the league!", (0, 30), (900, 70), 34, INK),
         node("plate", rect((0, -90), (460, 130)), image("Sprite/UI/panel_dark", sliced=True), children=[
             node("coin", rect((-130, 0), (100, 100)), image("Sprite/UI/coin")),
             label("txtReward", "2000", (50, 0), (260, 110), 84, "#ffeb04", "MiddleLeft", True)]),
@@ -182,12 +186,13 @@ def reward_dialog():
 
 
 def unlocked_dialog():
-    panel = node("panel", rect((0, 0), (900, 560)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
-        node("medal", rect((0, 280), (200, 200)), image("Sprite/UI/medal")),
-        label("txtNote", "NEW UNLOCKED", (0, 90), (820, 110), 64, INK, bold=True),
-        node("itemPlate", rect((0, -40), (720, 110)), image("Sprite/UI/panel_dark", sliced=True), children=[
+    # The note may take two lines ("NEW SEASON STARTED!"), so it has room for both above the plate.
+    panel = node("panel", rect((0, 0), (900, 600)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+        node("medal", rect((0, 300), (200, 200)), image("Sprite/UI/medal")),
+        label("txtNote", "NEW UNLOCKED", (0, 105), (800, 140), 52, INK, bold=True),
+        node("itemPlate", rect((0, -45), (720, 110)), image("Sprite/UI/panel_dark", sliced=True), children=[
             label("txtItem", "", (0, 0), (680, 90), 54, "#ffd84a", bold=True)]),
-        button("btnClose", "button_green", (0, -190), (360, 130), "OK", None, 60),
+        button("btnClose", "button_green", (0, -200), (360, 130), "OK", None, 60),
     ])
     return screen("UIUnlocked", {"txtNote": "panel/txtNote", "txtItem": "panel/itemPlate/txtItem",
                                  "btnClose": "panel/btnClose"}, [dim(), panel])
@@ -240,7 +245,8 @@ def preshow():
              children=[label("txtMatch", "MATCH \n1", (0, 10), (480, 170), 60, "#ffffff", bold=True)]),
         button("btnStart", "button_green", (0, -290), (380, 160), "FIGHT!", None, 72),
         button("btnClose", "button_red", (-40, -40), (110, 100), None, "back", anchor=(1, 1), pivot=(1, 1)),
-        hint("tutorial", "Tap FIGHT! to step into the ring", (0, -110), (150, -360), 420),
+        # Wide enough that the words wrap the same way at every window size.
+        hint("tutorial", "Tap FIGHT! to step into the ring", (0, -110), (150, -360), 480),
     ]
     fields = {"txtMatch": "headline/txtMatch", "btnStart": "btnStart", "btnClose": "btnClose",
               "tutorial": "tutorial", "showBases": [lb, rb]}
@@ -276,9 +282,9 @@ def pinch(model_path):
         "children": [{"name": "firstPoint"}, {"name": "secondPoint"}]}
 
 
-def dismissable_hint(name, t, bubble_pos, hand_pos, width=560):
+def dismissable_hint(name, t, bubble_pos, hand_pos, width=560, **look):
     """A one-time hint over the whole screen; a tap anywhere closes it."""
-    h = hint(name, t, bubble_pos, hand_pos, width)
+    h = hint(name, t, bubble_pos, hand_pos, width, **look)
     h["components"] += [image("", "#0a0f1860", raycast=True), {"type": "UiButton", "pressedTint": [1, 1, 1, 1]}]
     return h
 
@@ -314,12 +320,13 @@ def gym_row(name, y, icon, title, kind):
 
 
 def gym():
-    panel = node("panel", rect((GYM_X, 30), (1140, 880)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+    # The panel's top stays below the back button in the top corner.
+    panel = node("panel", rect((GYM_X, 0), (1140, 820)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
         ribbon("title", "GYM", (0, 0), 560, anchor=(0.5, 1)),
-        label("intro", "Each training step adds 1% for good.", (0, 255), (1000, 60), 36, "#6a5a3a"),
-        gym_row("critRow", 110, "gym_crit", "CRITICAL HIT", "crit"),
-        gym_row("stunRow", -120, "gym_stun", "STUN", "stun"),
-        node("btnUpgrade", rect((0, -330), (580, 140)), image("Sprite/UI/button_green", sliced=True, raycast=True),
+        label("intro", "Each training step adds 1% for good.", (0, 268), (1000, 60), 36, "#6a5a3a"),
+        gym_row("critRow", 128, "gym_crit", "CRITICAL HIT", "crit"),
+        gym_row("stunRow", -100, "gym_stun", "STUN", "stun"),
+        node("btnUpgrade", rect((0, -315), (580, 140)), image("Sprite/UI/button_green", sliced=True, raycast=True),
              {"type": "UiButton"}, children=[
                  label("caption", "TRAIN", (-150, 4), (220, 100), 56, "#ffffff", bold=True),
                  node("txtPrice", rect((170, 4), (180, 90)), text("100", 52, "#ffeb04", "MiddleLeft", True),
@@ -329,8 +336,8 @@ def gym():
         node("background", stretch(), image("", NIGHT, raycast=True)),
         *display_stand(-600),
         panel,
-        coin_badge((40, -30), (0, 1)),
-        button("btnBack", "button_red", (-40, -30), (110, 100), None, "back", anchor=(1, 1), pivot=(1, 1)),
+        coin_badge((40, -20), (0, 1)),
+        button("btnBack", "button_red", (-40, -20), (110, 100), None, "back", anchor=(1, 1), pivot=(1, 1)),
         pinch("figure"),
         fader(),
         dismissable_hint("critTutorial", "Train critical hits: a crit punch hits twice as hard!",
@@ -407,7 +414,7 @@ def shop():
                          image("Sprite/UI/panel_inner", sliced=True, raycast=True),
                          {"type": "UiButton", "disabledTint": [1, 1, 1, 1]}, {"type": "BtnTab", "shop": t},
                          children=[node("icon", rect((0, 0), (96, 96)), image("Sprite/UI/tab_" + t))]))
-    row = node("row", rect((0, 60), (1160, CELL_H + 60)), image("", "#00000000", raycast=True), {
+    row = node("row", rect((0, 48), (1160, CELL_H + 60)), image("", "#00000000", raycast=True), {
         "type": "SnapScroll", "kind": "HORIZONTAL", "speed": 1, "margin": CELL_STEP, "scale": 0.12,
         "contents": 0, "canvas": "/UIShop", "grid": "content", "visibleFrom": -0.5 * CELL_STEP,
         "visibleTo": 4.5 * CELL_STEP}, children=[node("content", rect((-2 * CELL_STEP, 0), (0, 0)))])
@@ -416,9 +423,10 @@ def shop():
         label("txtPrice", "0", (-100, 0), (190, 90), 56, "#e0a100", "MiddleLeft", True),
         button("btnBuy", "button_green", (140, 0), (260, 120), "BUY", None, 56),
     ])
-    panel = node("panel", rect((SHOP_X, 30), (1220, 880)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+    # The panel's top stays below the coin badge in the top corner.
+    panel = node("panel", rect((SHOP_X, 0), (1220, 820)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
         ribbon("title", "SHOP", (-220, 0), 560, anchor=(0.5, 1)),
-        node("tabs", rect((0, 275), (0, 0)), children=tabs),
+        node("tabs", rect((0, 258), (0, 0)), children=tabs),
         row,
         node("namePlate", rect((-300, -270), (520, 110)), children=[
             label("txtName", "", (0, 0), (480, 90), 48, INK, "MiddleCenter", True)]),
@@ -434,13 +442,15 @@ def shop():
     children = [
         node("background", stretch(), image("", NIGHT, raycast=True)),
         *display_stand(-600), stats, panel,
-        coin_badge((-170, -30), (1, 1)),
-        button("btnClose", "button_red", (-40, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1)),
+        coin_badge((-170, -20), (1, 1)),
+        button("btnClose", "button_red", (-40, -20), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1)),
         pinch("figure"),
+        # Each bubble takes three lines in the gap between the stats and the fighter's head, the
+        # hand beside it pointing up at its icon.
         dismissable_hint("hpTutorial", "Shirts and trousers give hit points: the heart shows your total.",
-                         (-600, 130), (-830, 280)),
+                         (-565, 212), (-885, 330), 470, height=190, font=30, hand=150),
         dismissable_hint("powerTutorial", "Hair, gloves and shoes give power: every punch hits harder.",
-                         (-600, 130), (-610, 280)),
+                         (-710, 212), (-395, 300), 470, height=190, font=30, hand=150),
     ]
     fields = {"btnClose": "btnClose", "btnBuy": "panel/pricePanel/btnBuy", "txtName": "panel/namePlate/txtName",
               "txtPrice": "panel/pricePanel/txtPrice", "txtHp": "stats/txtHp", "txtPower": "stats/txtPower",
@@ -582,9 +592,10 @@ def quest_row(i):
             node("imgProgress", rect((0, 0), (-16, -14), (0, 0), (1, 1)),
                  image("Sprite/UI/bar_fill_green", fillMethod="Horizontal", fillAmount=0))]),
         label("txtProgress", "0/0", (210, -35), (140, 50), 34, INK, bold=True),
-        node("coin", rect((250, 45), (56, 56)), image("Sprite/UI/coin")),
-        label("txtReward", "0", (340, 45), (120, 56), 40, "#c07a00", "MiddleLeft", True),
-        button("btnClaim", "button_green", (460, -20), (220, 110), "CLAIM", None, 40),
+        # The reward reads on the title's line; the claim sits below it with a gap between.
+        node("coin", rect((380, 55), (56, 56)), image("Sprite/UI/coin")),
+        label("txtReward", "0", (470, 55), (120, 56), 40, "#c07a00", "MiddleLeft", True),
+        button("btnClaim", "button_green", (470, -35), (210, 100), "CLAIM", None, 40),
     ])
 
 

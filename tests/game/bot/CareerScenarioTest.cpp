@@ -187,6 +187,9 @@ TEST(CareerScenario, MatchesThroughTheScreensAreBookedSavedAndContinuedOnTheNext
         EXPECT_EQ(first.cm()->GetLeaguageData()->match, 2);
         rewards = bot.RewardCoins();
         EXPECT_NE(out.str().find("daily reward: 100 coins\n"), std::string::npos) << out.str();
+        // The wheel's count of spins left reads in the singular at one and the plural otherwise.
+        EXPECT_NE(out.str().find(" coins (1 spin left)\n"), std::string::npos) << out.str();
+        EXPECT_NE(out.str().find(" coins (0 spins left)\n"), std::string::npos) << out.str();
         EXPECT_GT(rewards, 100) << "the daily reward and the wheel's spins";
         EXPECT_EQ(first.coins(), 50.0 * wins + rewards);
 
