@@ -151,14 +151,20 @@ std::optional<Purchase> AdviseNextPurchase(double coins, const EquiptmentDataset
     if (player.critRate < 100) {
         FighterStats after = now;
         after.crit = Trained(player.critRate);
-        consider({.kind = Purchase::Kind::crit, .price = player.critPrice, .rate = after.crit},
-                 after);
+        Purchase training;
+        training.kind = Purchase::Kind::crit;
+        training.price = player.critPrice;
+        training.rate = after.crit;
+        consider(training, after);
     }
     if (player.stunRate < 100) {
         FighterStats after = now;
         after.stun = Trained(player.stunRate);
-        consider({.kind = Purchase::Kind::stun, .price = player.stunPrice, .rate = after.stun},
-                 after);
+        Purchase training;
+        training.kind = Purchase::Kind::stun;
+        training.price = player.stunPrice;
+        training.rate = after.stun;
+        consider(training, after);
     }
     for (const SlotView& slot : Slots(player)) {
         if (!*slot.data) continue;  // a slot missing from the record cannot take an item
