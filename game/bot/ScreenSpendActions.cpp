@@ -6,6 +6,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
@@ -217,9 +218,9 @@ SpendActions::Status ScreenSpendActions::Shop(const Purchase& p) {
 
 void ScreenSpendActions::StartDrag(SnapScroll& row, eng::Node& content, int index) {
     // The shown cells follow the centred one (GetSnap); the drag aims to put the wanted cell
-    // two places after it, in the middle of the shown five. A drag moves the row by about
-    // its length while held and half again as it glides out, so the pointer travels two
-    // thirds of the way; the next look corrects whatever the snap made of it.
+    // two places after it, in the middle of the shown five. It starts at the row's end it
+    // moves away from and stays inside the window; the next look corrects whatever the glide
+    // and the snap made of it.
     eng::Node* first = content.find("cell0");
     eng::Node* second = content.find("cell1");
     eng::UiRect* area = row.node()->get<eng::UiRect>();
@@ -227,11 +228,19 @@ void ScreenSpendActions::StartDrag(SnapScroll& row, eng::Node& content, int inde
     const float spacing = CentreOf(*second).x - CentreOf(*first).x;
     const int shift = index - 2 - row.GetSnap();  // cells to move leftwards
     const eng::Rect r = area->screenRect();
-    const float span = r.width * 0.45f;
-    const float length =
-        std::clamp(-spacing * static_cast<float>(shift) * 2.0f / 3.0f, -span, span);
-    const eng::Vec2 from = r.center();
-    drag_ = Drag{.from = {from.x - length * 0.5f, from.y}, .to = {from.x + length * 0.5f, from.y}};
+    const float inset = std::min(16.0f, r.width * 0.1f);
+    const float right = static_cast<float>(eng::screen().width) - inset;
+    const float length = spacing * static_cast<float>(shift) / kRowPerPointer;
+    const float y = r.center().y;
+    Drag d;
+    if (shift > 0) {
+        d.from = {r.x + r.width - inset, y};
+        d.to = {std::max(inset, d.from.x - length), y};
+    } else {
+        d.from = {r.x + inset, y};
+        d.to = {std::min(right, d.from.x - length), y};
+    }
+    drag_ = d;
     ++visits_.drags;
     steps_ = 0;
     StepDrag();

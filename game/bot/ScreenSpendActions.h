@@ -42,6 +42,8 @@ class ScreenSpendActions : public SpendActions {
 
     static constexpr int kPatience = 900;  // steps without headway before a visit gives up
     static constexpr int kDragFrames = 6;  // frames a drag of the item row takes
+    // How far the item row travels, held and gliding out, for each pixel the pointer moves.
+    static constexpr float kRowPerPointer = 0.9f;
 
   private:
     bool Complete(const Purchase& p) const;
