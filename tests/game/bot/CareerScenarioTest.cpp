@@ -384,7 +384,7 @@ TEST(CareerScenario, TheBotSpendsItsCoinsAtTheLeagueBeforeTheMatch) {
         testsupport::ScratchDir saves;
         {
             std::ofstream wallet(fs::path(saves.path()) / "currency_data", std::ios::binary);
-            wallet << RecordText("CurrencyData", "  <coin>400</coin>\n");
+            wallet << RecordText("CurrencyData", "  <coin>1000</coin>\n");
         }
         Career c(saves.path());
         std::ostringstream out;
@@ -404,7 +404,7 @@ TEST(CareerScenario, TheBotSpendsItsCoinsAtTheLeagueBeforeTheMatch) {
         shop = Singleton<EquiptmentManger>::Instance();
         ASSERT_TRUE(shop && shop->equiptmentDataset);
         const PlayerData& player = *c.cm()->GetPlayerData();
-        EXPECT_EQ(c.coins(), 400 - bot.Spent());
+        EXPECT_EQ(c.coins(), 1000 - bot.Spent());
         if (!spend) {
             EXPECT_EQ(bot.Purchases(), 0);
             EXPECT_EQ(out.str(), "");
@@ -478,14 +478,18 @@ TEST(CareerScenario, TheBotSpendsItsCoinsAtTheLeagueBeforeTheMatch) {
 // wallet cannot pay, which change nothing and leave the hub as it was. The first visits'
 // hints are tapped away.
 TEST(CareerScenario, PurchasesGoThroughTheGymAndTheShopScreens) {
-    testsupport::ScratchDir saves;
-    {
-        std::ofstream wallet(fs::path(saves.path()) / "currency_data", std::ios::binary);
-        wallet << RecordText("CurrencyData", "  <coin>700</coin>\n");
-    }
-    Career c(saves.path());
+    Career c;
     c.driver->seconds(1.2f);
     ASSERT_TRUE(IsOpen<UILeage>());
+    const EquiptmentManger* shop = Singleton<EquiptmentManger>::Instance();
+    ASSERT_TRUE(shop && shop->equiptmentDataset);
+    const EquiptmentDataset& cat = *shop->equiptmentDataset;
+    ASSERT_EQ(cat.gloves.size(), 10u);
+    ASSERT_EQ(cat.hairs.size(), 10u);
+    const int glovesPrice = cat.gloves[9].price;
+    // Two trainings at 100, the last gloves, and 80 left: less than any further purchase here.
+    ASSERT_GT(cat.hairs[9].price, 80);
+    Singleton<CurrencyManager>::Instance()->Collect(Currency::coin, 200 + glovesPrice + 80);
     std::optional<eng::Vec2> release;
     ScreenSpendActions actions([&](eng::Node* n) {
         eng::UiRect* r = n ? n->get<eng::UiRect>() : nullptr;
@@ -506,14 +510,16 @@ TEST(CareerScenario, PurchasesGoThroughTheGymAndTheShopScreens) {
     };
     const Purchase crit{.kind = Kind::crit, .price = 100, .rate = 11};
     const Purchase stun{.kind = Kind::stun, .price = 100, .rate = 11};
-    const Purchase lastGloves{.kind = Kind::item, .atlas = Atlas::gloves, .index = 9, .price = 420};
+    const Purchase lastGloves{
+        .kind = Kind::item, .atlas = Atlas::gloves, .index = 9, .price = double(glovesPrice)};
     const Purchase firstGloves{.kind = Kind::wear, .atlas = Atlas::gloves, .index = 0};
-    const Purchase lastHair{.kind = Kind::item, .atlas = Atlas::hair, .index = 9, .price = 420};
-    const Purchase crit12{.kind = Kind::crit, .price = me.critPrice, .rate = 12};
+    const Purchase lastHair{
+        .kind = Kind::item, .atlas = Atlas::hair, .index = 9, .price = double(cat.hairs[9].price)};
+    const Purchase crit12{.kind = Kind::crit, .price = 150, .rate = 12};  // after one training
     const Case cases[] = {
         {"crit", crit, Status::done, 100, {.gym = 1}},
         {"stun", stun, Status::done, 100, {.gym = 1}},
-        {"the last gloves", lastGloves, Status::done, 420, {.shop = 1, .notice = 1}},
+        {"the last gloves", lastGloves, Status::done, glovesPrice, {.shop = 1, .notice = 1}},
         {"wear the first gloves", firstGloves, Status::done, 0, {.shop = 1}},
         {"worn already", firstGloves, Status::failed, 0, {}},
         {"hair beyond the wallet", lastHair, Status::failed, 0, {.shop = 1}},
