@@ -25,10 +25,12 @@ PANT_HP = [20, 22, 24, 27, 30, 33, 36, 38, 40, 40]
 HAIR_POWER = [0, 1, 1, 2, 2, 3, 4, 6, 8, 10]
 GLOVE_POWER = [2, 3, 4, 5, 6, 8, 11, 15, 20, 26]
 SHOE_POWER = [1, 1, 2, 2, 3, 3, 4, 6, 8, 10]
-# Coin prices per index (a won match pays 50, a season won 2000): the first step costs less
-# than a win, so spending shows in the next match; the whole top outfit costs about a season's
-# reward.
-ITEM_PRICE = [0, 30, 50, 80, 120, 160, 210, 270, 340, 420]
+# Coin prices per index. A won match pays 50 and a season won 2000; the daily reward, the wheel
+# and the quests add about as much again as the wins in the first season and ever more after.
+# The first step costs about a win, so spending shows within a match or two; the middle steps
+# are what a first season buys, and the whole top outfit costs about a season and a half of
+# the winner's reward, so the top of the table takes two or three seasons of gear.
+ITEM_PRICE = [0, 60, 110, 180, 250, 300, 360, 430, 520, 630]
 SKIN_PRICE = [0, 100, 100, 150, 150, 200, 200, 250, 500, 500]
 FACE_PRICE = [0, 100, 150, 200, 250, 300, 400, 500]
 

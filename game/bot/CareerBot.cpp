@@ -133,7 +133,7 @@ bool CareerBot::Spend() {
                                      *cm->GetPlayerData());
         if (!buying_) return false;
     }
-    switch (actions_->Apply(*buying_)) {
+    switch (screenActions_.Apply(*buying_)) {
         case SpendActions::Status::busy:
             return true;
         case SpendActions::Status::done:
@@ -232,6 +232,11 @@ void CareerBot::Step() {
         return;
     }
     if (HandleRevive()) return;
+    // A purchase under way goes on through its screens, the unlocked notice it opens included.
+    if (buying_ && !inMatch_) {
+        Spend();
+        return;
+    }
     for (const char* note : {"UIUnlocked", "UILeageReward"})
         if (eng::Node* n = OpenScreen(note)) {
             TapButtonOf(n, {"btnClose"});

@@ -6,10 +6,10 @@
 // the video card run to its end), so both ways are played. Other ad cards are closed, the
 // result screen is closed after its counters ran, and each match is reported in one line.
 // At the league, before each match, it spends its coins as the spend advisor says, one
-// purchase after another (a line each: "bought Red Gloves for 300 coins", "trained crit to
-// 12%"), and the end of each season gets a line of its own ("season 1 over: rank 4, reward 0
-// coins"); seasons are counted from 1 in each run.
-// Between matches RewardsBot claims the daily reward, spins the wheel and claims quests.
+// purchase after another, each through the gym's or the shop's screens (a line each: "bought Red
+// Gloves for 300 coins", "trained crit to 12%"), and the end of each season gets a line of its own
+// ("season 1 over: rank 4, reward 0 coins"); seasons are counted from 1 in each run. Between
+// matches RewardsBot claims the daily reward, spins the wheel and claims quests.
 //
 // As an engine system it acts in frameBegin, so it must be added before the UiSystem (which
 // delivers the pointer in its own frameBegin). Tests may instead call Step() before each
@@ -23,7 +23,7 @@
 #include "engine/core/System.h"
 #include "game/bot/FightBot.h"
 #include "game/bot/RewardsBot.h"
-#include "game/bot/SpendActions.h"
+#include "game/bot/ScreenSpendActions.h"
 
 namespace eng {
 class Node;
@@ -55,12 +55,11 @@ class CareerBot : public eng::System {
         : target_(matches),
           out_(&out),
           settings_(settings),
-          actions_(&managerActions_),
+          screenActions_([this](eng::Node* n) { return TapNode(n); }),
           rewards_(out, [this](eng::Node* n) { return TapNode(n); }) {}
 
-    // Purchases go through these instead of straight to the managers (not owned; must outlive
-    // the bot).
-    void SetSpendActions(SpendActions& actions) { actions_ = &actions; }
+    // The visits its own purchases made to the gym and the shop.
+    const ScreenSpendActions::Visits& SpendVisits() const { return screenActions_.Made(); }
 
     void frameBegin(eng::Engine&) override { Step(); }
 
@@ -115,8 +114,7 @@ class CareerBot : public eng::System {
     int revives_ = 0;
     std::string opponent_;
     FightBot fightBot_;
-    ManagerSpendActions managerActions_;
-    SpendActions* actions_;
+    ScreenSpendActions screenActions_;
     std::optional<Purchase> buying_;  // the purchase under way
     double spent_ = 0;
     int purchases_ = 0;

@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/UiRect.h"
 #include "game/ads/UIRevice.h"
 #include "game/bot/CareerBot.h"
+#include "game/bot/ScreenSpendActions.h"
 #include "game/bot/SpendAdvisor.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/Singleton.h"
@@ -28,11 +31,15 @@
 #include "game/progression/EquiptmentDataset.h"
 #include "game/progression/EquiptmentManger.h"
 #include "game/progression/LeaguageData.h"
+#include "game/progression/TutorialManager.h"
 #include "game/screens/UIFight.h"
 #include "game/screens/UIFinish.h"
 #include "game/screens/UIGameplay.h"
+#include "game/screens/UIGym.h"
 #include "game/screens/UILeage.h"
 #include "game/screens/UIPreShow.h"
+#include "game/screens/UIShop.h"
+#include "game/screens/UIUnlocked.h"
 #include "game/storage/XmlPath.h"
 #include "game/ui/IsOpen.h"
 #include "support/ScratchDir.h"
@@ -356,6 +363,21 @@ TEST(CareerScenario, AWholeSeasonWonEndsInTheRewardAndANewSeasonSavedInItsExactF
     ExpectBookedAsReported(booked[0]);
 }
 
+// Counts the openings of the gym, the shop and the unlocked notice, looking once a frame.
+struct Openings {
+    int gym = 0, shop = 0, notice = 0;
+    bool gymWas = false, shopWas = false, noticeWas = false;
+    void Look() {
+        Count(IsOpen<UIGym>(), gymWas, gym);
+        Count(IsOpen<UIShop>(), shopWas, shop);
+        Count(IsOpen<UIUnlocked>(), noticeWas, notice);
+    }
+    static void Count(bool now, bool& was, int& openings) {
+        openings += now && !was;
+        was = now;
+    }
+};
+
 // Coins at the league are spent before the match as the advisor says, through the wallet and
 // the player record, one line each, until nothing affordable helps; a bot told to keep its
 // coins buys nothing.
@@ -365,23 +387,27 @@ TEST(CareerScenario, TheBotSpendsItsCoinsAtTheLeagueBeforeTheMatch) {
         testsupport::ScratchDir saves;
         {
             std::ofstream wallet(fs::path(saves.path()) / "currency_data", std::ios::binary);
-            wallet << RecordText("CurrencyData", "  <coin>400</coin>\n");
+            wallet << RecordText("CurrencyData", "  <coin>1000</coin>\n");
         }
         Career c(saves.path());
         std::ostringstream out;
         CareerBot bot(1, out, {.spend = spend});
         bot.SetRewardVisits(false);  // the wallet then moves by purchases alone
         const EquiptmentManger* shop = nullptr;
-        // Until the bot presses PLAY: the shopping happens at the league before it.
-        for (int frame = 0; frame < 60 * 30 && !IsOpen<UIPreShow>(); ++frame) {
+        // Until the bot presses PLAY: the shopping happens at the league before it, on the
+        // gym's and the shop's screens, which open and close again for each purchase.
+        Openings seen;
+        for (int frame = 0; frame < 60 * 120 && !IsOpen<UIPreShow>(); ++frame) {
             bot.Step();
             c.driver->frames(1);
+            seen.Look();
         }
         ASSERT_TRUE(IsOpen<UIPreShow>()) << out.str();
+        EXPECT_FALSE(IsOpen<UIShop>() || IsOpen<UIGym>() || IsOpen<UIUnlocked>());
         shop = Singleton<EquiptmentManger>::Instance();
         ASSERT_TRUE(shop && shop->equiptmentDataset);
         const PlayerData& player = *c.cm()->GetPlayerData();
-        EXPECT_EQ(c.coins(), 400 - bot.Spent());
+        EXPECT_EQ(c.coins(), 1000 - bot.Spent());
         if (!spend) {
             EXPECT_EQ(bot.Purchases(), 0);
             EXPECT_EQ(out.str(), "");
@@ -413,9 +439,11 @@ TEST(CareerScenario, TheBotSpendsItsCoinsAtTheLeagueBeforeTheMatch) {
         std::string line;
         int bought = 0;
         int trained = 0;
+        int wore = 0;
         std::map<const Slot*, int> lastBought;
         while (std::getline(lines, line)) {
             if (line.rfind("trained ", 0) == 0) ++trained;
+            if (line.rfind("wore ", 0) == 0) ++wore;
             if (line.rfind("bought ", 0) != 0) continue;
             ++bought;
             bool found = false;
@@ -434,12 +462,104 @@ TEST(CareerScenario, TheBotSpendsItsCoinsAtTheLeagueBeforeTheMatch) {
         for (const auto& [slot, index] : lastBought) EXPECT_EQ((*slot->data)->equipted, index);
         EXPECT_EQ(bought + trained, bot.Purchases()) << out.str();
         EXPECT_EQ(trained, (player.critRate - 10) + (player.stunRate - 10));
+        // Each purchase was one visit to its screen, each item bought showed its notice.
+        EXPECT_EQ(seen.gym, trained);
+        EXPECT_EQ(seen.shop, bought + wore);
+        EXPECT_EQ(seen.notice, bought);
+        EXPECT_GT(bot.SpendVisits().drags, 0) << "an item beyond the five cells shown";
         // The record on disk is the one in memory.
         PlayerData saved;
         ASSERT_TRUE(XmlPath::TryLoadByPlatform("player_data", saved));
         EXPECT_EQ(saved.glove->equipted, player.glove->equipted);
         EXPECT_EQ(saved.hair->unlockeds, player.hair->unlockeds);
     }
+}
+
+// One purchase after another on the real screens, tapped as the career bot taps (a press, the
+// release on the next frame, 20 frames to settle): trainings in the gym, gear in the shop (the
+// last cell of a tab dragged into view first), wearing an owned item, and purchases the
+// wallet cannot pay, which change nothing and leave the hub as it was. The first visits'
+// hints are tapped away.
+TEST(CareerScenario, PurchasesGoThroughTheGymAndTheShopScreens) {
+    Career c;
+    c.driver->seconds(1.2f);
+    ASSERT_TRUE(IsOpen<UILeage>());
+    const EquiptmentManger* shop = Singleton<EquiptmentManger>::Instance();
+    ASSERT_TRUE(shop && shop->equiptmentDataset);
+    const EquiptmentDataset& cat = *shop->equiptmentDataset;
+    ASSERT_EQ(cat.gloves.size(), 10u);
+    ASSERT_EQ(cat.hairs.size(), 10u);
+    const int glovesPrice = cat.gloves[9].price;
+    // Two trainings at 100, the last gloves, and 80 left: less than any further purchase here.
+    ASSERT_GT(cat.hairs[9].price, 80);
+    Singleton<CurrencyManager>::Instance()->Collect(Currency::coin, 200 + glovesPrice + 80);
+    std::optional<eng::Vec2> release;
+    ScreenSpendActions actions([&](eng::Node* n) {
+        eng::UiRect* r = n ? n->get<eng::UiRect>() : nullptr;
+        if (!r) return false;
+        release = r->screenRect().center();
+        eng::input().pressPointer(*release);
+        return true;
+    });
+    const PlayerData& me = *c.cm()->GetPlayerData();
+    using Kind = Purchase::Kind;
+    using Status = SpendActions::Status;
+    struct Case {
+        const char* what;
+        Purchase purchase;
+        Status status;
+        int paid;
+        Openings seen;
+    };
+    const Purchase crit{.kind = Kind::crit, .price = 100, .rate = 11};
+    const Purchase stun{.kind = Kind::stun, .price = 100, .rate = 11};
+    const Purchase lastGloves{
+        .kind = Kind::item, .atlas = Atlas::gloves, .index = 9, .price = double(glovesPrice)};
+    const Purchase firstGloves{.kind = Kind::wear, .atlas = Atlas::gloves, .index = 0};
+    const Purchase lastHair{
+        .kind = Kind::item, .atlas = Atlas::hair, .index = 9, .price = double(cat.hairs[9].price)};
+    const Purchase crit12{.kind = Kind::crit, .price = 150, .rate = 12};  // after one training
+    const Case cases[] = {
+        {"crit", crit, Status::done, 100, {.gym = 1}},
+        {"stun", stun, Status::done, 100, {.gym = 1}},
+        {"the last gloves", lastGloves, Status::done, glovesPrice, {.shop = 1, .notice = 1}},
+        {"wear the first gloves", firstGloves, Status::done, 0, {.shop = 1}},
+        {"worn already", firstGloves, Status::failed, 0, {}},
+        {"hair beyond the wallet", lastHair, Status::failed, 0, {.shop = 1}},
+        {"crit beyond the wallet", crit12, Status::failed, 0, {.gym = 1}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const double before = c.coins();
+        Openings seen;
+        Status status = Status::busy;
+        for (int step = 0; step < 60 * 60 && status == Status::busy; ++step) {
+            status = actions.Apply(k.purchase);
+            c.driver->frames(1);
+            seen.Look();
+            if (release) {
+                eng::input().releasePointer(*release);
+                release.reset();
+                c.driver->frames(1);
+                for (int settle = 0; settle < 20; ++settle, seen.Look()) c.driver->frames(1);
+            }
+        }
+        EXPECT_EQ(status, k.status);
+        EXPECT_EQ(before - c.coins(), k.paid);
+        EXPECT_EQ(seen.gym, k.seen.gym);
+        EXPECT_EQ(seen.shop, k.seen.shop);
+        EXPECT_EQ(seen.notice, k.seen.notice);
+        EXPECT_TRUE(IsOpen<UILeage>());
+        EXPECT_FALSE(IsOpen<UIShop>() || IsOpen<UIGym>() || IsOpen<UIUnlocked>());
+    }
+    EXPECT_EQ(me.critRate, 11);
+    EXPECT_EQ(me.stunRate, 11);
+    EXPECT_TRUE(c.cm()->IsUnlocked(Atlas::gloves, 9));
+    EXPECT_TRUE(c.cm()->IsEquipted(Atlas::gloves, 0));
+    EXPECT_FALSE(c.cm()->IsUnlocked(Atlas::hair, 9));
+    EXPECT_GT(actions.Made().drags, 0);
+    const TutorialData& hints = Singleton<TutorialManager>::Instance()->GetData();
+    EXPECT_TRUE(hints.isCrit && hints.isStun && hints.isHp && hints.isPower);
 }
 
 TEST(CareerScenario, DisplayFightersOnThePodiumsKeepTheirLimbs) {

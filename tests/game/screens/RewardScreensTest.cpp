@@ -195,23 +195,23 @@ TEST_F(RewardScreensTest, AQuestClaimedOnThePanelPaysAndGrows) {
     EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest1/txtProgress"), "0/2");
     EXPECT_FALSE(ui.tap("UIManager/UIQuest/panel/list/quest1/btnClaim") && Coins() > 0);
     ASSERT_TRUE(ui.tap("UIManager/UIQuest/panel/list/quest0/btnClaim"));
-    EXPECT_EQ(Coins(), 150);
+    EXPECT_EQ(Coins(), 30);
     driver.frames(1);
     EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest0/txtProgress"), "3/6");
-    EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest0/txtReward"), "200");
+    EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest0/txtReward"), "70");
     EXPECT_EQ(
         Stored("quest_data"),
         PrefsText("QuestData", {"  <saveds>", "    <QuestSaved>", "      <kind>QUEST_A</kind>",
                                 "      <collected>3</collected>", "      <pupose>6</pupose>",
-                                "      <reward>200</reward>", "    </QuestSaved>",
+                                "      <reward>70</reward>", "    </QuestSaved>",
                                 "    <QuestSaved>", "      <kind>QUEST_B</kind>",
                                 "      <collected>0</collected>", "      <pupose>2</pupose>",
-                                "      <reward>100</reward>", "    </QuestSaved>", "  </saveds>"}));
+                                "      <reward>10</reward>", "    </QuestSaved>", "  </saveds>"}));
     // Closing at once lands the coins in the air: the hub's label counts them all.
     ui.pressBack();
     EXPECT_FALSE(IsOpen<UIQuest>());
     driver.seconds(2);
-    EXPECT_EQ(ui.text(std::string(kHub) + "/coins/txtCoin"), "150");
+    EXPECT_EQ(ui.text(std::string(kHub) + "/coins/txtCoin"), "30");
     EXPECT_FALSE(Badge("btnQuest"));
 }
 
