@@ -34,9 +34,14 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "support/TestDriver.h"
 #include "game/bot/FightBot.h"
+#include "game/core/ObjectManager.h"
+#include "game/core/Singleton.h"
+#include "game/fight/Enemy.h"
+#include "game/fight/GameManager.h"
+#include "game/fight/Player.h"
 #include "support/AllocationCounter.h"
+#include "support/TestDriver.h"
 
 namespace {
 
@@ -65,16 +70,38 @@ int TouchingContacts(const b2World& world) {
 // --- allocations --------------------------------------------------------------------
 
 void BM_MatchFrameAllocations(benchmark::State& state) {
-    std::int64_t total = 0, steadyTotal = 0, worst = 0;
-    int steadyFrames = 0, allocating = 0;
+    std::int64_t total = 0, steadyTotal = 0, worst = 0, playTotal = 0;
+    int steadyFrames = 0, allocating = 0, playFrames = 0, playHits = 0;
+    // Whether both fighters still stand, and their hit points together.
+    auto standing = [](float& hp) {
+        auto* game = ringside::Singleton<ringside::GameManager>::Instance();
+        auto* p = game && game->GetPlayer() ? game->GetPlayer()->get<ringside::Player>() : nullptr;
+        auto* e = game && game->GetEnemy() ? game->GetEnemy()->get<ringside::Enemy>() : nullptr;
+        hp = p && e ? p->hp + e->hp : 0;
+        return p && e && p->hp > 0 && e->hp > 0;
+    };
     for (auto _ : state) {
         auto driver = FightScene();
         ringside::FightBot bot;
+        bool playing = true;
         for (int i = 0; i < kMatchFrames; ++i) {
+            float hpBefore = 0;
+            playing = playing && standing(hpBefore);
+            const std::size_t instances = ringside::ObjectManager::objs().size();
             bot.Step();
             ringside::testing::AllocationCounter count;
             driver->frames(1);
             total += count.count();
+            // The match itself once its pools have grown: after 10 s, up to the knock-out
+            // (which opens the finish screen), leaving out frames where a pool built an
+            // instance.
+            float hpAfter = 0;
+            playing = playing && standing(hpAfter);
+            if (playing && i >= 600 && ringside::ObjectManager::objs().size() == instances) {
+                ++playFrames;
+                playTotal += count.count();
+                playHits += hpAfter != hpBefore;
+            }
             if (i < kSettleFrames) continue;
             ++steadyFrames;
             steadyTotal += count.count();
@@ -91,7 +118,13 @@ void BM_MatchFrameAllocations(benchmark::State& state) {
     bench::Summary::record("1 allocations per match frame (headless, after 1 s)",
                            static_cast<double>(steadyTotal) / std::max(1, steadyFrames), "0",
                            std::to_string(allocating) + " of " + std::to_string(steadyFrames) +
-                               " frames allocate (hits: effects, sounds)");
+                               " frames allocate (first sightings, the finish screen)");
+    state.counters["allocs_in_play_after_10s"] =
+        static_cast<double>(playTotal) / std::max(1, playFrames);
+    bench::Summary::record("1 allocations per match frame in play, pools grown (after 10 s)",
+                           static_cast<double>(playTotal) / std::max(1, playFrames), "0",
+                           std::to_string(playFrames) + " frames to the knock-out, " +
+                               std::to_string(playHits) + " with a hit");
 }
 BENCHMARK(BM_MatchFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -17,7 +17,10 @@ constexpr std::size_t kMaxLog = 1024;
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device)
     : device_(device ? std::move(device) : std::make_unique<SilentAudioDevice>()),
-      silent_(dynamic_cast<SilentAudioDevice*>(device_.get()) != nullptr) {}
+      silent_(dynamic_cast<SilentAudioDevice*>(device_.get()) != nullptr) {
+    // Its whole room at once, so starting a sound mid-match never grows it.
+    played_.reserve(kMaxLog);
+}
 
 AudioSystem* AudioSystem::current() {
     Engine* e = Engine::current();

@@ -1,7 +1,7 @@
 #pragma once
 // No sound output. A voice counts as playing for its clip's length of real time (forever
 // when looping), so players behave as they would with a sound device.
-#include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -9,9 +9,10 @@ namespace eng {
 
 class SilentAudioDevice : public AudioDevice {
   public:
+    SilentAudioDevice() { voices_.reserve(32); }  // more than a match ever sounds at once
     const char* name() const override { return "silent"; }
     VoiceId play(const AudioClip& clip, float gain, bool loop) override;
-    void stop(VoiceId voice) override { voices_.erase(voice); }
+    void stop(VoiceId voice) override;
     void setGain(VoiceId voice, float gain) override;
     bool playing(VoiceId voice) const override;
     void update() override;
@@ -26,7 +27,16 @@ class SilentAudioDevice : public AudioDevice {
         bool loop;
         float gain;
     };
-    std::unordered_map<VoiceId, Voice> voices_;
+    struct Entry {
+        VoiceId id;
+        Voice voice;
+    };
+    // Sounding voices by rising id (ids only grow, so starting one appends). A flat list keeps
+    // its room, so starting a voice in a busy match allocates nothing once it has grown.
+    std::vector<Entry> voices_;
+    std::vector<Entry>::iterator find(VoiceId voice);
+    std::vector<Entry>::const_iterator find(VoiceId voice) const;
+    static bool sounding(const Voice& v);
     VoiceId next_ = 1;
 };
 

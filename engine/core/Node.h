@@ -56,6 +56,9 @@ class Node final : public Object {
     std::size_t childCount() const { return children_.size(); }
     Node* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    // Room for n children without growing (a pool that parks its instances here keeps room for
+    // all of them, so parking one never allocates).
+    void reserveChildren(std::size_t n) { children_.reserve(n); }
     Node* findChild(std::string_view name) const;
     // Relative path: "a/b" below this node, ".." the parent, "." or "" this node.
     Node* find(std::string_view path) const;

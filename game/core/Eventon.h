@@ -12,15 +12,17 @@
 // Payloads: scalars (bool, enumerations) and the types marked with kEventByValue are passed by
 // value; every other type is a record passed as a pointer, and a null record is not delivered.
 //
-// The stored list is immutable. Subscribing builds a new list and swaps it in with a
-// compare-and-exchange loop, so it is safe from any thread without a lock (and allocates).
-// Trigger takes the list stored at that moment and walks it: it allocates nothing, and
-// subscriptions or removals made by a handler take effect from the next raise. A receiver
-// that is destroyed while subscribed stays in the list: unsubscribe in OnDisappear exactly what
-// was subscribed in OnAppear.
-#include <atomic>
+// Trigger walks the list as it stood when the raise began: subscriptions or removals made by
+// a handler take effect from the next raise. A list being walked is never edited; an edit then
+// copies it into a spare list and stores that one (copy-on-write). The lists are kept and
+// reused once their raises end, so after the first few raises have sized them, subscribing,
+// unsubscribing and raising allocate nothing (effects subscribe on every spawn in a match).
+// Edits and the start and end of a raise take a short lock, so any thread may subscribe; the
+// handlers run outside it. A receiver that is destroyed while subscribed stays in the list:
+// unsubscribe in OnDisappear exactly what was subscribed in OnAppear.
+#include <cstddef>
 #include <memory>
-#include <optional>
+#include <mutex>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -65,9 +67,15 @@ class Eventon {
         if constexpr (!kEventByValue<T>) {
             if (param == nullptr) return;
         }
-        const std::shared_ptr<const List> snapshot = list_.load(std::memory_order_acquire);
-        if (!snapshot) return;
-        for (const Entry& entry : *snapshot) {
+        List* snapshot = nullptr;
+        {
+            const std::lock_guard lock(mutex_);
+            snapshot = current_;
+            if (snapshot == nullptr || snapshot->entries.empty()) return;
+            ++snapshot->walkers;
+        }
+        // Nobody edits a list while it has walkers, so it is read without the lock.
+        for (const Entry& entry : snapshot->entries) {
             if (entry.companion) {
                 // Runs right behind its one-shot handler and takes both off the list.
                 Edit(RemoveOnce{entry.handler, true});
@@ -75,12 +83,14 @@ class Eventon {
                 entry.handler(param);
             }
         }
+        const std::lock_guard lock(mutex_);
+        --snapshot->walkers;
     }
 
     // Entries stored now, one-shot companions included. For diagnostics and tests.
     static std::size_t SubscriberCount() {
-        const std::shared_ptr<const List> snapshot = list_.load(std::memory_order_acquire);
-        return snapshot ? snapshot->size() : 0;
+        const std::lock_guard lock(mutex_);
+        return current_ ? current_->entries.size() : 0;
     }
 
   private:
@@ -90,41 +100,48 @@ class Eventon {
         Handler handler;
         bool companion = false;
     };
-    using List = std::vector<Entry>;
-    using ListPtr = std::shared_ptr<const List>;
+    using Entries = std::vector<Entry>;
 
-    // An edit builds the list that replaces the stored one; nullopt means there is nothing to
-    // change. An empty list is stored as null.
-    using Edited = std::optional<ListPtr>;
+    // One version of the subscriber list and the raises walking it now.
+    struct List {
+        Entries entries;
+        int walkers = 0;
+    };
 
     struct Append {
         Handler handler;
-        Edited operator()(const List* current) const {
-            auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-            next->push_back(Entry{handler, false});
-            return next;
+        bool operator()(Entries& entries) const {
+            entries.push_back(Entry{handler, false});
+            return true;
         }
+        bool Changes(const Entries&) const { return true; }
     };
 
     struct AppendOnce {
         Handler handler;
-        Edited operator()(const List* current) const {
-            auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-            next->push_back(Entry{handler, false});
-            next->push_back(Entry{handler, true});
-            return next;
+        bool operator()(Entries& entries) const {
+            entries.push_back(Entry{handler, false});
+            entries.push_back(Entry{handler, true});
+            return true;
         }
+        bool Changes(const Entries&) const { return true; }
     };
 
     struct RemoveLast {
         Handler handler;
-        Edited operator()(const List* current) const {
-            if (current == nullptr) return std::nullopt;
-            for (std::size_t i = current->size(); i-- > 0;) {
-                const Entry& entry = (*current)[i];
-                if (!entry.companion && entry.handler == handler) return Without(*current, i, i);
+        std::size_t Find(const Entries& entries) const {
+            for (std::size_t i = entries.size(); i-- > 0;) {
+                const Entry& entry = entries[i];
+                if (!entry.companion && entry.handler == handler) return i;
             }
-            return std::nullopt;
+            return kNone;
+        }
+        bool Changes(const Entries& entries) const { return Find(entries) != kNone; }
+        bool operator()(Entries& entries) const {
+            const std::size_t i = Find(entries);
+            if (i == kNone) return false;
+            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+            return true;
         }
     };
 
@@ -135,51 +152,61 @@ class Eventon {
     struct RemoveOnce {
         Handler handler;
         bool earliest = false;
-        Edited operator()(const List* current) const {
-            if (current == nullptr) return std::nullopt;
-            const std::size_t size = current->size();
+        // The positions of the plain entry (or kNone) and of the companion (or kNone).
+        std::pair<std::size_t, std::size_t> Find(const Entries& entries) const {
+            const std::size_t size = entries.size();
             for (std::size_t k = 0; k < size; ++k) {
                 const std::size_t c = earliest ? k : size - 1 - k;
-                const Entry& mark = (*current)[c];
+                const Entry& mark = entries[c];
                 if (!mark.companion || !(mark.handler == handler)) continue;
                 for (std::size_t h = c; h-- > 0;) {
-                    const Entry& entry = (*current)[h];
-                    if (!entry.companion && entry.handler == handler)
-                        return Without(*current, h, c);
+                    const Entry& entry = entries[h];
+                    if (!entry.companion && entry.handler == handler) return {h, c};
                 }
-                return Without(*current, c, c);
+                return {kNone, c};
             }
-            return std::nullopt;
+            return {kNone, kNone};
+        }
+        bool Changes(const Entries& entries) const { return Find(entries).second != kNone; }
+        bool operator()(Entries& entries) const {
+            const auto [h, c] = Find(entries);
+            if (c == kNone) return false;
+            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(c));
+            if (h != kNone) entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(h));
+            return true;
         }
     };
 
-    // The list without the entries at positions first and second (which may be the same).
-    static ListPtr Without(const List& list, std::size_t first, std::size_t second) {
-        const std::size_t dropped = first == second ? 1 : 2;
-        if (list.size() == dropped) return nullptr;
-        auto next = std::make_shared<List>();
-        next->reserve(list.size() - dropped);
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (i != first && i != second) next->push_back(list[i]);
-        }
-        return next;
-    }
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    // Builds the new list from the stored one and swaps it in if nobody changed the list in
-    // between; otherwise builds again from what is stored now.
+    // Applies the change to the stored list: in place when no raise is walking it, otherwise
+    // to a copy in a spare list that is then stored instead.
     template <class Change>
     static void Edit(const Change& change) {
-        ListPtr current = list_.load(std::memory_order_acquire);
-        for (;;) {
-            Edited next = change(current.get());
-            if (!next) return;
-            if (list_.compare_exchange_weak(current, std::move(*next), std::memory_order_acq_rel,
-                                            std::memory_order_acquire))
-                return;
+        const std::lock_guard lock(mutex_);
+        if (current_ == nullptr) current_ = Spare();
+        if (current_->walkers == 0) {
+            change(current_->entries);
+            return;
         }
+        if (!change.Changes(current_->entries)) return;
+        List* next = Spare();
+        next->entries = current_->entries;  // reuses the spare's room once it has grown
+        change(next->entries);
+        current_ = next;
     }
 
-    static constinit inline std::atomic<ListPtr> list_{nullptr};
+    // A list no raise walks and that is not the stored one; made the first time none is free.
+    static List* Spare() {
+        for (const std::unique_ptr<List>& list : lists_)
+            if (list.get() != current_ && list->walkers == 0) return list.get();
+        lists_.push_back(std::make_unique<List>());
+        return lists_.back().get();
+    }
+
+    static constinit inline std::mutex mutex_;
+    static constinit inline std::vector<std::unique_ptr<List>> lists_;
+    static constinit inline List* current_ = nullptr;
 };
 
 }  // namespace ringside

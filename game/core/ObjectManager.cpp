@@ -37,6 +37,14 @@ ObjectPooling* ObjectManager::Create(std::type_index kind, eng::Node* pool, eng:
     pooling->Init(kind, pool, asset->name());
     instance->setPosition(at);
     objs().emplace_back(pooling);
+    // Every instance of the pool may be parked under it at once: room for them all now, so
+    // giving one back mid-match never grows the pool's list of children.
+    if (pool) {
+        std::size_t parked = pool->children().size();
+        for (const eng::Ref<ObjectPooling>& entry : objs())
+            if (entry && entry->pool.get() == pool && entry->node()->parent() != pool) ++parked;
+        pool->reserveChildren(parked);
+    }
     return pooling;
 }
 

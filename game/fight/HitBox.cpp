@@ -1,6 +1,6 @@
 #include "game/fight/HitBox.h"
 
-#include <string>
+#include <string_view>
 
 #include "engine/core/Node.h"
 #include "engine/platform/Services.h"
@@ -86,9 +86,12 @@ void HitBox::onContactBegin(const eng::Contact& contact) {
     own->OnCollision(o.recoil, o.attackerBlock);
 
     // The struck fighter's label: its name as entered for this match.
-    const std::string name = !characters ? std::string()
-                             : player    ? characters->enemy.name.value_or("")
-                                         : characters->player.name.value_or("");
+    // Viewed where it is stored: a copy of a long name would allocate on every hit.
+    std::string_view name;
+    if (characters) {
+        const auto& entered = player ? characters->enemy.name : characters->player.name;
+        if (entered) name = *entered;
+    }
     const auto total = static_cast<float>(target->GetTotalHp());
     PunchEvent punch{&o, target, c,
                      HitPointsEvent{player ? Character::Enemy : Character::Player, name,

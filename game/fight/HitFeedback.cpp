@@ -34,6 +34,21 @@ eng::Vec2 ToUiPool(eng::Vec2 world, eng::Node* uiPool) {
     return canvas ? canvas->screenToWorld(px) : px;
 }
 
+// The effects' asset paths, made once: a path this long built for each hit would allocate.
+const std::string& StunPath() {
+    static const std::string path = "Prefab/Object/Vfx/vfx_stun";
+    return path;
+}
+const std::string& SplashPath() {
+    static const std::string path = "Prefab/Object/Vfx/vfx_water_hit";
+    return path;
+}
+const std::string& TextPath(bool crit) {
+    static const std::string hit = "Prefab/Object/Vfx/txt_hit";
+    static const std::string critHit = "Prefab/Object/Vfx/txt_crit_hit";
+    return crit ? critHit : hit;
+}
+
 }  // namespace
 
 void ShowHitFeedback(PunchEvent* punch) {
@@ -50,8 +65,8 @@ void ShowHitFeedback(PunchEvent* punch) {
         for (const auto& child : head->children())
             if (Vfx* v = child->get<Vfx>(); v && child->activeSelf()) stars = v;
         if (!stars)
-            if (eng::Node* fx = ObjectManager::Call(game->node(), head->position(),
-                                                    "Prefab/Object/Vfx/vfx_stun", true)) {
+            if (eng::Node* fx =
+                    ObjectManager::Call(game->node(), head->position(), StunPath(), true)) {
                 fx->setParent(head, true);
                 fx->setLocalScale(eng::Vec3::one());
                 fx->setPosition(head->position());
@@ -65,14 +80,12 @@ void ShowHitFeedback(PunchEvent* punch) {
     Eventon<VibrateEvent>::Trigger(VibrateEvent{});
     const eng::Vec2 s = ToUiPool(c, uiPool);
     const float scale = o.crit ? 2.0f : 1.0f;
-    if (eng::Node* splash =
-            ObjectManager::Call(uiPool, {s, 0}, "Prefab/Object/Vfx/vfx_water_hit", true)) {
+    if (eng::Node* splash = ObjectManager::Call(uiPool, {s, 0}, SplashPath(), true)) {
         splash->setParent(game->node(), true);
         splash->setPosition({c, 0});
         splash->setLocalScale({scale, scale, scale});
     }
-    const char* textPath = o.crit ? "Prefab/Object/Vfx/txt_crit_hit" : "Prefab/Object/Vfx/txt_hit";
-    if (eng::Node* text = ObjectManager::Call(uiPool, {s, 0}, textPath, true)) {
+    if (eng::Node* text = ObjectManager::Call(uiPool, {s, 0}, TextPath(o.crit), true)) {
         text->setParent(uiPool, true);
         text->setPosition({s, 0});
         text->setLocalScale({scale, scale, scale});

@@ -1,14 +1,15 @@
-// The per-frame path of a match allocates nothing. A bot plays a whole match; every frame well
-// after the last hit or sound (those start effects and voices, which may still fill pools) is
-// counted, so a per-frame allocation anywhere in the engine or the match shows up here.
+// The per-frame path of a match allocates nothing. A bot plays a whole match and its frames are
+// counted: away from hits, and then every frame up to the knock-out, hits included, except
+// those in which an effect pool built a new instance.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/render/DrawList.h"
 #include "game/bot/FightBot.h"
-#include "tests/game/fight/FightFixture.h"
+#include "game/core/ObjectManager.h"
 #include "support/AllocationCounter.h"
+#include "tests/game/fight/FightFixture.h"
 
 namespace ringside::testing {
 namespace {
@@ -43,6 +44,39 @@ TEST_F(MatchFrameAllocationTest, FramesAwayFromHitsAllocateNothing) {
     EXPECT_TRUE(allocating.empty())
         << allocating.size() << " of " << quiet << " quiet frames allocated, the first at frame "
         << (allocating.empty() ? -1 : allocating.front());
+}
+
+// Hits spawn effects (which subscribe to the game state), hit texts and voices and raise the
+// punch to the HUD. Once the pools and lists have grown to the match's busiest moment (the
+// first ten seconds show every kind of effect), none of that allocates.
+TEST_F(MatchFrameAllocationTest, EveryFrameOfAMatchAllocatesNothingOnceThePoolsHaveGrown) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under AddressSanitizer routine frames are not pooled (so it sees them)";
+#endif
+    eng::DrawList::recordSources = false;
+    FightBot bot;
+    constexpr int kWarmUp = 600;  // frames
+    int counted = 0, hits = 0;
+    std::vector<int> allocating;
+    for (int frame = 0; frame < 7200; ++frame) {
+        if (ThePlayer()->hp <= 0 || TheEnemy()->hp <= 0) break;  // the finish screen opens
+        const float hpBefore = ThePlayer()->hp + TheEnemy()->hp;
+        const std::size_t instances = ObjectManager::objs().size();
+        bot.Step();
+        AllocationCounter count;
+        driver->frames(1);
+        const long long made = count.count();
+        // A knock-out opens the finish screen, and a pool may build an instance it lacks.
+        if (ThePlayer()->hp <= 0 || TheEnemy()->hp <= 0) break;
+        if (frame < kWarmUp || ObjectManager::objs().size() != instances) continue;
+        ++counted;
+        if (ThePlayer()->hp + TheEnemy()->hp != hpBefore) ++hits;
+        if (made > 0) allocating.push_back(frame);
+    }
+    EXPECT_GE(hits, 5) << "too few hits counted to say anything";
+    EXPECT_TRUE(allocating.empty()) << allocating.size() << " of " << counted << " frames (" << hits
+                                    << " with a hit) allocated, the first at frame "
+                                    << (allocating.empty() ? -1 : allocating.front());
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ enum class ProbeLeft { A };
 enum class ProbeRight { A };
 enum class ProbeThreads { A };
 enum class ProbeAlloc { A };
+enum class ProbeChurn { A };
+enum class ProbeSpawn { A };
 struct ProbeRecord {
     int value = 0;
 };
@@ -357,12 +359,17 @@ TEST(EventonTest, DispatchAllocatesNothing) {
         }
         EXPECT_EQ(allocations.count(), 0);
     }
-    // The counter itself works: a subscription builds a new list.
+    // The counter itself works: the first subscription to a type makes its list.
+    struct Fresh {
+        void OnEvent(ProbeChurn) {}
+    } fresh;
     {
         testing::AllocationCounter allocations;
-        Bus::EventStatic += MakeHandler(&counters[0], &Counter::OnEvent);
+        Eventon<ProbeChurn>::EventStatic += MakeHandler(&fresh, &Fresh::OnEvent);
         EXPECT_GT(allocations.count(), 0);
     }
+    Eventon<ProbeChurn>::EventStatic -= MakeHandler(&fresh, &Fresh::OnEvent);
+    Bus::EventStatic += MakeHandler(&counters[0], &Counter::OnEvent);
     EXPECT_EQ(counters[0].calls, 100);
     EXPECT_EQ(reader.calls, 100);
 
@@ -370,6 +377,57 @@ TEST(EventonTest, DispatchAllocatesNothing) {
     for (std::size_t i = 1; i < counters.size(); ++i)
         Bus::EventStatic -= MakeHandler(&counters[i], &Counter::OnEvent);
     Eventon<ProbeRecord>::EventStatic -= MakeHandler(&reader, &Reader::OnRecord);
+    EXPECT_EQ(Bus::SubscriberCount(), 0u);
+}
+
+// Effects subscribe when they spawn and leave when they end, many times a match, often from
+// inside a raise: once the lists have grown to the busiest moment, that churn allocates nothing.
+TEST(EventonTest, SubscribingAgainOnceTheListsHaveGrownAllocatesNothing) {
+    using Bus = Eventon<ProbeSpawn>;
+    struct Effect {
+        int calls = 0;
+        void OnEvent(ProbeSpawn) { ++calls; }
+    };
+    std::vector<Effect> effects(8);
+    Effect outside, once;
+    // Inside every raise the oldest of four effects leaves, a new one joins and a one-shot is
+    // armed for the next raise.
+    struct Spawner {
+        std::vector<Effect>* effects;
+        Effect* once;
+        std::size_t next = 0;
+        void OnEvent(ProbeSpawn) {
+            Bus::EventStatic -= MakeHandler(&(*effects)[next % 8], &Effect::OnEvent);
+            Bus::EventStatic += MakeHandler(&(*effects)[(next + 4) % 8], &Effect::OnEvent);
+            Bus::EventDynamic += MakeHandler(once, &Effect::OnEvent);
+            ++next;
+        }
+    } spawner{&effects, &once};
+    Bus::EventStatic += MakeHandler(&spawner, &Spawner::OnEvent);
+    for (std::size_t i = 0; i < 4; ++i)
+        Bus::EventStatic += MakeHandler(&effects[i], &Effect::OnEvent);
+    Bus::EventStatic += MakeHandler(&outside, &Effect::OnEvent);
+    auto cycle = [&] {
+        Bus::Trigger(ProbeSpawn::A);
+        Bus::EventStatic -= MakeHandler(&outside, &Effect::OnEvent);  // and outside a raise
+        Bus::EventStatic += MakeHandler(&outside, &Effect::OnEvent);
+    };
+    for (int i = 0; i < 16; ++i) cycle();  // the lists grow to their size here
+    {
+        testing::AllocationCounter allocations;
+        for (int i = 0; i < 200; ++i) cycle();
+        EXPECT_EQ(allocations.count(), 0);
+    }
+    // The spawner, four effects, the outside one and the armed one-shot with its companion:
+    // nothing lost or doubled, and every raise reached the one-shot armed before it.
+    EXPECT_EQ(Bus::SubscriberCount(), 8u);
+    EXPECT_EQ(once.calls, 215);
+    EXPECT_EQ(outside.calls, 216);
+
+    Bus::EventStatic -= MakeHandler(&spawner, &Spawner::OnEvent);
+    Bus::EventStatic -= MakeHandler(&outside, &Effect::OnEvent);
+    Bus::Trigger(ProbeSpawn::A);  // takes the armed one-shot
+    for (auto& effect : effects) Bus::EventStatic -= MakeHandler(&effect, &Effect::OnEvent);
     EXPECT_EQ(Bus::SubscriberCount(), 0u);
 }
 
