@@ -86,8 +86,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
                  "With --autoplay: the bot never buys gear or training between matches");
     cli.add_flag("--idle", out.idle,
                  "With --autoplay: the bot never touches the stick (it still taps the screens)");
-    cli.add_flag("--no-rewards", out.noRewards,
-                 "With --autoplay: the bot leaves the daily reward, the wheel and the quests alone");
+    cli.add_flag(
+        "--no-rewards", out.noRewards,
+        "With --autoplay: the bot leaves the daily reward, the wheel and the quests alone");
     cli.add_option("--open", out.open,
                    "Open a screen over the league: " + ringside::ScreenOpener::Names())
         ->check([](const std::string& s) {

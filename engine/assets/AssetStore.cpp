@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kMaxDepth = 64;  // nesting of nodes and template instances
-const std::set<std::string> kNodeKeys = {"name",  "active",     "tag",      "layer",   "position",
-                                         "rotation", "scale",   "components", "children", "template"};
+const std::set<std::string> kNodeKeys = {"name",     "active",   "tag",   "layer",
+                                         "position", "rotation", "scale", "components",
+                                         "children", "template"};
 
 std::string readFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -142,15 +143,16 @@ void AssetStore::validateNode(const Json& j, const std::string& file, const std:
     if (!j.is_object()) throw AssetError(where + ": expected a node object");
     for (auto& [key, value] : j.items())
         if (!kNodeKeys.count(key)) throw AssetError(where + ": unknown node key '" + key + "'");
-    if (j.contains("name") && !j["name"].is_string()) throw AssetError(where + "/name: expected text");
+    if (j.contains("name") && !j["name"].is_string())
+        throw AssetError(where + "/name: expected text");
     if (j.contains("active") && !j["active"].is_boolean())
         throw AssetError(where + "/active: expected true or false");
     if (j.contains("layer")) {
         const Json& l = j["layer"];
         if (l.is_string() && layerIndex(l.get<std::string>()) < 0)
             throw AssetError(where + "/layer: unknown layer '" + l.get<std::string>() + "'");
-        if (!l.is_string() && !(l.is_number_integer() && l.get<long long>() >= 0 &&
-                                l.get<long long>() < 32))
+        if (!l.is_string() &&
+            !(l.is_number_integer() && l.get<long long>() >= 0 && l.get<long long>() < 32))
             throw AssetError(where + "/layer: expected a layer name or a number 0..31");
     }
     if (j.contains("template")) {
@@ -186,8 +188,7 @@ void AssetStore::validateNode(const Json& j, const std::string& file, const std:
 }
 
 std::unique_ptr<Node> AssetStore::buildNode(const Json& j, const std::string& file,
-                                            const std::string& ptr, BuildContext& ctx,
-                                            int depth) {
+                                            const std::string& ptr, BuildContext& ctx, int depth) {
     if (depth > kMaxDepth) throw AssetError(file + ": " + ptr + ": nodes nested too deeply");
     std::unique_ptr<Node> node;
     if (j.contains("template")) {
@@ -235,7 +236,8 @@ std::unique_ptr<Node> AssetStore::buildNode(const Json& j, const std::string& fi
         const Json& comps = j["components"];
         for (std::size_t i = 0; i < comps.size(); ++i) {
             const Json& c = comps[i];
-            const ComponentType* ct = ComponentRegistry::instance().find(c["type"].get<std::string>());
+            const ComponentType* ct =
+                ComponentRegistry::instance().find(c["type"].get<std::string>());
             Component* comp = ct->create(*node);
             for (auto& [key, value] : c.items()) {
                 if (key == "type") continue;
@@ -247,8 +249,8 @@ std::unique_ptr<Node> AssetStore::buildNode(const Json& j, const std::string& fi
     if (j.contains("children")) {
         const Json& kids = j["children"];
         for (std::size_t i = 0; i < kids.size(); ++i)
-            node->addChild(buildNode(kids[i], file, ptr + "/children/" + std::to_string(i), ctx,
-                                     depth + 1));
+            node->addChild(
+                buildNode(kids[i], file, ptr + "/children/" + std::to_string(i), ctx, depth + 1));
     }
     return node;
 }
@@ -312,8 +314,9 @@ void AssetStore::buildScene(const std::string& name, Scene& scene) {
     BuildContext ctx;
     std::vector<std::unique_ptr<Node>> built;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        built.push_back(namingJsonErrors(
-            ctx, [&] { return buildNode(nodes[i], *file, "/nodes/" + std::to_string(i), ctx, 0); }));
+        built.push_back(namingJsonErrors(ctx, [&] {
+            return buildNode(nodes[i], *file, "/nodes/" + std::to_string(i), ctx, 0);
+        }));
         ctx.roots.push_back(built.back().get());
     }
     ctx.resolveAll();
@@ -341,8 +344,8 @@ std::vector<std::string> AssetStore::listTemplates(const std::string& folder) co
     const fs::path base = fs::path(root_) / dir;
     std::error_code ec;
     if (!fs::is_directory(base, ec)) return out;
-    for (auto it = fs::recursive_directory_iterator(base, ec); it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(base, ec);
+         it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (ec) break;
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         fs::path rel = fs::relative(it->path(), fs::path(root_), ec);

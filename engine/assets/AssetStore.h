@@ -24,7 +24,7 @@ namespace eng {
 class Scene;
 
 class Template {
-public:
+  public:
     Template(std::string path, std::string name, Json root)
         : path_(std::move(path)), name_(std::move(name)), root_(std::move(root)) {}
     const std::string& path() const { return path_; }
@@ -33,7 +33,7 @@ public:
     const Json& json() const { return root_; }
     bool storedActive() const { return root_.value("active", true); }
 
-private:
+  private:
     std::string path_;
     std::string name_;
     Json root_;
@@ -44,7 +44,7 @@ private:
 Json parseJsonFile(const std::string& file);
 
 class AssetStore {
-public:
+  public:
     void setRoot(std::string root);
     const std::string& root() const { return root_; }
     // Counts the calls of setRoot, so caches of things found under the root can tell.
@@ -72,7 +72,7 @@ public:
 
     void clearCache() { cache_.clear(); }
 
-private:
+  private:
     std::optional<std::string> fileFor(const std::string& path,
                                        std::initializer_list<const char*> exts) const;
     void validateNode(const Json& j, const std::string& file, const std::string& pointer,

@@ -50,7 +50,9 @@ namespace fields {
 void failAt(const std::string& where, const std::string& expected) {
     throw AssetError(where + ": expected " + expected);
 }
-void fail(const BuildContext& ctx, const std::string& expected) { failAt(ctx.where, expected); }
+void fail(const BuildContext& ctx, const std::string& expected) {
+    failAt(ctx.where, expected);
+}
 
 void read(const Json& j, bool& v, BuildContext& ctx) {
     if (!j.is_boolean()) fail(ctx, "true or false");
@@ -95,7 +97,8 @@ void read(const Json& j, Color& v, BuildContext& ctx) {
             try {
                 const unsigned long x = std::stoul(s.substr(1), nullptr, 16);
                 if (s.size() == 7)
-                    v = {((x >> 16) & 255) / 255.0f, ((x >> 8) & 255) / 255.0f, (x & 255) / 255.0f, 1};
+                    v = {((x >> 16) & 255) / 255.0f, ((x >> 8) & 255) / 255.0f, (x & 255) / 255.0f,
+                         1};
                 else
                     v = {((x >> 24) & 255) / 255.0f, ((x >> 16) & 255) / 255.0f,
                          ((x >> 8) & 255) / 255.0f, (x & 255) / 255.0f};
@@ -105,10 +108,12 @@ void read(const Json& j, Color& v, BuildContext& ctx) {
         }
         fail(ctx, "a colour \"#rrggbb\" or \"#rrggbbaa\"");
     }
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) fail(ctx, "[r, g, b] or [r, g, b, a] in 0..1");
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4))
+        fail(ctx, "[r, g, b] or [r, g, b, a] in 0..1");
     for (auto& e : j)
         if (!e.is_number()) fail(ctx, "[r, g, b, a] of numbers");
-    v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+    v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+         j.size() == 4 ? j[3].get<float>() : 1.0f};
 }
 
 }  // namespace fields

@@ -31,7 +31,7 @@ using Json = nlohmann::json;
 // Collects reference fields while a template is built; they are resolved once the whole
 // instance exists, so a field may point at a node that is built later.
 class BuildContext {
-public:
+  public:
     using Resolve = std::function<void(Node* target)>;
     std::string where;  // "file: /json/pointer" of the value being read, for messages
     // Roots of what is being built; a path that starts with "/" is looked up from them.
@@ -42,7 +42,7 @@ public:
     // Resolves every collected reference; a path that names no node is an error.
     void resolveAll();
 
-private:
+  private:
     struct Pending {
         Node* from;
         std::string path;
@@ -85,7 +85,7 @@ using EnumNames = std::vector<std::pair<const char*, E>>;
 
 template <class T>
 class Fields {
-public:
+  public:
     using Setter = std::function<void(T&, const Json&, BuildContext&)>;
 
     // Plain values, Ref<Node>, Ref<Component type>, and vectors of those.
@@ -117,7 +117,7 @@ public:
 
     const std::map<std::string, Setter>& setters() const { return setters_; }
 
-private:
+  private:
     template <class V>
     static void readInto(T& obj, V& field, const Json& j, BuildContext& ctx) {
         if constexpr (IsRef<V>::value) {
@@ -129,16 +129,19 @@ private:
             if (!j.is_string()) fields::fail(ctx, "a node path (text)");
             V* slot = &field;
             Ref<T> self(&obj);
-            ctx.later(obj.node(), j.get<std::string>(), ctx.where, [slot, self, where = ctx.where](Node* n) {
-                if (!self) return;
-                if constexpr (std::is_same_v<Target, Node>) {
-                    *slot = V(n);
-                } else {
-                    Target* t = n->get<Target>();
-                    if (!t) fields::failAt(where, "a node that carries the referenced component");
-                    *slot = V(t);
-                }
-            });
+            ctx.later(obj.node(), j.get<std::string>(), ctx.where,
+                      [slot, self, where = ctx.where](Node* n) {
+                          if (!self) return;
+                          if constexpr (std::is_same_v<Target, Node>) {
+                              *slot = V(n);
+                          } else {
+                              Target* t = n->get<Target>();
+                              if (!t)
+                                  fields::failAt(where,
+                                                 "a node that carries the referenced component");
+                              *slot = V(t);
+                          }
+                      });
         } else if constexpr (IsVector<V>::value) {
             using Item = typename IsVector<V>::Item;
             if (!j.is_array()) fields::fail(ctx, "a list");
@@ -162,16 +165,19 @@ private:
             if (!j.is_string()) fields::fail(ctx, "a node path (text)");
             std::vector<Item>* vec = &list;
             Ref<T> self(&obj);
-            ctx.later(obj.node(), j.get<std::string>(), ctx.where, [vec, i, self, where = ctx.where](Node* n) {
-                if (!self) return;
-                if constexpr (std::is_same_v<Target, Node>) {
-                    (*vec)[i] = Item(n);
-                } else {
-                    Target* t = n->get<Target>();
-                    if (!t) fields::failAt(where, "a node that carries the referenced component");
-                    (*vec)[i] = Item(t);
-                }
-            });
+            ctx.later(obj.node(), j.get<std::string>(), ctx.where,
+                      [vec, i, self, where = ctx.where](Node* n) {
+                          if (!self) return;
+                          if constexpr (std::is_same_v<Target, Node>) {
+                              (*vec)[i] = Item(n);
+                          } else {
+                              Target* t = n->get<Target>();
+                              if (!t)
+                                  fields::failAt(where,
+                                                 "a node that carries the referenced component");
+                              (*vec)[i] = Item(t);
+                          }
+                      });
         } else {
             Item v{};
             fields::read(j, v, ctx);
@@ -184,14 +190,14 @@ private:
 
 struct ComponentType {
     std::string name;
-    std::type_index cppType = typeid(void);  // the C++ class registered under name
+    std::type_index cppType = typeid(void);   // the C++ class registered under name
     std::function<Component*(Node&)> create;  // adds a fresh component to the node
     std::function<void(Component&, const std::string& field, const Json&, BuildContext&)> set;
     std::function<bool(const std::string& field)> hasField;
 };
 
 class ComponentRegistry {
-public:
+  public:
     static ComponentRegistry& instance();
 
     template <class T>
@@ -216,17 +222,17 @@ public:
     const ComponentType* findByType(std::type_index type) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, ComponentType> types_;
 };
 
 }  // namespace eng
 
 // Registers a component type under its class name. With a static `describe(Fields<T>&)`:
-#define ENG_REGISTER_COMPONENT(Type)                                                  \
-    [[maybe_unused]] static const bool kEngRegistered_##Type =                        \
+#define ENG_REGISTER_COMPONENT(Type)                           \
+    [[maybe_unused]] static const bool kEngRegistered_##Type = \
         ::eng::ComponentRegistry::instance().registerType<Type>(#Type, &Type::describe)
 // Without fields:
-#define ENG_REGISTER_COMPONENT_PLAIN(Type)             \
+#define ENG_REGISTER_COMPONENT_PLAIN(Type)                     \
     [[maybe_unused]] static const bool kEngRegistered_##Type = \
         ::eng::ComponentRegistry::instance().registerType<Type>(#Type)

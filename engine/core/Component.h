@@ -22,23 +22,23 @@ class Routine;
 class RoutineHandle;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
     Node* node() const { return node_; }
     template <class T>
     T* get() const;  // a sibling component (defined in Node.h)
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class Node;
     friend class Scene;
     Node* node_ = nullptr;
 };
 
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Active in the scene and enabled: the state in which it gets frame calls.
@@ -50,7 +50,7 @@ public:
     void stopRoutine(const RoutineHandle& handle);
     void stopAllRoutines();
 
-protected:
+  protected:
     virtual void onCreated() {}
     virtual void onActivated() {}
     virtual void onStarted() {}
@@ -60,7 +60,7 @@ protected:
     virtual void onDeactivated() {}
     virtual void onDestroyed() {}
 
-private:
+  private:
     friend class Node;
     friend class Scene;
     void handleNodeActive();    // node became (or is) active in the scene

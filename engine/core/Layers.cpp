@@ -21,7 +21,8 @@ std::array<std::string, 32>& names() {
 int layerIndex(std::string_view name) {
     auto& n = names();
     for (int i = 0; i < 32; ++i)
-        if (!n[static_cast<std::size_t>(i)].empty() && n[static_cast<std::size_t>(i)] == name) return i;
+        if (!n[static_cast<std::size_t>(i)].empty() && n[static_cast<std::size_t>(i)] == name)
+            return i;
     return -1;
 }
 

@@ -9,6 +9,8 @@ namespace eng {
 int layerIndex(std::string_view name);
 std::string layerName(int index);
 void defineLayer(std::string_view name, int index);
-inline unsigned layerBit(int index) { return index >= 0 && index < 32 ? 1u << index : 0u; }
+inline unsigned layerBit(int index) {
+    return index >= 0 && index < 32 ? 1u << index : 0u;
+}
 
 }  // namespace eng

@@ -15,7 +15,7 @@ struct ObjectId {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -29,18 +29,18 @@ public:
     static Object* find(ObjectId id);
     static std::size_t liveCount();
 
-protected:
+  protected:
     friend class Scene;
     friend class Node;
     bool destroying_ = false;
 
-private:
+  private:
     ObjectId id_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: implicit, reads like a pointer
     Ref(T* object) : id_(object ? object->id() : ObjectId{}) {}  // NOLINT
@@ -59,7 +59,7 @@ public:
     bool operator==(const T* o) const { return get() == o; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
-private:
+  private:
     ObjectId id_;
 };
 

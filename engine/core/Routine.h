@@ -33,7 +33,7 @@ struct WaitUntil {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -44,8 +44,8 @@ public:
         double remaining = 0;        // seconds left for Scaled / Real
         long long issuedFrame = -1;  // frame in which the wait was issued
         std::function<bool()> until;
-        Handle child;                // nested routine being awaited
-        Handle parent;               // set on a nested routine
+        Handle child;   // nested routine being awaited
+        Handle parent;  // set on a nested routine
 
         // Routine frames come from free lists kept per size, so a routine started every
         // second (a clock's tick) allocates nothing once one of its size has ended.
@@ -82,7 +82,7 @@ public:
     // Gives up ownership of the coroutine frame (the scheduler takes it).
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     void reset();
     Handle handle_;
@@ -90,14 +90,14 @@ private:
 
 // Names a started routine so it can be stopped. Empty when the routine never started.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::uint64_t id) : id_(id) {}
     std::uint64_t id() const { return id_; }
     explicit operator bool() const { return id_ != 0; }
     bool operator==(const RoutineHandle&) const = default;
 
-private:
+  private:
     std::uint64_t id_ = 0;
 };
 

@@ -24,8 +24,12 @@ Scene::~Scene() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-Scene* Scene::current() { return gCurrent; }
-void Scene::setCurrent(Scene* scene) { gCurrent = scene; }
+Scene* Scene::current() {
+    return gCurrent;
+}
+void Scene::setCurrent(Scene* scene) {
+    gCurrent = scene;
+}
 
 Node* Scene::createNode(std::string name, Node* parent) {
     return adopt(std::make_unique<Node>(std::move(name)), parent);
@@ -48,7 +52,8 @@ Node* Scene::adopt(std::unique_ptr<Node> node, Node* parent) {
 }
 
 std::unique_ptr<Node> Scene::takeRoot(Node* node) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [node](auto& p) { return p.get() == node; });
+    auto it =
+        std::find_if(roots_.begin(), roots_.end(), [node](auto& p) { return p.get() == node; });
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<Node> n = std::move(*it);
     roots_.erase(it);
@@ -67,8 +72,12 @@ Node* Scene::find(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::registerBehaviour(Behaviour* b) { behaviours_.emplace_back(b); }
-void Scene::queueStart(Behaviour* b) { pendingStart_.emplace_back(b); }
+void Scene::registerBehaviour(Behaviour* b) {
+    behaviours_.emplace_back(b);
+}
+void Scene::queueStart(Behaviour* b) {
+    pendingStart_.emplace_back(b);
+}
 
 void Scene::destroy(Node* node) {
     if (!node || node->isDestroying()) return;
@@ -135,7 +144,8 @@ void Scene::runStarts() {
         pendingStart_.clear();
         for (auto& ref : batch) {
             Behaviour* b = ref.get();
-            if (!b || b->started_ || !b->live_) continue;  // an inactive one is queued again on activation
+            if (!b || b->started_ || !b->live_)
+                continue;  // an inactive one is queued again on activation
             b->started_ = true;
             b->onStarted();
         }
@@ -212,7 +222,8 @@ RoutineHandle Scene::startRoutine(Behaviour* owner, Routine routine) {
     runningRoutines().push_back(id);
     const bool done = resumeChain(h);
     runningRoutines().pop_back();
-    auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& e) { return e.id == id; });
+    auto it =
+        std::find_if(routines_.begin(), routines_.end(), [id](auto& e) { return e.id == id; });
     if (it == routines_.end()) return {};  // stopped meanwhile (frame already freed)
     if (done || it->ownerKey == nullptr) {
         destroyChain(it->handle);
@@ -253,7 +264,9 @@ void Scene::stopRoutinesOf(const Behaviour* owner) {
     }
 }
 
-std::size_t Scene::routineCount() const { return routines_.size(); }
+std::size_t Scene::routineCount() const {
+    return routines_.size();
+}
 
 void Scene::runRoutines() {
     const Time& t = time();
@@ -262,7 +275,8 @@ void Scene::runRoutines() {
     for (std::size_t i = 0; i < n; ++i) ids->push_back(routines_[i].id);
 
     for (std::uint64_t id : *ids) {
-        auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& e) { return e.id == id; });
+        auto it =
+            std::find_if(routines_.begin(), routines_.end(), [id](auto& e) { return e.id == id; });
         if (it == routines_.end() || it->ownerKey == nullptr) continue;
         Behaviour* owner = it->owner.get();
         if (!owner || !owner->node() || !owner->node()->activeInHierarchy()) {
@@ -276,7 +290,9 @@ void Scene::runRoutines() {
         bool ready = false;
         switch (p.wait) {
             case Routine::WaitKind::None:
-            case Routine::WaitKind::Frame: ready = true; break;
+            case Routine::WaitKind::Frame:
+                ready = true;
+                break;
             case Routine::WaitKind::Scaled:
                 p.remaining -= t.deltaTime;
                 ready = p.remaining <= 1e-6;
@@ -285,8 +301,11 @@ void Scene::runRoutines() {
                 p.remaining -= t.realDeltaTime;
                 ready = p.remaining <= 1e-6;
                 break;
-            case Routine::WaitKind::Until: ready = !p.until || p.until(); break;
-            case Routine::WaitKind::Child: break;
+            case Routine::WaitKind::Until:
+                ready = !p.until || p.until();
+                break;
+            case Routine::WaitKind::Child:
+                break;
         }
         if (!ready) continue;
         runningRoutines().push_back(id);

@@ -12,7 +12,7 @@
 namespace eng {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name = "Scene");
     ~Scene();
     Scene(const Scene&) = delete;
@@ -68,7 +68,7 @@ public:
     static Scene* current();
     static void setCurrent(Scene* scene);
 
-private:
+  private:
     friend class Node;
     friend class Behaviour;
     void registerBehaviour(Behaviour* b);

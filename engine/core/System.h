@@ -6,7 +6,7 @@ class Engine;
 class Scene;
 
 class System {
-public:
+  public:
     virtual ~System() = default;
     // After events were polled, before any behaviour runs.
     virtual void frameBegin(Engine&) {}

@@ -16,11 +16,11 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     // Primary pointer (left mouse button, or the first finger).
-    bool pointerDown() const { return down_; }    // pressed this frame
-    bool pointerHeld() const { return held_; }    // held (including the frame it was pressed)
-    bool pointerUp() const { return up_; }        // released this frame
+    bool pointerDown() const { return down_; }  // pressed this frame
+    bool pointerHeld() const { return held_; }  // held (including the frame it was pressed)
+    bool pointerUp() const { return up_; }      // released this frame
     Vec2 pointerPosition() const { return position_; }
     // Fingers on the screen this frame (mouse presses do not count).
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -55,7 +55,7 @@ public:
     void pressFullscreenToggle() { fullscreenToggle_ = true; }
     void setFocus(bool focus);
 
-private:
+  private:
     bool down_ = false, held_ = false, up_ = false;
     Vec2 position_;
     std::vector<Touch> touches_;

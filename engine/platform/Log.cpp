@@ -13,10 +13,14 @@ LogSink& sink() {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -31,8 +35,12 @@ void logMessage(LogLevel level, std::string_view text) {
                  text.data());
 }
 
-void setMinLogLevel(LogLevel level) { gMinLevel = level; }
-LogLevel minLogLevel() { return gMinLevel; }
+void setMinLogLevel(LogLevel level) {
+    gMinLevel = level;
+}
+LogLevel minLogLevel() {
+    return gMinLevel;
+}
 
 LogSink setLogSink(LogSink s) {
     LogSink old = std::move(sink());

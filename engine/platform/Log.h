@@ -12,10 +12,18 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
 void logMessage(LogLevel level, std::string_view text);
-inline void logDebug(std::string_view text) { logMessage(LogLevel::Debug, text); }
-inline void logInfo(std::string_view text) { logMessage(LogLevel::Info, text); }
-inline void logWarning(std::string_view text) { logMessage(LogLevel::Warning, text); }
-inline void logError(std::string_view text) { logMessage(LogLevel::Error, text); }
+inline void logDebug(std::string_view text) {
+    logMessage(LogLevel::Debug, text);
+}
+inline void logInfo(std::string_view text) {
+    logMessage(LogLevel::Info, text);
+}
+inline void logWarning(std::string_view text) {
+    logMessage(LogLevel::Warning, text);
+}
+inline void logError(std::string_view text) {
+    logMessage(LogLevel::Error, text);
+}
 
 // Messages below this level are dropped (default: Info).
 void setMinLogLevel(LogLevel level);

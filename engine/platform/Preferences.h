@@ -6,7 +6,7 @@
 namespace eng {
 
 class Preferences {
-public:
+  public:
     virtual ~Preferences() = default;
     virtual bool has(const std::string& key) const = 0;
     virtual std::optional<std::string> get(const std::string& key) const = 0;

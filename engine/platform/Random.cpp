@@ -6,7 +6,9 @@ namespace eng {
 
 Random::Random(std::uint64_t s) : engine_(s) {}
 
-void Random::seed(std::uint64_t s) { engine_.seed(s); }
+void Random::seed(std::uint64_t s) {
+    engine_.seed(s);
+}
 
 int Random::range(int min, int max) {
     if (max <= min) return min;

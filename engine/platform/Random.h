@@ -6,7 +6,7 @@
 namespace eng {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x5eed);
     void seed(std::uint64_t seed);
     // An int in [min, max); returns min when max <= min.
@@ -14,7 +14,7 @@ public:
     // A float in [min, max] (both ends possible); returns min when max <= min.
     float range(float min, float max);
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

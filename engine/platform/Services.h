@@ -1,7 +1,7 @@
 #pragma once
 // The platform services every part of the game may reach: paths, preferences, the local
-// clock, the shared random generator and network reachability. One set per process; the engine fills it at
-// start-up and tests replace pieces of it.
+// clock, the shared random generator and network reachability. One set per process; the engine
+// fills it at start-up and tests replace pieces of it.
 #include <functional>
 #include <memory>
 #include <string>

@@ -94,7 +94,8 @@ Vec2 Camera::worldToScreen(Vec2 world) const {
 Vec2 Camera::screenToWorld(Vec2 px) const {
     const Vec2 c = node()->position().xy();
     const float ppu = pixelsPerUnit();
-    return {c.x + (px.x - screen().width * 0.5f) / ppu, c.y - (px.y - screen().height * 0.5f) / ppu};
+    return {c.x + (px.x - screen().width * 0.5f) / ppu,
+            c.y - (px.y - screen().height * 0.5f) / ppu};
 }
 
 }  // namespace eng

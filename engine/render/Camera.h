@@ -3,17 +3,17 @@
 // area, orthographicSize * 2 units tall, fitted whole into the window and centred (the
 // screens fit the same way): a window of another shape sees more around it, which the
 // render system covers with letterbox bars.
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/assets/ComponentRegistry.h"
 
 namespace eng {
 
 class Camera : public Behaviour {
-public:
+  public:
     float orthographicSize = 5;  // half the view height, world units
     Color background{0.08f, 0.09f, 0.12f, 1};
-    int depth = 0;               // cameras draw in ascending depth
+    int depth = 0;  // cameras draw in ascending depth
 
     static void describe(Fields<Camera>& f);
 

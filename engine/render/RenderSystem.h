@@ -91,7 +91,7 @@ class RenderSystem : public System {
     std::vector<SortItem> items_;  // the sprites of the frame being drawn
     int nextPassId_ = 1;
     std::vector<Ref<SpriteRenderer>> sprites_;  // in the order they became active
-    std::vector<Ref<Node>> claimed_;  // roots whose sprites another pass draws
+    std::vector<Ref<Node>> claimed_;            // roots whose sprites another pass draws
     bool isClaimed(const Node* n) const;
     bool rescan_ = true;
     bool listWanted_ = true;  // pick up renderers that were active before this system existed

@@ -3,8 +3,8 @@
 namespace eng {
 
 struct Screen {
-    int width = 1280;   // pixels
-    int height = 720;   // pixels
+    int width = 1280;  // pixels
+    int height = 720;  // pixels
     // Screens are laid out against this landscape reference and scaled to fit the window;
     // what does not fill the window is letterboxed.
     static constexpr float kReferenceWidth = 1920;

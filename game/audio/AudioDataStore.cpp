@@ -8,7 +8,9 @@ namespace {
 constexpr const char* kKey = "audio_data";
 }
 
-std::string audioDataFile() { return XmlPath::PlatformFile(kKey); }
+std::string audioDataFile() {
+    return XmlPath::PlatformFile(kKey);
+}
 
 AudioDataStore fileAudioDataStore() {
     AudioDataStore s;

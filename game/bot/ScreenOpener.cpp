@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/core/Node.h"
-#include "game/screens/UICheckIn.h"
 #include "game/ads/UIFortune.h"
-#include "game/screens/UIGym.h"
+#include "game/screens/UICheckIn.h"
 #include "game/screens/UIDisconnect.h"
+#include "game/screens/UIGym.h"
 #include "game/screens/UILeage.h"
 #include "game/screens/UILeageReward.h"
 #include "game/screens/UIPause.h"

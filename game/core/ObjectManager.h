@@ -13,7 +13,7 @@
 namespace ringside {
 
 class ObjectManager {
-public:
+  public:
     ObjectManager() = delete;
 
     // Every ObjectPooling ever created here, in creation order; destroyed ones are dropped
@@ -34,7 +34,7 @@ public:
         return InitOfKind(typeid(T), pool, local, path, isActive);
     }
 
-private:
+  private:
     static eng::Node* CallOfKind(std::type_index kind, eng::Node* pool, eng::Vec3 local,
                                  const std::string& path, bool isActive);
     static eng::Node* InitOfKind(std::type_index kind, eng::Node* pool, eng::Node* local,

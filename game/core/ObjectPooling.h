@@ -10,11 +10,11 @@
 namespace ringside {
 
 class ObjectPooling : public eng::Component {
-public:
+  public:
     std::type_index type = typeid(eng::Node);  // the kind requested at creation (part of the key)
-    eng::Ref<eng::Node> pool;                  // parent it was created under; parked there on return
-    eng::Vec3 scale = eng::Vec3::one();        // local scale right after creation
-    std::string objName;                       // the asset's name (part of the key)
+    eng::Ref<eng::Node> pool;            // parent it was created under; parked there on return
+    eng::Vec3 scale = eng::Vec3::one();  // local scale right after creation
+    std::string objName;                 // the asset's name (part of the key)
 
     void Init(std::type_index kind, eng::Node* poolNode, std::string name);
     // Parks the instance under its pool with its original scale and deactivates it.

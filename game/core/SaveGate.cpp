@@ -8,7 +8,11 @@ SaveSwitch& saveSwitch() {
 }
 }  // namespace
 
-bool SaveAllowed() { return saveSwitch() ? saveSwitch()() : true; }
-void SetSaveSwitch(SaveSwitch check) { saveSwitch() = check; }
+bool SaveAllowed() {
+    return saveSwitch() ? saveSwitch()() : true;
+}
+void SetSaveSwitch(SaveSwitch check) {
+    saveSwitch() = check;
+}
 
 }  // namespace ringside

@@ -9,7 +9,7 @@ namespace ringside {
 
 template <class T>
 class Singleton {
-public:
+  public:
     Singleton() = delete;
 
     static T* Instance() {
@@ -20,7 +20,7 @@ public:
         return mInstance.get();
     }
 
-private:
+  private:
     static inline eng::Ref<T> mInstance;
 };
 

@@ -9,7 +9,7 @@
 namespace ringside {
 
 class ToggleBehaviour : public eng::Behaviour {
-protected:
+  protected:
     virtual void OnAppear() = 0;
     virtual void OnCyclic() = 0;
     virtual void OnDisappear() = 0;
@@ -20,7 +20,7 @@ protected:
 
 // Inert: does nothing on any of the three calls.
 class Tester : public ToggleBehaviour {
-protected:
+  protected:
     void OnAppear() override {}
     void OnCyclic() override {}
     void OnDisappear() override {}

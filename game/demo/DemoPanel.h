@@ -14,7 +14,7 @@
 namespace ringside {
 
 class DemoPanel : public eng::Behaviour {
-public:
+  public:
     eng::Ref<eng::UiButton> button;
     eng::Ref<eng::UiSlider> slider;
     eng::Ref<eng::UiText> label;
@@ -25,10 +25,10 @@ public:
 
     static void describe(eng::Fields<DemoPanel>& f);
 
-protected:
+  protected:
     void onStarted() override;
 
-private:
+  private:
     void ShowValue(float value);
 };
 

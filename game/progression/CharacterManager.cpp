@@ -118,12 +118,23 @@ EquiptmentData* CharacterManager::Slot(Atlas atlas) {
     if (!playerData) return nullptr;
     std::optional<EquiptmentData>* slot = nullptr;
     switch (atlas) {
-        case Atlas::hair: slot = &playerData->hair; break;
-        case Atlas::shirt: slot = &playerData->shirt; break;
-        case Atlas::gloves: slot = &playerData->glove; break;
-        case Atlas::pant: slot = &playerData->pant; break;
-        case Atlas::shoes: slot = &playerData->shoe; break;
-        default: return nullptr;
+        case Atlas::hair:
+            slot = &playerData->hair;
+            break;
+        case Atlas::shirt:
+            slot = &playerData->shirt;
+            break;
+        case Atlas::gloves:
+            slot = &playerData->glove;
+            break;
+        case Atlas::pant:
+            slot = &playerData->pant;
+            break;
+        case Atlas::shoes:
+            slot = &playerData->shoe;
+            break;
+        default:
+            return nullptr;
     }
     return *slot ? &**slot : nullptr;
 }
@@ -163,7 +174,8 @@ bool CharacterManager::IsUnlocked(Atlas atlas, int index) const {
     if (atlas == Atlas::skin) return playerData->skin == index;
     if (atlas == Atlas::face) return playerData->face == index;
     const EquiptmentData* slot = Slot(atlas);
-    return slot && std::find(slot->unlockeds.begin(), slot->unlockeds.end(), index) != slot->unlockeds.end();
+    return slot && std::find(slot->unlockeds.begin(), slot->unlockeds.end(), index) !=
+                       slot->unlockeds.end();
 }
 
 bool CharacterManager::IsEquipted(Atlas atlas, int index) const {
@@ -352,7 +364,8 @@ std::vector<std::string> CharacterManager::GetChampions() {
             }
             eng::logInfo("took over the league of an older version");
             std::vector<std::string> names;
-            for (const LeagueBase& row : *leagueData->bases) names.push_back(row.champion.value_or(""));
+            for (const LeagueBase& row : *leagueData->bases)
+                names.push_back(row.champion.value_or(""));
             return names;
         }
     }

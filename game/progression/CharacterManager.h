@@ -25,7 +25,7 @@ class Node;
 namespace ringside {
 
 class CharacterManager : public eng::Behaviour {
-public:
+  public:
     static constexpr const char* kPlayerChampion = "PLAYER";
 
     std::optional<EnemyDataset> enemyDataset;
@@ -78,10 +78,10 @@ public:
     static PlayerData DefaultPlayerData();
     static LeaguageData EmptyLeague();
 
-protected:
+  protected:
     void onStarted() override { Init(); }
 
-private:
+  private:
     LeagueRanking ranking;
     FighterSpawner spawner;
 

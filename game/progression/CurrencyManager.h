@@ -8,7 +8,7 @@
 namespace ringside {
 
 class CurrencyManager : public eng::Behaviour {
-public:
+  public:
     CurrencyData currencyData;
 
     static void describe(eng::Fields<CurrencyManager>&) {}
@@ -19,10 +19,10 @@ public:
     void Pay(Currency currency, double value);
     double GetCurrency(Currency currency) const;
 
-protected:
+  protected:
     void onActivated() override;
 
-private:
+  private:
     void Save();
 };
 

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "engine/assets/AssetError.h"
-#include "engine/core/Math.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Math.h"
 
 namespace ringside {
 
 class DatasetReader {
-public:
-    DatasetReader(const eng::Json& json, std::string where) : json_(json), where_(std::move(where)) {}
+  public:
+    DatasetReader(const eng::Json& json, std::string where)
+        : json_(json), where_(std::move(where)) {}
 
     const eng::Json& json() const { return json_; }
     const std::string& where() const { return where_; }
@@ -37,7 +38,7 @@ public:
     }
     [[noreturn]] void fail(const char* key, const char* expected) const;
 
-private:
+  private:
     const eng::Json& json_;
     std::string where_;
 };

@@ -78,7 +78,8 @@ std::optional<LeagueDataset> LeagueDataset::Load(const std::string& path) {
             for (std::size_t i = 0; i < json["champions"].size(); ++i) {
                 const eng::Json& c = json["champions"][i];
                 if (!c.is_string())
-                    throw eng::AssetError(path + "/champions/" + std::to_string(i) + ": expected a name");
+                    throw eng::AssetError(path + "/champions/" + std::to_string(i) +
+                                          ": expected a name");
                 d.champions.push_back(c.get<std::string>());
             }
         }

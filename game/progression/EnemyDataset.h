@@ -12,7 +12,8 @@ struct EnemyData {
     float attackDelay = 0;                // seconds between two lunges
     int critRate = 0;                     // percent 0..100
     int stunRate = 0;                     // percent 0..100
-    int skin = 0, face = 0, hair = 0, shirt = 0, glove = 0, pant = 0, shoe = 0;  // catalogue indices
+    int skin = 0, face = 0, hair = 0, shirt = 0, glove = 0, pant = 0,
+        shoe = 0;  // catalogue indices
     // Kit shown instead of the shirt, gloves and trunks above, for looks only: the items
     // above still give the hit points and power. -1: their own.
     int lookShirt = -1, lookGlove = -1, lookPant = -1;
@@ -21,7 +22,7 @@ struct EnemyData {
 class EquiptmentDataset;
 
 class EnemyDataset {
-public:
+  public:
     std::vector<EnemyData> enemies;
 
     static constexpr const char* kPath = "Dataset/Enemy Dataset";
@@ -36,7 +37,7 @@ public:
 };
 
 class LeagueDataset {
-public:
+  public:
     std::vector<std::string> champions;  // one season's opponents, in first-season order
 
     static constexpr const char* kPath = "Dataset/League Dataset";

@@ -40,10 +40,14 @@ void ReadPieces(const eng::Json& j, ShirtRenderer* r, eng::Node* from, eng::Buil
     const std::string base = ctx.where;
     for (auto& [key, value] : j.items()) {
         ctx.where = base + "/" + key;
-        if (key == "sprBody") ReadRef(value, &r->sprBody, from, ctx, self);
-        else if (key == "sprUppers") ReadRefs(value, &r->sprUppers, from, ctx, self);
-        else if (key == "sprLowers") ReadRefs(value, &r->sprLowers, from, ctx, self);
-        else eng::fields::fail(ctx, "one of sprBody, sprUppers, sprLowers");
+        if (key == "sprBody")
+            ReadRef(value, &r->sprBody, from, ctx, self);
+        else if (key == "sprUppers")
+            ReadRefs(value, &r->sprUppers, from, ctx, self);
+        else if (key == "sprLowers")
+            ReadRefs(value, &r->sprLowers, from, ctx, self);
+        else
+            eng::fields::fail(ctx, "one of sprBody, sprUppers, sprLowers");
     }
     ctx.where = base;
 }
@@ -73,13 +77,20 @@ void Equiptment::describe(eng::Fields<Equiptment>& f) {
         const std::string base = ctx.where;
         for (auto& [key, value] : j.items()) {
             ctx.where = base + "/" + key;
-            if (key == "face") ReadRef(value, &r.face, e.node(), ctx, self);
-            else if (key == "hair") ReadRef(value, &r.hair, e.node(), ctx, self);
-            else if (key == "shirt") ReadPieces(value, &r.shirt, e.node(), ctx, self);
-            else if (key == "gloves") ReadRefs(value, &r.gloves, e.node(), ctx, self);
-            else if (key == "pant") ReadPieces(value, &r.pant, e.node(), ctx, self);
-            else if (key == "shoes") ReadRefs(value, &r.shoes, e.node(), ctx, self);
-            else eng::fields::fail(ctx, "one of face, hair, shirt, gloves, pant, shoes");
+            if (key == "face")
+                ReadRef(value, &r.face, e.node(), ctx, self);
+            else if (key == "hair")
+                ReadRef(value, &r.hair, e.node(), ctx, self);
+            else if (key == "shirt")
+                ReadPieces(value, &r.shirt, e.node(), ctx, self);
+            else if (key == "gloves")
+                ReadRefs(value, &r.gloves, e.node(), ctx, self);
+            else if (key == "pant")
+                ReadPieces(value, &r.pant, e.node(), ctx, self);
+            else if (key == "shoes")
+                ReadRefs(value, &r.shoes, e.node(), ctx, self);
+            else
+                eng::fields::fail(ctx, "one of face, hair, shirt, gloves, pant, shoes");
         }
         ctx.where = base;
     });
@@ -184,8 +195,12 @@ void Equiptment::ShowLook(const EnemyData& e) {
     }
 }
 
-int Equiptment::GetHp() const { return Capped(shirt.hp + pant.hp); }
-int Equiptment::GetPower() const { return Capped(hair.power + glove.power + shoe.power); }
+int Equiptment::GetHp() const {
+    return Capped(shirt.hp + pant.hp);
+}
+int Equiptment::GetPower() const {
+    return Capped(hair.power + glove.power + shoe.power);
+}
 
 void Equiptment::SetHurt(bool isHurt) {
     auto* r = equiptmentRenderer.face.get();

@@ -45,7 +45,7 @@ struct EquiptmentRenderer {
 };
 
 class Equiptment : public eng::Behaviour {
-public:
+  public:
     eng::Color skin{0, 0, 0, 0};
     Face face;
     Hair hair;
@@ -78,7 +78,7 @@ public:
     void SetHurt(bool isHurt);
     eng::Node* GetHead() const;
 
-private:
+  private:
     EquiptmentManger* EquiptmentMng();
     eng::Ref<EquiptmentManger> mEquiptmentMng;
 };

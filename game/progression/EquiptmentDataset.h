@@ -55,7 +55,7 @@ struct Shoe {
 };
 
 class EquiptmentDataset {
-public:
+  public:
     std::vector<Skin> skins;
     std::vector<Face> faces;
     std::vector<Hair> hairs;
@@ -83,7 +83,7 @@ public:
     int GetPant() const { return static_cast<int>(pants.size()); }
     int GetShoe() const { return static_cast<int>(shoes.size()); }
 
-private:
+  private:
     template <class T>
     static T At(const std::vector<T>& list, int index) {
         return index >= 0 && static_cast<std::size_t>(index) < list.size()

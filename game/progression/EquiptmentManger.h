@@ -10,23 +10,37 @@
 namespace ringside {
 
 class EquiptmentManger : public eng::Behaviour {
-public:
+  public:
     std::optional<EquiptmentDataset> equiptmentDataset;
 
     static void describe(eng::Fields<EquiptmentManger>&) {}
 
-    Skin GetSkin(int index) const { return equiptmentDataset ? equiptmentDataset->GetSkin(index) : Skin{}; }
-    Face GetFace(int index) const { return equiptmentDataset ? equiptmentDataset->GetFace(index) : Face{}; }
-    Hair GetHair(int index) const { return equiptmentDataset ? equiptmentDataset->GetHair(index) : Hair{}; }
-    Shirt GetShirt(int index) const { return equiptmentDataset ? equiptmentDataset->GetShirt(index) : Shirt{}; }
-    Glove GetGlove(int index) const { return equiptmentDataset ? equiptmentDataset->GetGlove(index) : Glove{}; }
-    Pant GetPant(int index) const { return equiptmentDataset ? equiptmentDataset->GetPant(index) : Pant{}; }
-    Shoe GetShoe(int index) const { return equiptmentDataset ? equiptmentDataset->GetShoe(index) : Shoe{}; }
+    Skin GetSkin(int index) const {
+        return equiptmentDataset ? equiptmentDataset->GetSkin(index) : Skin{};
+    }
+    Face GetFace(int index) const {
+        return equiptmentDataset ? equiptmentDataset->GetFace(index) : Face{};
+    }
+    Hair GetHair(int index) const {
+        return equiptmentDataset ? equiptmentDataset->GetHair(index) : Hair{};
+    }
+    Shirt GetShirt(int index) const {
+        return equiptmentDataset ? equiptmentDataset->GetShirt(index) : Shirt{};
+    }
+    Glove GetGlove(int index) const {
+        return equiptmentDataset ? equiptmentDataset->GetGlove(index) : Glove{};
+    }
+    Pant GetPant(int index) const {
+        return equiptmentDataset ? equiptmentDataset->GetPant(index) : Pant{};
+    }
+    Shoe GetShoe(int index) const {
+        return equiptmentDataset ? equiptmentDataset->GetShoe(index) : Shoe{};
+    }
     // Entries in the category; 0 when the catalogue did not load. std::out_of_range naming
     // "atlas" for a value outside the seven categories.
     int GetNumber(Atlas atlas) const;
 
-protected:
+  protected:
     void onActivated() override;
 };
 

@@ -7,7 +7,7 @@
 namespace ringside {
 
 class TutorialManager : public eng::Behaviour {
-public:
+  public:
     TutorialData data;
 
     static void describe(eng::Fields<TutorialManager>&) {}
@@ -19,7 +19,7 @@ public:
     // Writes the record when saving is allowed, and raises it on the bus in every case.
     void Save();
 
-protected:
+  protected:
     void onActivated() override;
 };
 

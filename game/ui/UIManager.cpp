@@ -8,8 +8,8 @@
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
-#include "game/fight/PlayGate.h"
 #include "engine/ui/UiButton.h"
+#include "game/fight/PlayGate.h"
 #include "game/ui/UiLinks.h"
 
 namespace ringside {

@@ -49,7 +49,8 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
 #if defined(__linux__) && !defined(__ANDROID__)
     // On a Linux desktop the display is named in the environment; without one there is no
     // point asking SDL (it would try every driver and print its own complaints).
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
         logInfo("no display (DISPLAY and WAYLAND_DISPLAY are not set): running without a window");
         return nullptr;
     }
@@ -317,9 +318,8 @@ void SdlBackend::handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEWHEEL:
             if (e.wheel.which != SDL_TOUCH_MOUSEID)
-                in.turnWheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
-                                                    ? -e.wheel.y
-                                                    : e.wheel.y));
+                in.turnWheel(static_cast<float>(
+                    e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
             break;
         // Finger positions come normalised to the window (0..1).
         case SDL_FINGERDOWN:

@@ -17,7 +17,8 @@ void fontconfigDirs(const std::string& file, std::vector<std::string>& out) {
     std::ostringstream ss;
     ss << in.rdbuf();
     const std::string text = ss.str();
-    for (std::size_t at = text.find("<dir"); at != std::string::npos; at = text.find("<dir", at + 4)) {
+    for (std::size_t at = text.find("<dir"); at != std::string::npos;
+         at = text.find("<dir", at + 4)) {
         const std::size_t open = text.find('>', at);
         const std::size_t close = text.find("</dir>", at);
         if (open == std::string::npos || close == std::string::npos || close < open) break;

@@ -8,8 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
-#include "support/TestDriver.h"
 #include "support/LogCapture.h"
+#include "support/TestDriver.h"
 
 using namespace eng;
 

@@ -5,15 +5,15 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Layers.h"
 #include "engine/platform/Log.h"
-#include "support/TestDriver.h"
 #include "support/LogCapture.h"
+#include "support/TestDriver.h"
 
 using namespace eng;
 
 namespace {
 
 class Probe : public Behaviour {
-public:
+  public:
     float speed = 0;
     int count = 0;
     std::string label;
@@ -32,7 +32,7 @@ public:
         f.add("other", &Probe::other);
     }
 
-protected:
+  protected:
     void onCreated() override { targetSetWhenCreated = static_cast<bool>(target); }
 };
 ENG_REGISTER_COMPONENT(Probe);

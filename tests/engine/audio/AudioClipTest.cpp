@@ -9,8 +9,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Log.h"
-#include "support/TestDriver.h"
 #include "support/LogCapture.h"
+#include "support/TestDriver.h"
 
 using namespace eng;
 namespace fs = std::filesystem;

@@ -9,10 +9,10 @@ using namespace eng;
 namespace {
 
 class PressWatcher : public Behaviour {
-public:
+  public:
     int downs = 0, ups = 0, backs = 0;
 
-protected:
+  protected:
     void onFrame() override {
         downs += input().pointerDown();
         ups += input().pointerUp();

@@ -16,11 +16,11 @@ std::vector<std::string>& journal() {
 }
 
 class Recorder : public Behaviour {
-public:
+  public:
     std::string tag = "r";
     int frames = 0;
 
-protected:
+  protected:
     void onCreated() override { journal().push_back(tag + ":created"); }
     void onActivated() override { journal().push_back(tag + ":activated"); }
     void onStarted() override { journal().push_back(tag + ":started"); }
@@ -30,7 +30,7 @@ protected:
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal().clear(); }
     TestDriver driver;
 };
@@ -46,8 +46,8 @@ TEST_F(LifecycleTest, ParentActivationReachesChildrenAndStartWaitsForTheFrame) {
     EXPECT_TRUE(journal().empty()) << "nothing runs while the parent is inactive";
 
     parent->setActive(true);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"p:created", "p:activated", "c:created",
-                                                   "c:activated"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"p:created", "p:activated", "c:created", "c:activated"}));
     driver.frames(1);
     EXPECT_EQ(journal().size(), 6u);
     EXPECT_EQ(journal()[4], "p:started");

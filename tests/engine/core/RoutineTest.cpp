@@ -10,7 +10,7 @@ using namespace eng;
 namespace {
 
 class Runner : public Behaviour {
-public:
+  public:
     std::vector<long long> marks;  // frame numbers at which the routine reached a mark
 
     Routine waits(float scaled, float real) {

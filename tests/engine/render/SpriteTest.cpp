@@ -9,8 +9,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
-#include "support/TestDriver.h"
 #include "support/LogCapture.h"
+#include "support/TestDriver.h"
 
 using namespace eng;
 namespace fs = std::filesystem;

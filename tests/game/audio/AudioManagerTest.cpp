@@ -16,8 +16,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/SaveGate.h"
-#include "support/TestDriver.h"
 #include "support/LogCapture.h"
+#include "support/TestDriver.h"
 
 using namespace ringside;
 using eng::AudioClipPtr;

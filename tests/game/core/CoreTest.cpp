@@ -15,12 +15,12 @@ namespace {
 const std::string kFixtures = std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/assets";
 
 class PoolProbe : public ToggleBehaviour {
-public:
+  public:
     int appear = 0, cyclic = 0, disappear = 0;
     eng::Vec3 positionAtAppear;
     static void describe(eng::Fields<PoolProbe>&) {}
 
-protected:
+  protected:
     void OnAppear() override {
         ++appear;
         positionAtAppear = node()->position();
@@ -67,7 +67,7 @@ TEST(SingletonTest, FindsCachesAndSearchesAgainAfterDestruction) {
 }
 
 class PoolTest : public ::testing::Test {
-protected:
+  protected:
     eng::TestDriver driver{kFixtures};
     eng::Node* pool = driver.scene().createNode("pool");
 };

@@ -27,12 +27,15 @@ TEST(DemoSceneTest, RagdollsLandInOnePieceAndTheControlsWork) {
             ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << body->node()->path();
             EXPECT_GT(p.y, -10.5f) << body->node()->path() << " fell through the floor";
             EXPECT_LT(std::fabs(p.x), 21.0f) << body->node()->path() << " left between the walls";
-            EXPECT_LT(body->velocity().length(), 10.0f) << body->node()->path() << " is flying about";
+            EXPECT_LT(body->velocity().length(), 10.0f)
+                << body->node()->path() << " is flying about";
         }
         // No limb torn off: every hand stays within an arm's length of the torso.
         const eng::Vec2 torso = boxer->position().xy();
-        for (const char* glove : {"upperArmRight/forearmRight/gloveRight", "upperArmLeft/forearmLeft/gloveLeft"})
-            EXPECT_LT(eng::Vec2::distance(boxer->find(glove)->position().xy(), torso), 6.0f) << glove;
+        for (const char* glove :
+             {"upperArmRight/forearmRight/gloveRight", "upperArmLeft/forearmLeft/gloveLeft"})
+            EXPECT_LT(eng::Vec2::distance(boxer->find(glove)->position().xy(), torso), 6.0f)
+                << glove;
     }
 
     eng::UiDriver ui(driver);

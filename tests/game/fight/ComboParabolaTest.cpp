@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "support/TestDriver.h"
 #include "game/fight/Combo.h"
 #include "game/fight/CurveParabola.h"
+#include "support/TestDriver.h"
 
 namespace ringside {
 namespace {

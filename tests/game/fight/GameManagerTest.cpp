@@ -7,8 +7,8 @@
 #include "game/fight/GameManager.h"
 #include "game/fight/StoreData.h"
 #include "game/storage/XmlPath.h"
-#include "support/TestDriver.h"
 #include "game/support/Listening.h"
+#include "support/TestDriver.h"
 
 namespace ringside::testing {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "support/TestDriver.h"
 #include "game/fight/PlayGate.h"
+#include "support/TestDriver.h"
 
 namespace ringside {
 namespace {

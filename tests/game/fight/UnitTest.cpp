@@ -6,8 +6,8 @@
 #include "game/progression/CharacterManager.h"
 #include "game/screens/UIFight.h"
 #include "game/screens/UIFinish.h"
-#include "tests/game/fight/FightFixture.h"
 #include "game/support/Listening.h"
+#include "tests/game/fight/FightFixture.h"
 
 namespace ringside::testing {
 namespace {

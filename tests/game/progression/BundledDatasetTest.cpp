@@ -5,7 +5,6 @@
 #include <set>
 
 #include "engine/render/Sprite.h"
-#include "support/TestDriver.h"
 #include "game/bot/SpendAdvisor.h"
 #include "game/progression/EnemyDataset.h"
 #include "game/progression/EquiptmentDataset.h"

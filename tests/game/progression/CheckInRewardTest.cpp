@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/platform/Services.h"
-#include "support/TestDriver.h"
 #include "game/core/Eventon.h"
 #include "game/progression/CheckInRewardManager.h"
 #include "game/support/BoolListener.h"
 #include "support/PrefsText.h"
+#include "support/TestDriver.h"
 
 namespace ringside {
 namespace {

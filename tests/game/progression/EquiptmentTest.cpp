@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ProgressionFixture.h"
 #include "engine/assets/AssetStore.h"
 #include "game/progression/Equiptment.h"
-#include "ProgressionFixture.h"
 
 using namespace ringside;
 using ringside::testing::ProgressionScene;

@@ -7,13 +7,13 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Services.h"
-#include "support/TestDriver.h"
 #include "game/core/Eventon.h"
 #include "game/progression/FortuneManager.h"
 #include "game/progression/LuckySpin.h"
 #include "game/progression/SpinController.h"
 #include "game/support/BoolListener.h"
 #include "support/PrefsText.h"
+#include "support/TestDriver.h"
 
 namespace ringside {
 namespace {

@@ -11,10 +11,11 @@
 
 namespace ringside::testing {
 
-inline const std::string kFixtureAssets = std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/assets";
+inline const std::string kFixtureAssets =
+    std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/assets";
 
 class ProgressionScene {
-public:
+  public:
     ProgressionScene() { build(); }
 
     // Tears the managers down and starts them again on what was saved (a new run).
@@ -33,7 +34,7 @@ public:
     EquiptmentManger* equipment = nullptr;
     CharacterManager* characters = nullptr;
 
-private:
+  private:
     void build() {
         root = driver.scene().createNode("Managers");
         tutorial = root->add<TutorialManager>();

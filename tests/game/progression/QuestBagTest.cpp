@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/platform/Services.h"
-#include "support/TestDriver.h"
 #include "game/core/Eventon.h"
 #include "game/core/Events.h"
 #include "game/progression/Bag.h"
 #include "game/progression/QuestManager.h"
 #include "support/PrefsText.h"
+#include "support/TestDriver.h"
 
 namespace ringside {
 namespace {

@@ -8,8 +8,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "support/TestDriver.h"
-#include "support/UiDriver.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/core/Singleton.h"
@@ -17,8 +15,8 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/screens/LeagueAdapter.h"
 #include "game/screens/TxtCurrency.h"
-#include "game/screens/UIFinish.h"
 #include "game/screens/UIDisconnect.h"
+#include "game/screens/UIFinish.h"
 #include "game/screens/UIGameplay.h"
 #include "game/screens/UILeage.h"
 #include "game/screens/UILeageReward.h"
@@ -26,10 +24,10 @@
 #include "game/screens/UIPreShow.h"
 #include "game/screens/UIUnlocked.h"
 #include "game/storage/XmlPath.h"
+#include "game/ui/IsOpen.h"
+#include "game/ui/UIManager.h"
 #include "support/TestDriver.h"
 #include "support/UiDriver.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/IsOpen.h"
 
 namespace ringside {
 namespace {

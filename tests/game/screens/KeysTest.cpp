@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "support/UiDriver.h"
 #include "game/ads/UIRevice.h"
 #include "game/fight/GameManager.h"
 #include "game/progression/TutorialManager.h"
@@ -12,6 +11,7 @@
 #include "game/screens/UIPause.h"
 #include "game/screens/UIPreShow.h"
 #include "game/ui/IsOpen.h"
+#include "support/UiDriver.h"
 #include "tests/game/fight/FightFixture.h"
 
 namespace ringside::testing {

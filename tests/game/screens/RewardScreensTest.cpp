@@ -9,8 +9,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/platform/Services.h"
-#include "support/TestDriver.h"
-#include "support/UiDriver.h"
+#include "game/ads/UIFortune.h"
 #include "game/core/Eventon.h"
 #include "game/core/Singleton.h"
 #include "game/fight/CurveParabola.h"
@@ -26,11 +25,12 @@
 #include "game/screens/TxtCurrency.h"
 #include "game/screens/UICheckIn.h"
 #include "game/screens/UIDisconnect.h"
-#include "game/ads/UIFortune.h"
 #include "game/screens/UIQuest.h"
 #include "game/storage/XmlScalar.h"
 #include "game/ui/IsOpen.h"
 #include "support/PrefsText.h"
+#include "support/TestDriver.h"
+#include "support/UiDriver.h"
 
 namespace ringside {
 namespace {

@@ -13,8 +13,6 @@
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Services.h"
-#include "support/TestDriver.h"
-#include "support/UiDriver.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSlider.h"
@@ -36,6 +34,8 @@
 #include "game/screens/UIUnlocked.h"
 #include "game/storage/XmlPath.h"
 #include "game/ui/SnapScroll.h"
+#include "support/TestDriver.h"
+#include "support/UiDriver.h"
 
 namespace ringside {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
-#include "support/TestDriver.h"
 #include "game/fight/Scale2DInputor.h"
 #include "game/ui/SnapScroll.h"
+#include "support/TestDriver.h"
 
 namespace ringside {
 namespace {
