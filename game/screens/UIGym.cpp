@@ -85,33 +85,21 @@ void UIGym::Bind() {
             if (self) self->OnUpgrade();
         });
     // A hint overlay is dismissed by tapping it.
-    for (eng::Node* overlay : {critTutorial.get(), stunTutorial.get()})
-        if (eng::UiButton* b = overlay ? overlay->get<eng::UiButton>() : nullptr)
-            b->AddListener([self] {
-                if (self) self->CloseTutorial();
-            });
+    Hints().OnTap([self] {
+        if (self) self->CloseTutorial();
+    });
+}
+
+HintPair UIGym::Hints() {
+    return {&critTutorial, &TutorialData::isCrit, &stunTutorial, &TutorialData::isStun};
 }
 
 void UIGym::ShowTutorial() {
-    TutorialManager* tm = Singleton<TutorialManager>::Instance();
-    if (!tm) return;
-    CloseTutorial();
-    TutorialData flags = tm->GetData();
-    if (!flags.isCrit) {
-        if (critTutorial) critTutorial->setActive(true);
-        flags.isCrit = true;
-    } else if (!flags.isStun) {
-        if (stunTutorial) stunTutorial->setActive(true);
-        flags.isStun = true;
-    } else {
-        return;
-    }
-    tm->SetTutorial(&flags);
+    Hints().ShowNext();
 }
 
 void UIGym::CloseTutorial() {
-    if (critTutorial) critTutorial->setActive(false);
-    if (stunTutorial) stunTutorial->setActive(false);
+    Hints().Close();
 }
 
 void UIGym::PlaySound() {

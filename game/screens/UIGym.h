@@ -12,6 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/screens/GymState.h"
+#include "game/screens/HintPair.h"
 #include "game/ui/DialogOf.h"
 
 namespace ringside {
@@ -46,6 +47,7 @@ class UIGym : public DialogOf<UIGym> {
     // Shows the hint due on this visit (crit first, then stun) and records it.
     void ShowTutorial();
     void CloseTutorial();
+    HintPair Hints();
 
     CharacterManager* CharacterMng();
     CurrencyManager* CurrencyMng();

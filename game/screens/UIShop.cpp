@@ -124,33 +124,21 @@ void UIShop::Bind() {
             if (self) self->Buy();
         });
     // A hint overlay is dismissed by tapping it.
-    for (eng::Node* overlay : {hpTutorial.get(), powerTutorial.get()})
-        if (eng::UiButton* b = overlay ? overlay->get<eng::UiButton>() : nullptr)
-            b->AddListener([self] {
-                if (self) self->CloseTutorial();
-            });
+    Hints().OnTap([self] {
+        if (self) self->CloseTutorial();
+    });
+}
+
+HintPair UIShop::Hints() {
+    return {&hpTutorial, &TutorialData::isHp, &powerTutorial, &TutorialData::isPower};
 }
 
 void UIShop::ShowTutorial() {
-    TutorialManager* tm = Singleton<TutorialManager>::Instance();
-    if (!tm) return;
-    CloseTutorial();
-    TutorialData flags = tm->GetData();
-    if (!flags.isHp) {
-        if (hpTutorial) hpTutorial->setActive(true);
-        flags.isHp = true;
-    } else if (!flags.isPower) {
-        if (powerTutorial) powerTutorial->setActive(true);
-        flags.isPower = true;
-    } else {
-        return;
-    }
-    tm->SetTutorial(&flags);
+    Hints().ShowNext();
 }
 
 void UIShop::CloseTutorial() {
-    if (hpTutorial) hpTutorial->setActive(false);
-    if (powerTutorial) powerTutorial->setActive(false);
+    Hints().Close();
 }
 
 void UIShop::InitPlayer() {

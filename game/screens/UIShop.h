@@ -14,6 +14,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/progression/Atlas.h"
+#include "game/screens/HintPair.h"
 #include "game/screens/ShopTab.h"
 #include "game/ui/DialogOf.h"
 #include "game/ui/ShopTabChosen.h"
@@ -58,6 +59,7 @@ class UIShop : public DialogOf<UIShop> {
     Atlas GetShop() const { return atlas; }
     void ShowTutorial();
     void CloseTutorial();
+    HintPair Hints();
 
     CharacterManager* CharacterMng();
     EquiptmentManger* EquiptmentMng();
