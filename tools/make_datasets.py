@@ -26,39 +26,48 @@ HAIR_POWER = [0, 1, 1, 2, 2, 3, 4, 6, 8, 10]
 GLOVE_POWER = [2, 3, 4, 5, 6, 8, 11, 15, 20, 26]
 SHOE_POWER = [1, 1, 2, 2, 3, 3, 4, 6, 8, 10]
 # Coin prices per index. A won match pays 50 and a season won 2000; the daily reward, the wheel
-# and the quests add about as much again as the wins in the first season and ever more after.
-# The first step costs about a win, so spending shows within a match or two; the middle steps
-# are what a first season buys, and the whole top outfit costs about a season and a half of
-# the winner's reward, so the top of the table takes two or three seasons of gear.
-ITEM_PRICE = [0, 60, 110, 180, 250, 300, 360, 430, 520, 630]
+# and the quests add about as much again as the wins in the first season and ever more after
+# (every claim of a quest pays more than the one before). The first step costs more than three
+# wins, so a first season buys two or three small steps and is decided mostly by steering; each
+# step above costs little more than the one below while adding ever more, so the growing coins
+# of the second and third seasons buy the big steps, and the whole top outfit costs 3000.
+ITEM_PRICE = [0, 180, 280, 340, 380, 400, 420, 450, 500, 600]
 SKIN_PRICE = [0, 100, 100, 150, 150, 200, 200, 250, 500, 500]
 FACE_PRICE = [0, 100, 150, 200, 250, 300, 400, 500]
 
 # The champions in first-season order, weakest first: name, flag, seconds between lunges,
-# crit %, stun %, skin, face, hair, shirt, glove, pant, shoe. The comment is the champion's
-# strength as a multiple of a new player's. The first four lunge every 1.3-1.4 s, so standing
-# still is punished from the first match, and a player who steers well beats them in the
-# starter outfit. From the fifth on they hit far harder and lunge ever faster (1.8 s down to
-# 0.9 s), so the second half of the table needs the gear a season or two of wins buys.
+# crit %, stun %, skin, face, hair, shirt, glove, pant, shoe. The comment gives the hit points
+# and power their items add up to. The first five hit lightly and lunge every 1.3-1.5 s, so
+# standing still is punished from the first match and a player who steers well beats them in
+# the starter outfit or little more. The sixth and seventh are a first season's contest. The
+# last five wear the full 100 hit points and lunge every 0.9 s with few crits: a new player's
+# few points of power cannot wear them down before the clock runs out, while the power that
+# two or three seasons of gear buy knocks them out in a few punches.
 CHAMPIONS = [
-    ("Benny Brick", 0, 1.3, 3, 2, 3, 2, 0, 2, 0, 1, 0),  # x1.0
-    ("Marta Blaze", 1, 1.3, 5, 4, 2, 4, 0, 0, 2, 0, 2),  # x1.8
-    ("Ozzy Thunder", 2, 1.35, 7, 6, 5, 2, 1, 1, 2, 3, 4),  # x3.0
-    ("Lulu Quickstep", 3, 1.4, 9, 8, 1, 3, 2, 2, 5, 3, 2),  # x4.5
-    ("Gus Granite", 4, 1.8, 11, 10, 6, 5, 3, 4, 5, 6, 4),  # x7.0
-    ("Rita Rapid", 5, 1.6, 13, 12, 3, 1, 4, 6, 5, 7, 7),  # x10.0
-    ("Tank Tremaine", 6, 1.4, 15, 14, 7, 6, 5, 6, 6, 8, 6),  # x12.0
-    ("Sasha Storm", 7, 1.3, 17, 16, 4, 7, 5, 7, 6, 6, 8),  # x15.0
-    ("Dizzy Delgado", 8, 1.2, 19, 18, 8, 2, 5, 7, 8, 6, 6),  # x19.0
-    ("Ivy Ironfist", 9, 1.1, 21, 20, 2, 4, 6, 6, 8, 7, 8),  # x23.0
-    ("Bruno Bulldozer", 10, 1.0, 23, 22, 6, 5, 9, 8, 7, 8, 9),  # x28.1
-    ("King Kappa", 11, 0.9, 25, 24, 9, 6, 7, 6, 9, 8, 9),  # x33.0
+    ("Benny Brick", 0, 1.3, 3, 2, 3, 2, 0, 2, 0, 1, 0),  # hp 58, power 3
+    ("Marta Blaze", 1, 1.3, 5, 4, 2, 4, 0, 0, 2, 0, 2),  # hp 50, power 6
+    ("Ozzy Thunder", 2, 1.4, 6, 5, 5, 2, 2, 2, 2, 2, 2),  # hp 60, power 7
+    ("Lulu Quickstep", 3, 1.45, 7, 6, 1, 3, 3, 2, 3, 3, 3),  # hp 63, power 9
+    ("Gus Granite", 4, 1.5, 7, 7, 6, 5, 3, 5, 3, 3, 4),  # hp 75, power 10
+    ("Rita Rapid", 5, 1.4, 9, 8, 3, 1, 6, 6, 5, 6, 6),  # hp 88, power 16
+    ("Tank Tremaine", 6, 1.1, 8, 8, 7, 6, 5, 7, 7, 8, 6),  # hp 95, power 22
+    ("Sasha Storm", 7, 0.9, 5, 8, 4, 7, 5, 9, 7, 9, 8),  # hp 100, power 26
+    ("Dizzy Delgado", 8, 0.9, 5, 8, 8, 2, 6, 9, 8, 9, 6),  # hp 100, power 28
+    ("Ivy Ironfist", 9, 0.9, 6, 8, 2, 4, 6, 9, 8, 9, 7),  # hp 100, power 30
+    ("Bruno Bulldozer", 10, 0.9, 6, 8, 6, 5, 7, 9, 8, 9, 7),  # hp 100, power 32
+    ("King Kappa", 11, 0.9, 7, 8, 9, 6, 7, 9, 8, 9, 8),  # hp 100, power 34
 ]
 
 # Kit a champion wears instead of its items' own, for looks only (the items keep their hit
-# points and power): the first champion would otherwise wear the starter's red and white.
+# points and power): the first champion would otherwise wear the starter's red and white, and
+# the last five would all wear the same top shirt.
 LOOKS = {
     "Benny Brick": {"lookShirt": 2, "lookGlove": 1, "lookPant": 1},
+    "Sasha Storm": {"lookShirt": 7, "lookGlove": 6, "lookPant": 6},
+    "Dizzy Delgado": {"lookShirt": 7, "lookGlove": 8, "lookPant": 6},
+    "Ivy Ironfist": {"lookShirt": 6, "lookGlove": 8, "lookPant": 7},
+    "Bruno Bulldozer": {"lookShirt": 8, "lookGlove": 7, "lookPant": 8},
+    "King Kappa": {"lookShirt": 6, "lookGlove": 9, "lookPant": 8},
 }
 
 

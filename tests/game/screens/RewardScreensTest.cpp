@@ -198,12 +198,12 @@ TEST_F(RewardScreensTest, AQuestClaimedOnThePanelPaysAndGrows) {
     EXPECT_EQ(Coins(), 30);
     driver.frames(1);
     EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest0/txtProgress"), "3/6");
-    EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest0/txtReward"), "70");
+    EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest0/txtReward"), "110");
     EXPECT_EQ(
         Stored("quest_data"),
         PrefsText("QuestData", {"  <saveds>", "    <QuestSaved>", "      <kind>QUEST_A</kind>",
                                 "      <collected>3</collected>", "      <pupose>6</pupose>",
-                                "      <reward>70</reward>", "    </QuestSaved>",
+                                "      <reward>110</reward>", "    </QuestSaved>",
                                 "    <QuestSaved>", "      <kind>QUEST_B</kind>",
                                 "      <collected>0</collected>", "      <pupose>2</pupose>",
                                 "      <reward>10</reward>", "    </QuestSaved>", "  </saveds>"}));
