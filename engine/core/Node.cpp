@@ -57,6 +57,7 @@ bool Node::activeInHierarchy() const {
 
 void Node::setActive(bool active) {
     if (activeSelf_ == active) return;
+    ++shapeEpoch_;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
     const bool now = activeInHierarchy();
@@ -247,6 +248,7 @@ void Node::refreshWorld() const {
 }
 
 std::uint64_t Node::hierarchyEpoch_ = 0;
+std::uint64_t Node::shapeEpoch_ = 0;
 
 const Affine2& Node::worldMatrix() const {
     const std::uint64_t stamp = worldTransformStamp();
@@ -312,6 +314,7 @@ Component* Node::addComponent(std::unique_ptr<Component> component) {
     raw->node_ = this;
     components_.push_back(std::move(component));
     ++componentVersion_;
+    ++shapeEpoch_;
     if (auto* b = dynamic_cast<Behaviour*>(raw); b && activeInHierarchy()) b->handleNodeActive();
     return raw;
 }
@@ -322,6 +325,7 @@ void Node::removeComponentNow(Component* c) {
     if (it != components_.end()) {
         components_.erase(it);
         ++componentVersion_;
+        ++shapeEpoch_;
     }
 }
 
