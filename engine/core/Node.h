@@ -211,6 +211,8 @@ class Node final : public Object {
     mutable float worldZ_ = 0;
     mutable std::uint64_t cacheStamp_ = 0;
     mutable std::uint64_t cacheEpoch_ = 0;
+    mutable std::uint64_t cacheCounter_ = 0;  // transformCounter_ when last checked
+    static std::uint64_t transformCounter_;   // the last stamp handed out
     mutable bool cacheValid_ = false;
 };
 
