@@ -29,7 +29,7 @@ UiRect::Frame UiRect::parentFrame() const {
     const Node* parent = n ? n->parent() : nullptr;
     if (!parent) return {};
     // The parent's rect and canvas are looked up once per change of parent or of its
-    // components (layout asks twice a frame for every screen node).
+    // components (the geometry queries ask along the whole chain).
     const UiRect* r = parentRect_.get();
     const Canvas* c = parentCanvas_.get();
     if (!(parent->id() == parentId_) || parent->componentVersion() != parentVersion_ ||

@@ -26,8 +26,7 @@ class Canvas;
 class UiGroup;
 class UiGraphic;
 
-// What else a screen node carries, looked up once per change of its components (the UI
-// walks every screen node twice a frame).
+// What else a screen node carries, looked up once per change of its components.
 struct UiParts {
     Canvas* canvas = nullptr;
     UiGroup* group = nullptr;
@@ -61,7 +60,8 @@ class UiRect : public Component {
     };
 
     // Puts the node at its anchored place. The UI system runs it every frame from the canvas
-    // down; the geometry queries below run it along their chain.
+    // down (with the parent's frame, below); the geometry queries below run it along their
+    // chain.
     void applyLayout();
     // The same with the parent's frame already known (the UI system's pass works them out
     // top-down). Does nothing when neither the fields, the parent frame, the parent nor the
