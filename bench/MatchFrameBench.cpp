@@ -2,7 +2,8 @@
 //
 //   BM_MatchFrameAllocations   heap allocations per frame over a whole bot-played match
 //   BM_FullMatchVersusBox2D    frame time against b2World::Step timed inside the same frames,
-//                              and against a Box2D-only replay of the match's own world
+//                              over the frames in play (both fighters standing) and over the
+//                              whole run, and against a Box2D-only replay of the match's world
 //   BM_WindowedMatchFrame      the same match drawn to a 1280x720 window by SDL's software
 //                              renderer (under Xvfb when there is no screen), uncapped
 //   BM_StartUpToLeague         the game started headless until its league screen opens
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -61,6 +63,16 @@ std::unique_ptr<eng::TestDriver> FightScene() {
     return driver;
 }
 
+// Both fighters in the ring with hit points left; false before the match and from the
+// knock-out on.
+bool BothStanding(float* hpSum = nullptr) {
+    auto* game = ringside::Singleton<ringside::GameManager>::Instance();
+    auto* p = game && game->GetPlayer() ? game->GetPlayer()->get<ringside::Player>() : nullptr;
+    auto* e = game && game->GetEnemy() ? game->GetEnemy()->get<ringside::Enemy>() : nullptr;
+    if (hpSum) *hpSum = p && e ? p->hp + e->hp : 0;
+    return p && e && p->hp > 0 && e->hp > 0;
+}
+
 int TouchingContacts(const b2World& world) {
     int n = 0;
     for (const b2Contact* c = world.GetContactList(); c; c = c->GetNext()) n += c->IsTouching();
@@ -72,21 +84,13 @@ int TouchingContacts(const b2World& world) {
 void BM_MatchFrameAllocations(benchmark::State& state) {
     std::int64_t total = 0, steadyTotal = 0, worst = 0, playTotal = 0;
     int steadyFrames = 0, allocating = 0, playFrames = 0, playHits = 0;
-    // Whether both fighters still stand, and their hit points together.
-    auto standing = [](float& hp) {
-        auto* game = ringside::Singleton<ringside::GameManager>::Instance();
-        auto* p = game && game->GetPlayer() ? game->GetPlayer()->get<ringside::Player>() : nullptr;
-        auto* e = game && game->GetEnemy() ? game->GetEnemy()->get<ringside::Enemy>() : nullptr;
-        hp = p && e ? p->hp + e->hp : 0;
-        return p && e && p->hp > 0 && e->hp > 0;
-    };
     for (auto _ : state) {
         auto driver = FightScene();
         ringside::FightBot bot;
         bool playing = true;
         for (int i = 0; i < kMatchFrames; ++i) {
             float hpBefore = 0;
-            playing = playing && standing(hpBefore);
+            playing = playing && BothStanding(&hpBefore);
             const std::size_t instances = ringside::ObjectManager::objs().size();
             bot.Step();
             ringside::testing::AllocationCounter count;
@@ -96,7 +100,7 @@ void BM_MatchFrameAllocations(benchmark::State& state) {
             // (which opens the finish screen), leaving out frames where a pool built an
             // instance.
             float hpAfter = 0;
-            playing = playing && standing(hpAfter);
+            playing = playing && BothStanding(&hpAfter);
             if (playing && i >= 600 && ringside::ObjectManager::objs().size() == instances) {
                 ++playFrames;
                 playTotal += count.count();
@@ -263,85 +267,126 @@ class WorldCopy : public b2ContactFilter {
     int skippedJoints_ = 0;
 };
 
+// Frame and Step times summed over a run's frames, and over the frames in play.
+struct FrameTimes {
+    double frame = 0, step = 0;
+    long long frames = 0, contacts = 0;
+    void add(double frameSeconds, double stepSeconds, int touching) {
+        frame += frameSeconds;
+        step += stepSeconds;
+        ++frames;
+        contacts += touching;
+    }
+    double frameUs() const { return frames > 0 ? frame / static_cast<double>(frames) * 1e6 : 0; }
+    double stepUs() const { return frames > 0 ? step / static_cast<double>(frames) * 1e6 : 0; }
+    double ratio() const { return step > 0 ? frame / step : 0; }
+    double touching() const {
+        return frames > 0 ? static_cast<double>(contacts) / static_cast<double>(frames) : 0;
+    }
+};
+
+// Plays the bot's match for kMatchFrames frames, timing each frame and the Box2D step inside
+// it. The frames in play are those after the first second while both fighters stand: from
+// the knock-out on, the finish screen runs over an emptying world, a different load.
+// inPlay, when given, receives whether each frame was in play; beforeFrame runs before each
+// frame and afterMatch after the last, while the match's world still exists.
+void PlayTimedMatch(bool listWanted, FrameTimes& all, FrameTimes& play,
+                    std::vector<char>* inPlay = nullptr,
+                    const std::function<void(b2World&, int)>& beforeFrame = {},
+                    const std::function<void()>& afterMatch = {}) {
+    auto driver = FightScene();
+    driver->engine().system<eng::RenderSystem>()->setListWanted(listWanted);
+    eng::PhysicsWorld* physics = eng::PhysicsWorld::current();
+    b2World& world = physics->box2d();
+    ringside::FightBot bot;
+    bool standing = true;
+    for (int i = 0; i < kMatchFrames; ++i) {
+        if (beforeFrame) beforeFrame(world, i);
+        standing = standing && BothStanding();
+        bot.Step();
+        const double step0 = physics->box2dStepSeconds();
+        const auto t0 = Clock::now();
+        driver->frames(1);
+        const double frame = since(t0);
+        const double step = physics->box2dStepSeconds() - step0;
+        const int touching = TouchingContacts(world);
+        all.add(frame, step, touching);
+        const bool counted = standing && i >= kSettleFrames;
+        if (counted) play.add(frame, step, touching);
+        if (inPlay) inPlay->push_back(counted);
+    }
+    // The copies ask the match's contact filter about its own fixtures: replayed before the
+    // match's world goes.
+    if (afterMatch) afterMatch();
+}
+
 void BM_FullMatchVersusBox2D(benchmark::State& state) {
     constexpr int kReplayEvery = 60;  // a fresh copy each second, so the replay tracks the match
-    double frameSeconds = 0, stepSeconds = 0, replaySeconds = 0;
-    long long matchContacts = 0, replayContacts = 0, replaySteps = 0;
+    FrameTimes listAll, listPlay, replayAll, replayPlay;
     int skippedJoints = 0;
     for (auto _ : state) {
-        auto driver = FightScene();
-        eng::PhysicsWorld* physics = eng::PhysicsWorld::current();
-        b2World& world = physics->box2d();
-        ringside::FightBot bot;
         std::vector<std::unique_ptr<WorldCopy>> copies;
-        const double step0 = physics->box2dStepSeconds();
-        for (int i = 0; i < kMatchFrames; ++i) {
+        std::vector<char> inPlay;
+        const auto takeCopy = [&copies](b2World& world, int i) {
             if (i % kReplayEvery == 0) copies.push_back(std::make_unique<WorldCopy>(world));
-            bot.Step();
-            const auto t0 = Clock::now();
-            driver->frames(1);
-            frameSeconds += since(t0);
-            matchContacts += TouchingContacts(world);
-        }
-        stepSeconds += physics->box2dStepSeconds() - step0;
-        for (auto& copy : copies) {
-            skippedJoints += copy->skippedJoints();
-            b2World& w = copy->world();
-            for (int i = 0; i < kReplayEvery; ++i) {
-                const auto t0 = Clock::now();
-                w.Step(1.0f / 60.0f, 8, 3);
-                replaySeconds += since(t0);
-                replayContacts += TouchingContacts(w);
-                ++replaySteps;
+        };
+        const auto replay = [&] {
+            std::size_t frame = 0;
+            for (auto& copy : copies) {
+                skippedJoints += copy->skippedJoints();
+                b2World& w = copy->world();
+                for (int i = 0; i < kReplayEvery; ++i, ++frame) {
+                    const auto t0 = Clock::now();
+                    w.Step(1.0f / 60.0f, 8, 3);
+                    const double seconds = since(t0);
+                    const int touching = TouchingContacts(w);
+                    replayAll.add(seconds, seconds, touching);
+                    if (frame < inPlay.size() && inPlay[frame])
+                        replayPlay.add(seconds, seconds, touching);
+                }
             }
-        }
+            copies.clear();
+        };
+        PlayTimedMatch(true, listAll, listPlay, &inPlay, takeCopy, replay);
     }
     // The same match as the headless game plays it: no screenshot asked, so nothing reads
     // the frames' draw list and it is not built.
-    double bareFrameSeconds = 0, bareStepSeconds = 0;
-    for (long long n = 0; n < state.iterations(); ++n) {
-        auto driver = FightScene();
-        driver->engine().system<eng::RenderSystem>()->setListWanted(false);
-        eng::PhysicsWorld* physics = eng::PhysicsWorld::current();
-        ringside::FightBot bot;
-        const double step0 = physics->box2dStepSeconds();
-        for (int i = 0; i < kMatchFrames; ++i) {
-            bot.Step();
-            const auto t0 = Clock::now();
-            driver->frames(1);
-            bareFrameSeconds += since(t0);
-        }
-        bareStepSeconds += physics->box2dStepSeconds() - step0;
-    }
-    const double frames = static_cast<double>(state.iterations()) * kMatchFrames;
-    const double frameUs = frameSeconds / frames * 1e6;
-    const double stepUs = stepSeconds / frames * 1e6;
-    const double bareUs = bareFrameSeconds / frames * 1e6;
-    const double bareStepUs = bareStepSeconds / frames * 1e6;
-    state.counters["frame_no_list_us"] = bareUs;
-    state.counters["ratio_no_list"] = bareStepUs > 0 ? bareUs / bareStepUs : 0;
-    const double replayUs = replaySeconds / static_cast<double>(replaySteps) * 1e6;
-    state.counters["frame_us"] = frameUs;
-    state.counters["step_in_frame_us"] = stepUs;
-    state.counters["ratio"] = stepUs > 0 ? frameUs / stepUs : 0;
-    state.counters["replay_step_us"] = replayUs;
-    state.counters["ratio_to_replay"] = replayUs > 0 ? frameUs / replayUs : 0;
-    state.counters["touching_match"] = static_cast<double>(matchContacts) / frames;
-    state.counters["touching_replay"] =
-        static_cast<double>(replayContacts) / static_cast<double>(replaySteps);
+    FrameTimes bareAll, barePlay;
+    for (long long n = 0; n < state.iterations(); ++n) PlayTimedMatch(false, bareAll, barePlay);
+
+    state.counters["frame_in_play_us"] = barePlay.frameUs();
+    state.counters["step_in_play_us"] = barePlay.stepUs();
+    state.counters["ratio_in_play"] = barePlay.ratio();
+    state.counters["frames_in_play"] =
+        static_cast<double>(barePlay.frames) / static_cast<double>(state.iterations());
+    state.counters["touching_in_play"] = barePlay.touching();
+    state.counters["frame_whole_run_us"] = bareAll.frameUs();
+    state.counters["ratio_whole_run"] = bareAll.ratio();
+    state.counters["list_frame_in_play_us"] = listPlay.frameUs();
+    state.counters["list_ratio_in_play"] = listPlay.ratio();
+    state.counters["list_ratio_whole_run"] = listAll.ratio();
+    state.counters["replay_step_in_play_us"] = replayPlay.frameUs();
+    state.counters["list_ratio_to_replay_in_play"] =
+        replayPlay.frameUs() > 0 ? listPlay.frameUs() / replayPlay.frameUs() : 0;
+    state.counters["touching_replay_in_play"] = replayPlay.touching();
+    state.counters["touching_whole_run"] = bareAll.touching();
     if (skippedJoints > 0) state.counters["joints_not_copied"] = skippedJoints;
-    char note[160];
+    char note[200];
     std::snprintf(note, sizeof note,
-                  "frame %.1f us, Step in frame %.1f us; replay %.1f us (ratio %.2f); touching "
-                  "%.1f match / %.1f replay",
-                  frameUs, stepUs, replayUs, replayUs > 0 ? frameUs / replayUs : 0,
-                  static_cast<double>(matchContacts) / frames,
-                  static_cast<double>(replayContacts) / static_cast<double>(replaySteps));
-    bench::Summary::record("2 headless frame / Box2D step in the same frames (list built)",
-                           stepUs > 0 ? frameUs / stepUs : 0, "<= 1.5 (aim 1.2)", note);
-    std::snprintf(note, sizeof note, "frame %.1f us, Step in frame %.1f us", bareUs, bareStepUs);
-    bench::Summary::record("2 headless frame / Box2D step, no reader of the list (the game)",
-                           bareStepUs > 0 ? bareUs / bareStepUs : 0, "<= 1.5 (aim 1.2)", note);
+                  "in play: frame %.1f us, Step %.1f us, %.1f touching, %lld frames; whole run "
+                  "%.2f (%.1f / %.1f us)",
+                  barePlay.frameUs(), barePlay.stepUs(), barePlay.touching(),
+                  barePlay.frames / std::max<long long>(1, state.iterations()), bareAll.ratio(),
+                  bareAll.frameUs(), bareAll.stepUs());
+    bench::Summary::record("2 headless frame / Box2D step in play, no reader of the list",
+                           barePlay.ratio(), "<= 1.5 (aim 1.2)", note);
+    std::snprintf(note, sizeof note,
+                  "in play: frame %.1f us, Step %.1f us; replay %.1f us, %.1f touching match / "
+                  "%.1f replay; whole run %.2f",
+                  listPlay.frameUs(), listPlay.stepUs(), replayPlay.frameUs(), listPlay.touching(),
+                  replayPlay.touching(), listAll.ratio());
+    bench::Summary::record("2 headless frame / Box2D step in play, list built", listPlay.ratio(),
+                           "<= 1.5 (aim 1.2)", note);
 }
 BENCHMARK(BM_FullMatchVersusBox2D)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -47,6 +47,7 @@ void Behaviour::handleDestroy() {
 void Behaviour::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    ++Node::shapeEpoch_;
     if (!node() || !node()->activeInHierarchy()) return;
     if (enabled) {
         handleNodeActive();

@@ -54,8 +54,10 @@ class Behaviour : public Component {
     virtual void onCreated() {}
     virtual void onActivated() {}
     virtual void onStarted() {}
-    virtual void onFrame() {}
-    virtual void onLateFrame() {}
+    // The defaults do nothing and note so: the scene then stops calling them. An override
+    // must not call them.
+    virtual void onFrame() { noFrame_ = true; }
+    virtual void onLateFrame() { noLateFrame_ = true; }
     virtual void onContactBegin(const Contact&) {}
     virtual void onDeactivated() {}
     virtual void onDestroyed() {}
@@ -72,6 +74,8 @@ class Behaviour : public Component {
     bool live_ = false;
     bool started_ = false;
     bool registered_ = false;
+    bool noFrame_ = false;      // onFrame is the default
+    bool noLateFrame_ = false;  // onLateFrame is the default
 };
 
 }  // namespace eng

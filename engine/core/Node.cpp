@@ -42,9 +42,10 @@ Affine2 Affine2::trs(Vec2 t, float degrees, Vec2 s) {
 
 Node::Node(std::string name) : name_(std::move(name)) {}
 
+std::uint64_t Node::transformCounter_ = 0;
+
 void Node::touchTransform() {
-    static std::uint64_t counter = 0;
-    transformStamp_ = ++counter;
+    transformStamp_ = ++transformCounter_;
 }
 Node::~Node() = default;
 
@@ -57,6 +58,7 @@ bool Node::activeInHierarchy() const {
 
 void Node::setActive(bool active) {
     if (activeSelf_ == active) return;
+    ++shapeEpoch_;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
     const bool now = activeInHierarchy();
@@ -247,8 +249,13 @@ void Node::refreshWorld() const {
 }
 
 std::uint64_t Node::hierarchyEpoch_ = 0;
+std::uint64_t Node::shapeEpoch_ = 0;
 
 const Affine2& Node::worldMatrix() const {
+    // No node anywhere has moved since the cache was last checked: it holds without walking
+    // up the chain.
+    if (cacheValid_ && cacheCounter_ == transformCounter_ && cacheEpoch_ == hierarchyEpoch_)
+        return world_;
     const std::uint64_t stamp = worldTransformStamp();
     if (!cacheValid_ || stamp != cacheStamp_ || cacheEpoch_ != hierarchyEpoch_) {
         refreshWorld();
@@ -256,6 +263,7 @@ const Affine2& Node::worldMatrix() const {
         cacheEpoch_ = hierarchyEpoch_;
         cacheValid_ = true;
     }
+    cacheCounter_ = transformCounter_;
     return world_;
 }
 
@@ -312,6 +320,7 @@ Component* Node::addComponent(std::unique_ptr<Component> component) {
     raw->node_ = this;
     components_.push_back(std::move(component));
     ++componentVersion_;
+    ++shapeEpoch_;
     if (auto* b = dynamic_cast<Behaviour*>(raw); b && activeInHierarchy()) b->handleNodeActive();
     return raw;
 }
@@ -322,6 +331,7 @@ void Node::removeComponentNow(Component* c) {
     if (it != components_.end()) {
         components_.erase(it);
         ++componentVersion_;
+        ++shapeEpoch_;
     }
 }
 

@@ -45,7 +45,10 @@ class Node final : public Object {
     bool activeInHierarchy() const;
     void setActive(bool active);
     // Sets the flag without activation calls; only for trees not yet in a scene.
-    void setActiveSelfUnchecked(bool active) { activeSelf_ = active; }
+    void setActiveSelfUnchecked(bool active) {
+        if (activeSelf_ != active) ++shapeEpoch_;
+        activeSelf_ = active;
+    }
 
     // --- hierarchy --------------------------------------------------------------
     Scene* scene() const { return scene_; }
@@ -113,6 +116,11 @@ class Node final : public Object {
     // Changes whenever any node anywhere changes parent or place among its siblings, so
     // orders worked out from the tree's shape can be kept until it changes.
     static std::uint64_t hierarchyVersion() { return hierarchyEpoch_; }
+    // Changes whenever the tree's shape changes as above, or anywhere a node is switched on or
+    // off, a component is added, removed or marked for destruction, or a behaviour enabled or
+    // disabled: what a walk over the tree would find. Lists gathered by such a walk can be
+    // kept until it changes.
+    static std::uint64_t structureVersion() { return hierarchyEpoch_ + shapeEpoch_; }
     std::uint64_t worldTransformStamp() const {
         std::uint64_t s = 0;
         for (const Node* n = this; n; n = n->parent_)
@@ -198,10 +206,13 @@ class Node final : public Object {
     // always raise the largest stamp of the chain).
     void refreshWorld() const;
     static std::uint64_t hierarchyEpoch_;  // counts parent changes anywhere
+    static std::uint64_t shapeEpoch_;      // counts the other changes structureVersion() sees
     mutable Affine2 world_;
     mutable float worldZ_ = 0;
     mutable std::uint64_t cacheStamp_ = 0;
     mutable std::uint64_t cacheEpoch_ = 0;
+    mutable std::uint64_t cacheCounter_ = 0;  // transformCounter_ when last checked
+    static std::uint64_t transformCounter_;   // the last stamp handed out
     mutable bool cacheValid_ = false;
 };
 

@@ -73,7 +73,8 @@ Node* Scene::find(std::string_view path) const {
 }
 
 void Scene::registerBehaviour(Behaviour* b) {
-    behaviours_.emplace_back(b);
+    frameCallees_.emplace_back(b);
+    lateFrameCallees_.emplace_back(b);
 }
 void Scene::queueStart(Behaviour* b) {
     pendingStart_.emplace_back(b);
@@ -82,12 +83,14 @@ void Scene::queueStart(Behaviour* b) {
 void Scene::destroy(Node* node) {
     if (!node || node->isDestroying()) return;
     node->destroying_ = true;
+    ++Node::shapeEpoch_;
     destroyQueue_.emplace_back(node);
 }
 
 void Scene::destroy(Component* component) {
     if (!component || component->isDestroying()) return;
     component->destroying_ = true;
+    ++Node::shapeEpoch_;
     destroyQueue_.emplace_back(component);
 }
 
@@ -132,7 +135,8 @@ void Scene::clear() {
     for (auto& r : routines_) destroyChain(r.handle);
     routines_.clear();
     while (!roots_.empty()) destroyNow(roots_.back().get());
-    behaviours_.clear();
+    frameCallees_.clear();
+    lateFrameCallees_.clear();
     pendingStart_.clear();
     destroyQueue_.clear();
     clearing_ = false;
@@ -153,28 +157,47 @@ void Scene::runStarts() {
 }
 
 void Scene::runFrame() {
-    const std::size_t n = behaviours_.size();
-    bool dead = false;
+    const std::size_t n = frameCallees_.size();
+    bool drop = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i].get();
+        Behaviour* b = frameCallees_[i].get();
         if (!b) {
-            dead = true;
+            drop = true;
             continue;
         }
-        if (b->live_ && b->started_) b->onFrame();
+        if (b->live_ && b->started_) {
+            b->onFrame();
+            drop = drop || b->noFrame_;
+        }
     }
-    if (dead)
-        behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                         [](const Ref<Behaviour>& r) { return !r; }),
-                          behaviours_.end());
+    // Those gone and those whose onFrame is the empty default leave the loop; the order of
+    // the rest stays, and any registered during the loop are kept.
+    if (drop)
+        std::erase_if(frameCallees_, [](const Ref<Behaviour>& r) {
+            const Behaviour* b = r.get();
+            return !b || b->noFrame_;
+        });
 }
 
 void Scene::runLateFrame() {
-    const std::size_t n = behaviours_.size();
+    const std::size_t n = lateFrameCallees_.size();
+    bool drop = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i].get();
-        if (b && b->live_ && b->started_) b->onLateFrame();
+        Behaviour* b = lateFrameCallees_[i].get();
+        if (!b) {
+            drop = true;
+            continue;
+        }
+        if (b->live_ && b->started_) {
+            b->onLateFrame();
+            drop = drop || b->noLateFrame_;
+        }
     }
+    if (drop)
+        std::erase_if(lateFrameCallees_, [](const Ref<Behaviour>& r) {
+            const Behaviour* b = r.get();
+            return !b || b->noLateFrame_;
+        });
 }
 
 // --- routines -------------------------------------------------------------------

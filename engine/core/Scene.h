@@ -88,7 +88,10 @@ class Scene {
 
     std::string name_;
     std::vector<std::unique_ptr<Node>> roots_;
-    std::vector<Ref<Behaviour>> behaviours_;  // every behaviour ever activated, in order
+    // Every behaviour ever activated, in that order, less those found not to implement the
+    // call: the frame loops walk only the behaviours that do something each frame.
+    std::vector<Ref<Behaviour>> frameCallees_;
+    std::vector<Ref<Behaviour>> lateFrameCallees_;
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<RoutineEntry> routines_;

@@ -37,13 +37,34 @@ void UiButton::invokeClick() {
     }
 }
 
+void UiButton::refreshLookups() const {
+    if (lookupsVersion_ == Node::structureVersion()) return;
+    lookupsVersion_ = Node::structureVersion();
+    ownGraphic_ = get<UiGraphic>();
+    groupCount_ = 0;
+    for (const Node* n = node(); n; n = n->parent())
+        if (const UiGroup* g = n->get<UiGroup>()) {
+            if (groupCount_ == kGroupsKept) {
+                groupCount_ = -1;
+                return;
+            }
+            groups_[static_cast<std::size_t>(groupCount_++)] = g;
+        }
+}
+
 bool UiButton::isInteractable() const {
-    return interactable && UiGroup::allowsInteraction(node());
+    if (!interactable) return false;
+    refreshLookups();
+    if (groupCount_ < 0) return UiGroup::allowsInteraction(node());
+    for (int i = 0; i < groupCount_; ++i)
+        if (!groups_[static_cast<std::size_t>(i)]->interactable) return false;
+    return true;
 }
 
 UiGraphic* UiButton::graphic() const {
     if (UiGraphic* g = targetGraphic.get()) return g;
-    return get<UiGraphic>();
+    refreshLookups();
+    return ownGraphic_;
 }
 
 void UiButton::onPointerDown(const PointerEvent&) {

@@ -4,6 +4,8 @@
 // grey and ignores the pointer (it still blocks what lies under it).
 //
 //   button->AddListener([this] { OnClose(); });
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -49,6 +51,14 @@ class UiButton : public Behaviour,
 
   private:
     void applyLook();
+    // The groups at and above the node and the graphic on it, looked up again only when the
+    // tree's structure changes (the look is set every frame).
+    void refreshLookups() const;
+    static constexpr int kGroupsKept = 8;
+    mutable std::array<const UiGroup*, kGroupsKept> groups_{};
+    mutable int groupCount_ = -1;  // -1: more than are kept; walked each time
+    mutable UiGraphic* ownGraphic_ = nullptr;
+    mutable std::uint64_t lookupsVersion_ = ~std::uint64_t{0};
     bool pressed_ = false;    // held down over it now (drives the pressed look)
     bool tookPress_ = false;  // the current press began on it while it was interactable
 };

@@ -29,7 +29,7 @@ UiRect::Frame UiRect::parentFrame() const {
     const Node* parent = n ? n->parent() : nullptr;
     if (!parent) return {};
     // The parent's rect and canvas are looked up once per change of parent or of its
-    // components (layout asks twice a frame for every screen node).
+    // components (the geometry queries ask along the whole chain).
     const UiRect* r = parentRect_.get();
     const Canvas* c = parentCanvas_.get();
     if (!(parent->id() == parentId_) || parent->componentVersion() != parentVersion_ ||
@@ -78,7 +78,10 @@ const UiParts& UiRect::parts() const {
 
 Vec2 UiRect::size() const {
     if (const Canvas* c = parts().canvas) return c->size();
-    const Frame parent = parentFrame();
+    return sizeIn(parentFrame());
+}
+
+Vec2 UiRect::sizeIn(const Frame& parent) const {
     const Vec2 s = mul(anchorMax - anchorMin, parent.size) + sizeDelta;
     return {std::max(0.0f, s.x), std::max(0.0f, s.y)};
 }
@@ -96,20 +99,30 @@ Canvas* UiRect::canvas() const {
     return nullptr;
 }
 
-Vec2 UiRect::anchorReference() const {
-    const Frame parent = parentFrame();
+Vec2 UiRect::anchorReference(const Frame& parent) const {
     const Vec2 parentMin = -mul(parent.pivot, parent.size);
     const Vec2 boxMin = parentMin + mul(anchorMin, parent.size);
     const Vec2 boxMax = parentMin + mul(anchorMax, parent.size);
     return boxMin + mul(boxMax - boxMin, pivot);
 }
 
+std::uint64_t UiRect::layoutsDone_ = 0;
+
 void UiRect::applyLayout() {
+    if (!node() || parts().canvas) return;
+    applyLayout(parentFrame());
+}
+
+void UiRect::applyLayout(const Frame& parent) {
     Node* n = node();
     if (!n || parts().canvas) return;
-    const Vec2 ref = anchorReference();
     const Vec3 local = n->localPosition();
     const ObjectId parentId = n->parent() ? n->parent()->id() : ObjectId{};
+    if (hasWritten_ && parentId == writtenParent_ && local.xy() == written_ &&
+        laidFrom_ == Inputs{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, parent})
+        return;  // it would write the same place again
+    ++layoutsDone_;
+    const Vec2 ref = anchorReference(parent);
     if (hasWritten_) {
         if (!(parentId == writtenParent_))
             anchoredPosition = local.xy() - ref;  // reparented: stay where the move put it
@@ -122,6 +135,7 @@ void UiRect::applyLayout() {
     written_ = target;
     writtenParent_ = parentId;
     hasWritten_ = true;
+    laidFrom_ = {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, parent};
 }
 
 Affine2 UiRect::localToScreen() {

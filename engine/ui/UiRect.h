@@ -26,8 +26,7 @@ class Canvas;
 class UiGroup;
 class UiGraphic;
 
-// What else a screen node carries, looked up once per change of its components (the UI
-// walks every screen node twice a frame).
+// What else a screen node carries, looked up once per change of its components.
 struct UiParts {
     Canvas* canvas = nullptr;
     UiGroup* group = nullptr;
@@ -53,9 +52,25 @@ class UiRect : public Component {
     Canvas* canvas() const;
     const UiParts& parts() const;
 
+    // The rect children are laid out in: its size in canvas units and its pivot.
+    struct Frame {
+        Vec2 size;
+        Vec2 pivot{0.5f, 0.5f};
+        bool operator==(const Frame&) const = default;
+    };
+
     // Puts the node at its anchored place. The UI system runs it every frame from the canvas
-    // down; the geometry queries below run it along their chain.
+    // down (with the parent's frame, below); the geometry queries below run it along their
+    // chain.
     void applyLayout();
+    // The same with the parent's frame already known (the UI system's pass works them out
+    // top-down). Does nothing when neither the fields, the parent frame, the parent nor the
+    // node's position changed since the last layout it did.
+    void applyLayout(const Frame& parent);
+    // The size for a parent frame, as size() gives it for the real parent.
+    Vec2 sizeIn(const Frame& parent) const;
+    // How many layouts did any work, over the whole program (tests watch it move).
+    static std::uint64_t layoutsDone() { return layoutsDone_; }
 
     // Own units -> window pixels, with the layout of the chain brought up to date.
     Affine2 localToScreen();
@@ -74,13 +89,9 @@ class UiRect : public Component {
     void stretchToParent();
 
   private:
-    struct Frame {
-        Vec2 size;
-        Vec2 pivot{0.5f, 0.5f};
-    };
     Frame parentFrame() const;
-    Vec2 anchorReference() const;  // in the parent's units
-    mutable ObjectId parentId_;    // what parentRect_ and parentCanvas_ were found for
+    Vec2 anchorReference(const Frame& parent) const;  // in the parent's units
+    mutable ObjectId parentId_;  // what parentRect_ and parentCanvas_ were found for
     mutable std::uint32_t parentVersion_ = 0;
     mutable Ref<UiRect> parentRect_;
     mutable Ref<Canvas> parentCanvas_;
@@ -91,6 +102,14 @@ class UiRect : public Component {
     Vec2 written_;            // the local position the last layout wrote
     ObjectId writtenParent_;  // the parent at that time
     bool hasWritten_ = false;
+    // What the last layout read besides those: the fields and the parent's frame.
+    struct Inputs {
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        Frame parent;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs laidFrom_;
+    static std::uint64_t layoutsDone_;
 };
 
 }  // namespace eng

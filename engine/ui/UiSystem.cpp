@@ -136,42 +136,101 @@ const std::vector<Canvas*>& UiSystem::canvasesInDrawOrder() {
     return order_;
 }
 
-void UiSystem::collect(Node* node, const Affine2& parentToScreen, float alpha, bool blocks,
-                       const Node* canvasNode, const Affine2& canvasToScreen) {
+void UiSystem::gather(Node* node, int parent, const Node* canvasNode) {
     UiRect* rect = node->get<UiRect>();
-    UiParts scanned;
-    if (!rect) {  // a plain node in a screen: look its components up the slow way
-        scanned.canvas = node->get<Canvas>();
-        scanned.group = node->get<UiGroup>();
+    const std::size_t firstGraphic = entryGraphics_.size();
+    const Canvas* canvas = nullptr;
+    const UiGroup* group = nullptr;
+    if (rect) {
+        const UiParts& parts = rect->parts();
+        canvas = parts.canvas;
+        group = parts.group;
+        entryGraphics_.insert(entryGraphics_.end(), parts.graphics.begin(), parts.graphics.end());
+    } else {  // a plain node in a screen: look its components up the slow way
+        canvas = node->get<Canvas>();
+        group = node->get<UiGroup>();
         for (const auto& c : node->components())
-            if (auto* g = dynamic_cast<UiGraphic*>(c.get())) scanned.graphics.push_back(g);
+            if (auto* g = dynamic_cast<UiGraphic*>(c.get())) entryGraphics_.push_back(g);
     }
-    const UiParts& parts = rect ? rect->parts() : scanned;
-    Affine2 m = canvasToScreen;
-    if (node != canvasNode) {
-        if (parts.canvas) return;  // a canvas of its own, drawn in its own turn
-        if (rect) rect->applyLayout();
-        m = parentToScreen * localOf(node);
+    if (node != canvasNode && canvas) {  // a canvas of its own, drawn in its own turn
+        entryGraphics_.resize(firstGraphic);
+        return;
     }
-    if (const UiGroup* g = parts.group) {
-        alpha *= g->alpha;
-        blocks = blocks && g->blocksRaycasts;
-    }
-    for (UiGraphic* g : parts.graphics)
-        if (!g->isDestroying() && g->isActiveAndEnabled()) {
-            g->laidOut();
-            items_.push_back({Ref<UiGraphic>(g), m, alpha, blocks && g->raycastTarget});
-        }
+    const int self = static_cast<int>(entries_.size());
+    Entry e{};
+    e.node = node;
+    e.rect = node == canvasNode ? nullptr : rect;
+    e.ownCanvas = node == canvasNode ? canvas : nullptr;
+    e.group = group;
+    e.parent = parent;
+    e.firstGraphic = static_cast<std::uint32_t>(firstGraphic);
+    e.graphicCount = static_cast<std::uint32_t>(entryGraphics_.size() - firstGraphic);
+    e.localStamp = ~std::uint64_t{0};
+    entries_.push_back(e);
     for (const auto& child : node->children())
-        if (child->activeSelf()) collect(child.get(), m, alpha, blocks, canvasNode, canvasToScreen);
+        if (child->activeSelf()) gather(child.get(), self, canvasNode);
+}
+
+void UiSystem::rebuildEntries(const std::vector<Canvas*>& order) {
+    entries_.clear();
+    entryGraphics_.clear();
+    spans_.clear();
+    for (Canvas* c : order) {
+        const std::size_t first = entries_.size();
+        gather(c->node(), -1, c->node());
+        spans_.push_back({c, first, entries_.size() - first});
+    }
+    entriesFor_ = order;
+    entriesVersion_ = Node::structureVersion();
 }
 
 void UiSystem::buildFrame() {
     items_.clear();
-    for (Canvas* c : canvasesInDrawOrder()) {
+    const std::vector<Canvas*>& order = canvasesInDrawOrder();
+    if (entriesVersion_ != Node::structureVersion() || entriesFor_ != order) rebuildEntries(order);
+    for (const Span& span : spans_) {
+        Canvas* c = span.canvas;
         c->applyPlacement();
-        const Affine2 toScreen = c->nodeToScreen();
-        collect(c->node(), toScreen, 1.0f, true, c->node(), toScreen);
+        const Affine2 canvasToScreen = c->nodeToScreen();
+        for (std::size_t i = span.first; i < span.first + span.count; ++i) {
+            Entry& e = entries_[i];
+            const Entry* up =
+                e.parent >= 0 ? &entries_[static_cast<std::size_t>(e.parent)] : nullptr;
+            if (!up) {
+                e.toScreen = canvasToScreen;
+                e.alpha = 1;
+                e.blocks = true;
+            } else {
+                // Laid out in its parent's frame, then placed by its (maybe new) position.
+                if (e.rect) e.rect->applyLayout(up->frame);
+                const Node* n = e.node;
+                if (e.localStamp != n->transformStamp()) {
+                    e.localStamp = n->transformStamp();
+                    e.local = localOf(n);
+                }
+                e.toScreen = up->toScreen * e.local;
+                e.alpha = up->alpha;
+                e.blocks = up->blocks;
+            }
+            if (e.ownCanvas)
+                e.frame = {e.ownCanvas->size(), e.ownCanvas->pivot()};
+            else if (e.rect && up)
+                e.frame = {e.rect->sizeIn(up->frame), e.rect->pivot};
+            else
+                e.frame = {};
+            if (const UiGroup* g = e.group) {
+                e.alpha *= g->alpha;
+                e.blocks = e.blocks && g->blocksRaycasts;
+            }
+            for (std::uint32_t k = 0; k < e.graphicCount; ++k) {
+                UiGraphic* g = entryGraphics_[e.firstGraphic + k];
+                if (!g->isDestroying() && g->isActiveAndEnabled()) {
+                    g->laidOut();
+                    items_.push_back(
+                        {Ref<UiGraphic>(g), e.toScreen, e.alpha, e.blocks && g->raycastTarget});
+                }
+            }
+        }
     }
 }
 
@@ -303,6 +362,11 @@ void UiSystem::render(Engine& engine) {
 void UiSystem::sceneUnloading(Engine&, Scene&) {
     canvases_.clear();
     items_.clear();
+    entries_.clear();
+    entryGraphics_.clear();
+    spans_.clear();
+    entriesFor_.clear();
+    entriesVersion_ = ~std::uint64_t{0};
     pressing_ = dragging_ = clickSpoiled_ = false;
     upNode_.reset();
     clickNode_.reset();

@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiRect.h"
 
 namespace eng {
 
@@ -63,9 +64,32 @@ class UiSystem : public System {
         float alpha = 1;
         bool raycast = false;
     };
+    // Lays every screen out and gathers its graphics into items_, in draw order.
     void buildFrame();
-    void collect(Node* node, const Affine2& parentToScreen, float alpha, bool blocks,
-                 const Node* canvasNode, const Affine2& canvasToScreen);
+    // What a walk of the canvases' trees finds, kept until the tree's structure or the
+    // canvases change: each screen node once, parents before children, canvas by canvas in
+    // draw order. The pass over it works the frames, the transforms and the fades out again.
+    struct Entry {
+        Node* node;
+        UiRect* rect;             // nullptr: a plain node
+        const Canvas* ownCanvas;  // the canvas on the span's root node, else nullptr
+        const UiGroup* group;
+        int parent;                                // index in entries_; -1 for the canvas's node
+        std::uint32_t firstGraphic, graphicCount;  // in entryGraphics_
+        std::uint64_t localStamp;  // the node's transform stamp `local` was made for
+        Affine2 local;
+        // Worked out by each pass.
+        Affine2 toScreen;
+        float alpha;
+        bool blocks;
+        UiRect::Frame frame;  // what its children are laid out in
+    };
+    struct Span {
+        Canvas* canvas;
+        std::size_t first, count;  // in entries_
+    };
+    void rebuildEntries(const std::vector<Canvas*>& order);
+    void gather(Node* node, int parent, const Node* canvasNode);
     void dispatchPointer();
     void beginPress(Vec2 at);
     void movePress(Vec2 at);
@@ -86,6 +110,11 @@ class UiSystem : public System {
     std::vector<OrderEntry> orderEntries_;
     bool needsScan_ = true;  // canvases active before the system existed are found once
     std::vector<Item> items_;
+    std::vector<Entry> entries_;
+    std::vector<UiGraphic*> entryGraphics_;
+    std::vector<Span> spans_;
+    std::vector<Canvas*> entriesFor_;  // the draw order the entries were gathered for
+    std::uint64_t entriesVersion_ = ~std::uint64_t{0};  // Node::structureVersion() then
     void connect(Engine& engine);
 
     DrawList own_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/Engine.h"
@@ -148,6 +149,62 @@ TEST(TransformTest, WorldPositionRotationAndKeepWorldReparenting) {
     child->setPosition({0, 0, 0});
     EXPECT_NEAR(child->position().x, 0, 1e-4);
     EXPECT_NEAR(child->position().y, 0, 1e-4);
+}
+
+// Behaviours that leave onFrame or onLateFrame at the default stop being visited; the rest
+// keep their calls, in the order they were activated, through deactivation and reactivation.
+class Tagged : public Behaviour {
+  public:
+    std::string tag;
+    Node* spawnUnder = nullptr;  // adds a FrameOnly there on its first frame
+
+  protected:
+    void frame();
+    void late() { journal().push_back(tag + ".l"); }
+};
+class Neither : public Tagged {};
+class FrameOnly : public Tagged {
+    void onFrame() override { frame(); }
+};
+class LateOnly : public Tagged {
+    void onLateFrame() override { late(); }
+};
+class Both : public Tagged {
+    void onFrame() override { frame(); }
+    void onLateFrame() override { late(); }
+};
+void Tagged::frame() {
+    journal().push_back(tag + ".f");
+    if (Node* n = std::exchange(spawnUnder, nullptr)) n->add<FrameOnly>()->tag = "new";
+}
+
+TEST_F(LifecycleTest, FrameCallsReachOnlyTheBehavioursThatTakeThemInOrder) {
+    Scene& scene = driver.scene();
+    std::vector<Tagged*> callers{
+        scene.createNode("n")->add<Neither>(), scene.createNode("a")->add<FrameOnly>(),
+        scene.createNode("b")->add<LateOnly>(), scene.createNode("c")->add<Both>(),
+        scene.createNode("d")->add<FrameOnly>()};
+    for (Tagged* t : callers) t->tag = t->node()->name();
+    const std::vector<std::string> everyFrame{"a.f", "c.f", "d.f", "b.l", "c.l"};
+    for (int i = 0; i < 3; ++i) {
+        journal().clear();
+        driver.frames(1);
+        EXPECT_EQ(journal(), everyFrame) << "frame " << i;
+    }
+    // Switched off and on again, "a" still gets its calls; one added during a frame joins
+    // from the next frame, after those already there.
+    callers[1]->node()->setActive(false);
+    journal().clear();
+    driver.frames(1);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"c.f", "d.f", "b.l", "c.l"}));
+    callers[1]->node()->setActive(true);
+    callers[3]->spawnUnder = driver.scene().createNode("spawn");
+    journal().clear();
+    driver.frames(1);
+    EXPECT_EQ(journal(), everyFrame);
+    journal().clear();
+    driver.frames(1);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a.f", "c.f", "d.f", "new.f", "b.l", "c.l"}));
 }
 
 }  // namespace

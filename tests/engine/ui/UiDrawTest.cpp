@@ -201,10 +201,17 @@ TEST_F(UiDrawTest, ButtonLooksTintTheirGraphicAndGroupsFadeTheirBranch) {
     const Color off = commandOf(ui.drawn(), "ui/button")->color;
     EXPECT_LT(off.r, held.r) << "the disabled look is greyer than the pressed one";
 
-    canvas->node()->add<UiGroup>()->alpha = 0.5f;
+    auto* group = canvas->node()->add<UiGroup>();
+    group->alpha = 0.5f;
     b.button->interactable = true;
     driver.frames(1);
     EXPECT_FLOAT_EQ(commandOf(ui.drawn(), "ui/button")->color.a, 0.5f);
+    // The group switching interaction off and on again greys the button and lifts it.
+    for (bool on : {false, true, false}) {
+        group->interactable = on;
+        driver.frames(1);
+        EXPECT_EQ(commandOf(ui.drawn(), "ui/button")->color.r < 1, !on) << on;
+    }
 }
 
 TEST_F(UiDrawTest, TextIsPlacedInItsRectAndScaledWithTheWindow) {

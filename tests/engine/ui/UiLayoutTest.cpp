@@ -13,6 +13,7 @@
 using namespace eng;
 using uitest::makeCanvas;
 using uitest::makeElement;
+using uitest::makeImage;
 using uitest::WindowSize;
 
 namespace {
@@ -170,6 +171,125 @@ TEST(UiLayoutTest, CameraCanvasesStandInTheWorldWhereTheyAreSeen) {
     expectNear(sign->canvasToWorld({400, 200}), {4, 4});
     expectNear(sign->worldToCanvas({4, 4}), {400, 200});
     expectNear(sign->canvasToScreen({400, 200}), cam->worldToScreen({4, 4}));
+}
+
+// The frame's layout redoes only what changed. Whatever changes between frames, the screen
+// after the next frame must be what a layout from scratch gives for the changed screen.
+struct LayoutScreen {
+    Canvas* canvas;
+    Node *panel, *corner, *fill, *hidden;
+};
+
+LayoutScreen BuildLayoutScreen(Scene& scene) {
+    LayoutScreen s{};
+    s.canvas = makeCanvas(scene, "ui");
+    s.panel = makeElement(s.canvas->node(), "panel", {100, 50}, {800, 400});
+    s.corner = makeElement(s.panel, "corner", {-10, -10}, {200, 100});
+    UiRect* corner = s.corner->get<UiRect>();
+    corner->setAnchors({1, 1}, {1, 1});
+    corner->pivot = {1, 1};
+    s.fill = makeImage(s.corner, "fill", {}, {-20, -20})->node();
+    s.fill->get<UiRect>()->setAnchors({0, 0}, {1, 1});
+    s.hidden = makeImage(s.panel, "hidden", {0, -100}, {60, 60})->node();
+    s.hidden->setActive(false);
+    return s;
+}
+
+// Every node's world place and every vertex drawn, after one more frame.
+std::vector<float> ScreenAfterAFrame(TestDriver& driver, const LayoutScreen& s) {
+    driver.frames(1);
+    std::vector<float> out;
+    for (const Node* n : {s.panel, s.corner, s.fill, s.hidden})
+        out.insert(out.end(), {n->position().x, n->position().y});
+    const DrawList& list = driver.drawList();
+    for (const DrawCommand& c : list.commands())
+        for (const DrawVertex& v : list.vertices(c))
+            out.insert(out.end(), {v.position.x, v.position.y});
+    return out;
+}
+
+TEST(UiLayoutTest, AChangeBetweenFramesLaysOutAsAFreshScreenWould) {
+    struct Case {
+        const char* what;
+        void (*change)(const LayoutScreen&);
+    };
+    const Case cases[] = {
+        {"the leaf's offsets",
+         [](const LayoutScreen& s) {
+             s.fill->get<UiRect>()->sizeDelta = {-40, -4};
+         }},
+        {"the middle's anchors",
+         [](const LayoutScreen& s) {
+             s.corner->get<UiRect>()->setAnchors({0, 0}, {0.5f, 1});
+         }},
+        {"the middle's pivot",
+         [](const LayoutScreen& s) {
+             s.corner->get<UiRect>()->pivot = {0, 0};
+         }},
+        {"the middle's position",
+         [](const LayoutScreen& s) {
+             s.corner->get<UiRect>()->anchoredPosition = {-30, -5};
+         }},
+        {"the parent's size",
+         [](const LayoutScreen& s) {
+             s.panel->get<UiRect>()->sizeDelta = {500, 700};
+         }},
+        {"the parent's pivot",
+         [](const LayoutScreen& s) {
+             s.panel->get<UiRect>()->pivot = {0, 1};
+         }},
+        {"a hidden element shown", [](const LayoutScreen& s) { s.hidden->setActive(true); }},
+        {"the window's size",
+         [](const LayoutScreen&) {
+             eng::screen().width = 1000;
+             eng::screen().height = 1000;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<float> fresh, changed;
+        {
+            TestDriver driver;
+            WindowSize size(1280, 720);
+            const LayoutScreen s = BuildLayoutScreen(driver.scene());
+            c.change(s);
+            fresh = ScreenAfterAFrame(driver, s);
+        }
+        {
+            TestDriver driver;
+            WindowSize size(1280, 720);
+            const LayoutScreen s = BuildLayoutScreen(driver.scene());
+            ScreenAfterAFrame(driver, s);
+            const std::vector<float> before = ScreenAfterAFrame(driver, s);
+            c.change(s);
+            changed = ScreenAfterAFrame(driver, s);
+            EXPECT_NE(changed, before) << "the change shows";
+        }
+        EXPECT_EQ(changed, fresh);
+    }
+}
+
+TEST(UiLayoutTest, AnUntouchedScreenIsNotLaidOutAgain) {
+    TestDriver driver;
+    WindowSize size(1280, 720);
+    const LayoutScreen s = BuildLayoutScreen(driver.scene());
+    driver.frames(2);
+    const std::uint64_t settled = UiRect::layoutsDone();
+    driver.frames(5);
+    EXPECT_EQ(UiRect::layoutsDone(), settled);
+    // A changed leaf is laid out once; a changed parent takes its children along.
+    s.fill->get<UiRect>()->anchoredPosition = {3, 4};
+    driver.frames(3);
+    EXPECT_EQ(UiRect::layoutsDone(), settled + 1);
+    s.panel->get<UiRect>()->sizeDelta = {900, 400};
+    driver.frames(3);
+    EXPECT_EQ(UiRect::layoutsDone(), settled + 1 + 2)
+        << "the panel and the corner; the fill's frame, the corner's own size, stays";
+    // A new window size moves the screen without laying it out again (canvas units stay).
+    const std::vector<float> before = ScreenAfterAFrame(driver, s);
+    WindowSize wide(1000, 1000);
+    EXPECT_NE(ScreenAfterAFrame(driver, s), before);
+    EXPECT_EQ(UiRect::layoutsDone(), settled + 3);
 }
 
 }  // namespace
