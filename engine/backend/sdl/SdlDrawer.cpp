@@ -215,9 +215,12 @@ bool hasClip(const DrawCommand& c) {
     return c.clipW > 0 && c.clipH > 0;
 }
 // The clip rectangle as the renderer gets it: whole pixels, widened outwards.
+SDL_Rect clipRect(float x, float y, float w, float h) {
+    return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+            static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h))};
+}
 SDL_Rect clipRect(const DrawCommand& c) {
-    return {static_cast<int>(std::floor(c.clipX)), static_cast<int>(std::floor(c.clipY)),
-            static_cast<int>(std::ceil(c.clipW)), static_cast<int>(std::ceil(c.clipH))};
+    return clipRect(c.clipX, c.clipY, c.clipW, c.clipH);
 }
 
 // Pixels a draw at the float rectangle may touch: the renderer cuts positions and sizes to
@@ -450,33 +453,6 @@ bool SdlDrawer::findChanges(const DrawList& list, std::size_t first) {
     }
     for (std::size_t j = 0; j < keptSplit_ && j < kept_.size(); ++j)
         if (!matched_[j]) addDirty(kept_[j].plan.extent);
-    // What cannot be drawn in part is drawn whole: a rectangle that takes in a piece of one
-    // grows over all of it, until no rectangle cuts one.
-    const std::size_t end = first + static_cast<std::size_t>(split);
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (int r = 0; r < dirtyCount_; ++r) {
-            SDL_Rect& rect = dirty_[static_cast<std::size_t>(r)];
-            for (std::size_t i = first; i < end; ++i) {
-                const Plan& p = plans_[i];
-                if (p.rigid && meets(p.extent, rect) && !contains(rect, p.extent)) {
-                    rect = unite(rect, p.extent);
-                    grew = true;
-                }
-            }
-        }
-        // Grown rectangles that now overlap go as one.
-        for (int a = 0; a < dirtyCount_; ++a)
-            for (int b = a + 1; b < dirtyCount_; ++b) {
-                SDL_Rect& ra = dirty_[static_cast<std::size_t>(a)];
-                if (!meets(ra, dirty_[static_cast<std::size_t>(b)])) continue;
-                ra = unite(ra, dirty_[static_cast<std::size_t>(b)]);
-                dirty_[static_cast<std::size_t>(b)] =
-                    dirty_[static_cast<std::size_t>(--dirtyCount_)];
-                grew = true;
-                b = a;
-            }
-    }
     long long total = 0;
     for (int r = 0; r < dirtyCount_; ++r) total += area(dirty_[static_cast<std::size_t>(r)]);
     return static_cast<double>(total) <=
@@ -610,10 +586,9 @@ bool SdlDrawer::planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
     int flip = SDL_FLIP_NONE;
     if (tl.position.x > tr.position.x) flip |= SDL_FLIP_HORIZONTAL;
     if (tl.position.y > bl.position.y) flip |= SDL_FLIP_VERTICAL;
-    // Drawn at the picture's own size, or at a copy scaled once to the drawn size. That size
-    // is the whole pixels the renderer keeps of the rectangle (it cuts, rather than rounds):
-    // a copy a pixel wider would be squeezed anew, resampled, every frame.
-    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+    // Drawn at the picture's own size, or at a copy scaled once to the drawn size.
+    const int w = static_cast<int>(std::lround(x1 - x0)),
+              h = static_cast<int>(std::lround(y1 - y0));
     int texW = 0, texH = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
     if ((w != texW || h != texH) && w > 0 && h > 0) {
@@ -832,7 +807,19 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                 if (p.how != Plan::How::Text)
                     SDL_SetTextureBlendMode(p.texture,
                                             p.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-                if (p.visible && shows) {
+                if (p.visible && shows && p.rigid && region && !contains(*region, p.extent)) {
+                    // A scaled copy cut by the rectangle would be resampled: drawn whole aside,
+                    // over what is under it, and the rectangle's part brought back.
+                    const SDL_Rect clip = hasClip(c) ? clipRect(c) : p.extent;
+                    if (beginAside(p.extent, clip)) {
+                        const SDL_Rect d{static_cast<int>(p.dst.x) - p.extent.x,
+                                         static_cast<int>(p.dst.y) - p.extent.y,
+                                         static_cast<int>(p.dst.w), static_cast<int>(p.dst.h)};
+                        SDL_RenderCopy(renderer_, p.texture, &p.src, &d);
+                        endAside(p.extent, *region);
+                    }
+                    ++batches_;
+                } else if (p.visible && shows) {
                     if (p.how == Plan::How::Flipped)
                         SDL_RenderCopyExF(renderer_, p.texture, nullptr, &p.dst, 0, nullptr,
                                           static_cast<SDL_RendererFlip>(p.flip));
@@ -872,12 +859,67 @@ void SdlDrawer::setClip(const DrawCommand& c, const SDL_Rect* region) {
     SDL_RenderSetClipRect(renderer_, want.w < 0 ? nullptr : &want);
 }
 
+bool SdlDrawer::beginAside(const SDL_Rect& extent, const SDL_Rect& clip) {
+    // Where the draw may land, at the origin of a picture of the kept frame's format: what
+    // is there now (inside the rectangle being drawn, what lies under the draw) is copied in,
+    // the draw goes on top with its own clip, moved by whole pixels (which changes nothing
+    // of how it is cut or sampled).
+    if (!scratch_ || scratchW_ < extent.w || scratchH_ < extent.h) {
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        SDL_QueryTexture(frame_.get(), &format, nullptr, nullptr, nullptr);
+        scratchW_ = std::max(scratchW_, extent.w);
+        scratchH_ = std::max(scratchH_, extent.h);
+        scratch_.reset(
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_));
+        if (!scratch_) return false;
+        SDL_SetTextureBlendMode(scratch_.get(), SDL_BLENDMODE_NONE);
+    }
+    const SDL_Rect cut = intersect(clip, extent);
+    if (isEmpty(cut)) return false;
+    SDL_SetRenderTarget(renderer_, scratch_.get());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect at{0, 0, extent.w, extent.h};
+    SDL_RenderCopy(renderer_, frame_.get(), &extent, &at);
+    const SDL_Rect moved{cut.x - extent.x, cut.y - extent.y, cut.w, cut.h};
+    SDL_RenderSetClipRect(renderer_, &moved);
+    return true;
+}
+
+void SdlDrawer::endAside(const SDL_Rect& extent, const SDL_Rect& region) {
+    SDL_SetRenderTarget(renderer_, frame_.get());
+    const SDL_Rect part = intersect(extent, region);
+    const SDL_Rect from{part.x - extent.x, part.y - extent.y, part.w, part.h};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!isEmpty(part)) SDL_RenderCopy(renderer_, scratch_.get(), &from, &part);
+    SDL_RenderSetClipRect(renderer_, appliedClip_.w < 0 ? nullptr : &appliedClip_);
+}
+
 void SdlDrawer::flush(const SDL_Rect* region) {
     if (vertices_.empty()) return;
     if (batchTexture_)
         SDL_SetTextureBlendMode(batchTexture_,
                                 batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    if (!region || meets(batchExtent_, *region)) {
+    if (region && batchTexture_ && meets(batchExtent_, *region) &&
+        !contains(*region, batchExtent_)) {
+        // Textured triangles may reach the renderer as scaled copies, which a cut would
+        // resample: drawn whole aside, and the rectangle's part brought back.
+        const SDL_Rect clip =
+            batchClipped_ ? clipRect(batchClip_[0], batchClip_[1], batchClip_[2], batchClip_[3])
+                          : batchExtent_;
+        if (beginAside(batchExtent_, clip)) {
+            const auto ox = static_cast<float>(batchExtent_.x),
+                       oy = static_cast<float>(batchExtent_.y);
+            aside_.assign(vertices_.begin(), vertices_.end());
+            for (SDL_Vertex& v : aside_) {
+                v.position.x -= ox;
+                v.position.y -= oy;
+            }
+            SDL_RenderGeometry(renderer_, batchTexture_, aside_.data(),
+                               static_cast<int>(aside_.size()), nullptr, 0);
+            endAside(batchExtent_, *region);
+        }
+        ++batches_;
+    } else if (!region || meets(batchExtent_, *region)) {
         SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
                            static_cast<int>(vertices_.size()), nullptr, 0);
         ++batches_;

@@ -106,6 +106,10 @@ class SdlDrawer {
     // Draws the planned commands [from, to); with a region, only inside it.
     void run(const DrawList& list, std::size_t from, std::size_t to, const SDL_Rect* region);
     void flush(const SDL_Rect* region);
+    // A draw that a clip would resample, made whole in a picture aside; only its part inside
+    // the region comes back to the kept frame.
+    bool beginAside(const SDL_Rect& extent, const SDL_Rect& clip);
+    void endAside(const SDL_Rect& extent, const SDL_Rect& region);
     void setClip(const DrawCommand& c, const SDL_Rect* region);
     void evictTexts();
     std::size_t firstVisible(const DrawList& list) const;
@@ -159,6 +163,9 @@ class SdlDrawer {
     std::size_t keptSplit_ = 0, keptSplitNew_ = 0;
     std::vector<DrawVertex> keptVertices_;
     std::string keptChars_;
+    sdl::TexturePtr scratch_;  // for draws made aside
+    int scratchW_ = 0, scratchH_ = 0;
+    std::vector<SDL_Vertex> aside_;
     // Rectangles to draw again this frame.
     static constexpr int kMaxDirty = 12;
     std::array<SDL_Rect, kMaxDirty + 1> dirty_{};
