@@ -811,7 +811,7 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                     // A scaled copy cut by the rectangle would be resampled: drawn whole aside,
                     // over what is under it, and the rectangle's part brought back.
                     const SDL_Rect clip = hasClip(c) ? clipRect(c) : p.extent;
-                    if (beginAside(p.extent, clip)) {
+                    if (beginAside(p.extent, clip, *region)) {
                         const SDL_Rect d{static_cast<int>(p.dst.x) - p.extent.x,
                                          static_cast<int>(p.dst.y) - p.extent.y,
                                          static_cast<int>(p.dst.w), static_cast<int>(p.dst.h)};
@@ -859,11 +859,11 @@ void SdlDrawer::setClip(const DrawCommand& c, const SDL_Rect* region) {
     SDL_RenderSetClipRect(renderer_, want.w < 0 ? nullptr : &want);
 }
 
-bool SdlDrawer::beginAside(const SDL_Rect& extent, const SDL_Rect& clip) {
+bool SdlDrawer::beginAside(const SDL_Rect& extent, const SDL_Rect& clip, const SDL_Rect& region) {
     // Where the draw may land, at the origin of a picture of the kept frame's format: what
-    // is there now (inside the rectangle being drawn, what lies under the draw) is copied in,
-    // the draw goes on top with its own clip, moved by whole pixels (which changes nothing
-    // of how it is cut or sampled).
+    // lies under the draw inside the region is copied in (only that part comes back), the
+    // draw goes on top with its own clip, moved by whole pixels (which changes nothing of how
+    // it is cut or sampled).
     if (!scratch_ || scratchW_ < extent.w || scratchH_ < extent.h) {
         Uint32 format = SDL_PIXELFORMAT_ARGB8888;
         SDL_QueryTexture(frame_.get(), &format, nullptr, nullptr, nullptr);
@@ -878,8 +878,9 @@ bool SdlDrawer::beginAside(const SDL_Rect& extent, const SDL_Rect& clip) {
     if (isEmpty(cut)) return false;
     SDL_SetRenderTarget(renderer_, scratch_.get());
     SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_Rect at{0, 0, extent.w, extent.h};
-    SDL_RenderCopy(renderer_, frame_.get(), &extent, &at);
+    const SDL_Rect under = intersect(extent, region);
+    const SDL_Rect at{under.x - extent.x, under.y - extent.y, under.w, under.h};
+    SDL_RenderCopy(renderer_, frame_.get(), &under, &at);
     const SDL_Rect moved{cut.x - extent.x, cut.y - extent.y, cut.w, cut.h};
     SDL_RenderSetClipRect(renderer_, &moved);
     return true;
@@ -906,7 +907,7 @@ void SdlDrawer::flush(const SDL_Rect* region) {
         const SDL_Rect clip =
             batchClipped_ ? clipRect(batchClip_[0], batchClip_[1], batchClip_[2], batchClip_[3])
                           : batchExtent_;
-        if (beginAside(batchExtent_, clip)) {
+        if (beginAside(batchExtent_, clip, *region)) {
             const auto ox = static_cast<float>(batchExtent_.x),
                        oy = static_cast<float>(batchExtent_.y);
             aside_.assign(vertices_.begin(), vertices_.end());

@@ -108,7 +108,7 @@ class SdlDrawer {
     void flush(const SDL_Rect* region);
     // A draw that a clip would resample, made whole in a picture aside; only its part inside
     // the region comes back to the kept frame.
-    bool beginAside(const SDL_Rect& extent, const SDL_Rect& clip);
+    bool beginAside(const SDL_Rect& extent, const SDL_Rect& clip, const SDL_Rect& region);
     void endAside(const SDL_Rect& extent, const SDL_Rect& region);
     void setClip(const DrawCommand& c, const SDL_Rect* region);
     void evictTexts();
