@@ -352,6 +352,7 @@ void BM_WindowedMatchFrame(benchmark::State& state) {
     // display, otherwise a surface in memory (the same rasteriser, without the copy out).
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // as the game sets it
     const bool display = std::getenv("DISPLAY") != nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 && display) {
         state.SkipWithError(SDL_GetError());

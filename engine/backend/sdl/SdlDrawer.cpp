@@ -586,9 +586,10 @@ bool SdlDrawer::planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
     int flip = SDL_FLIP_NONE;
     if (tl.position.x > tr.position.x) flip |= SDL_FLIP_HORIZONTAL;
     if (tl.position.y > bl.position.y) flip |= SDL_FLIP_VERTICAL;
-    // Drawn at the picture's own size, or at a copy scaled once to the drawn size.
-    const int w = static_cast<int>(std::lround(x1 - x0)),
-              h = static_cast<int>(std::lround(y1 - y0));
+    // Drawn at the picture's own size, or at a copy scaled once to the drawn size. That size
+    // is the whole pixels the renderer keeps of the rectangle (it cuts rather than rounds): a
+    // copy a pixel wider would be squeezed again, resampled, every frame.
+    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
     int texW = 0, texH = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
     if ((w != texW || h != texH) && w > 0 && h > 0) {
