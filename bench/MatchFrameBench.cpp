@@ -397,6 +397,7 @@ void BM_WindowedMatchFrame(benchmark::State& state) {
     // display, otherwise a surface in memory (the same rasteriser, without the copy out).
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // as the game sets it
     const bool display = std::getenv("DISPLAY") != nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 && display) {
         state.SkipWithError(SDL_GetError());
@@ -414,7 +415,7 @@ void BM_WindowedMatchFrame(benchmark::State& state) {
         renderer = SDL_CreateSoftwareRenderer(target);
     }
     double drawSeconds = 0, frameSeconds = 0;
-    long long batches = 0, skipped = 0, commands = 0, drawAllocs = 0;
+    long long batches = 0, skipped = 0, commands = 0, drawAllocs = 0, redrawn = 0;
     int frames = 0;
     for (auto _ : state) {
         auto driver = FightScene();
@@ -439,6 +440,7 @@ void BM_WindowedMatchFrame(benchmark::State& state) {
             frameSeconds += std::chrono::duration<double>(t2 - t0).count();
             batches += drawer.lastBatches();
             skipped += drawer.lastSkipped();
+            redrawn += drawer.lastRedrawnPixels();
             commands += static_cast<long long>(driver->drawList().commands().size());
             drawAllocs += allocs;
         }
@@ -455,6 +457,9 @@ void BM_WindowedMatchFrame(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(batches) / n;
     state.counters["commands_hidden"] = static_cast<double>(skipped) / n;
     state.counters["draw_allocs_per_frame"] = static_cast<double>(drawAllocs) / n;
+    // Of the window's pixels, the share drawn again each frame (the rest comes from the kept
+    // frame, or is drawn straight out over it).
+    state.counters["redrawn_share"] = static_cast<double>(redrawn) / n / (1280.0 * 720.0);
     char note[160];
     std::snprintf(note, sizeof note,
                   "%s; %.2f ms a frame (%.2f drawing), %.1f draw calls for %.1f commands",

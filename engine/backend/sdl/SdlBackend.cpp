@@ -46,6 +46,10 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // When the software renderer is what we get, its window surface goes to the screen through
+    // the window system's shared memory rather than through an extra GL texture upload, which
+    // costs a software GL more than the copy itself.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #if defined(__linux__) && !defined(__ANDROID__)
     // On a Linux desktop the display is named in the environment; without one there is no
     // point asking SDL (it would try every driver and print its own complaints).

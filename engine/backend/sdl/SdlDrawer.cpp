@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/backend/sdl/SystemFont.h"
@@ -181,14 +182,85 @@ std::size_t SdlDrawer::firstVisible(const DrawList& list) const {
     return 0;
 }
 
+namespace {
+
+bool isEmpty(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+bool meets(const SDL_Rect& a, const SDL_Rect& b) {
+    return !isEmpty(a) && !isEmpty(b) && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
+           b.y < a.y + a.h;
+}
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    if (isEmpty(a)) return b;
+    if (isEmpty(b)) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+long long area(const SDL_Rect& r) {
+    return isEmpty(r) ? 0 : static_cast<long long>(r.w) * r.h;
+}
+bool hasClip(const DrawCommand& c) {
+    return c.clipW > 0 && c.clipH > 0;
+}
+// The clip rectangle as the renderer gets it: whole pixels, widened outwards.
+SDL_Rect clipRect(float x, float y, float w, float h) {
+    return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+            static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h))};
+}
+SDL_Rect clipRect(const DrawCommand& c) {
+    return clipRect(c.clipX, c.clipY, c.clipW, c.clipH);
+}
+
+// Pixels a draw at the float rectangle may touch: the renderer cuts positions and sizes to
+// whole pixels towards zero, so a margin of `pad` pixels round it keeps every touched one.
+SDL_Rect touched(float x0, float y0, float x1, float y1, int pad) {
+    const int ix0 = static_cast<int>(std::floor(x0)) - pad;
+    const int iy0 = static_cast<int>(std::floor(y0)) - pad;
+    const int ix1 = static_cast<int>(std::ceil(x1)) + pad;
+    const int iy1 = static_cast<int>(std::ceil(y1)) + pad;
+    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+constexpr long long kDirtySlack = 4096;  // pixels two rectangles may waste when joined
+constexpr double kMostRedrawn = 0.6;     // of the output: beyond it, the frame is drawn whole
+// What a changed pixel of the kept part costs to draw again, against drawing it straight out
+// once (the layers under it; 2 measured best of 1.2, 2 and 4 on a bot match).
+constexpr long long kRedrawWeight = 2;
+
+}  // namespace
+
+bool SdlDrawer::Plan::operator==(const Plan& o) const {
+    return how == o.how && flushBefore == o.flushBefore && blend == o.blend &&
+           visible == o.visible && resetMods == o.resetMods && rigid == o.rigid &&
+           texture == o.texture && color.r == o.color.r && color.g == o.color.g &&
+           color.b == o.color.b && color.a == o.color.a && src.x == o.src.x && src.y == o.src.y &&
+           src.w == o.src.w && src.h == o.src.h && dst.x == o.dst.x && dst.y == o.dst.y &&
+           dst.w == o.dst.w && dst.h == o.dst.h && flip == o.flip && extent.x == o.extent.x &&
+           extent.y == o.extent.y && extent.w == o.extent.w && extent.h == o.extent.h;
+}
+
+void SdlDrawer::setKeepFrame(bool on) {
+    keepFrame_ = on;
+    frameValid_ = false;
+    listValid_ = false;
+}
+
 void SdlDrawer::draw(const DrawList& list) {
-    ++frame_;
+    ++frameNo_;
     batches_ = 0;
-    hasClip_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_Color bg = toSdl(list.clearColor);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
+    SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
     const auto commands = list.commands();
     // Pictures are loaded before the search for a covering one, which asks whether they are
     // opaque.
@@ -196,43 +268,265 @@ void SdlDrawer::draw(const DrawList& list) {
         if (c.kind == DrawCommand::Kind::Triangles && c.texture) picture(c.texture);
     const std::size_t first = firstVisible(list);
     skipped_ = static_cast<int>(first);
-    vertices_.clear();
-    for (std::size_t i = first; i < commands.size(); ++i) {
-        const DrawCommand& c = commands[i];
-        if (c.kind == DrawCommand::Kind::Triangles) {
-            addTriangles(list, c);
+    if (plans_.size() < commands.size()) plans_.resize(commands.size());
+    for (std::size_t i = first; i < commands.size(); ++i) plan(list, commands[i], plans_[i]);
+
+    const SDL_Color bg = toSdl(list.clearColor);
+    const long long whole = static_cast<long long>(outW_) * outH_;
+    bool kept = software_ && keepFrame_ && outW_ > 0 && outH_ > 0;
+    if (kept && (!frame_ || frameW_ != outW_ || frameH_ != outH_)) {
+        // Of the output's own format, so drawing into it blends exactly as drawing out does.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        Uint32 format = window ? SDL_GetWindowPixelFormat(window)
+                               : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+        frame_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, outW_, outH_));
+        frameW_ = outW_;
+        frameH_ = outH_;
+        frameValid_ = false;
+        if (frame_) SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    }
+    kept = kept && frame_;
+    const std::size_t n = commands.size();
+    if (!kept) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+        run(list, first, n, nullptr);
+        redrawnPixels_ = whole;
+    } else {
+        const bool partial = findChanges(list, first);
+        const std::size_t split = first + keptSplitNew_;
+        if (split == first) {
+            // Nothing stays (the camera moves): drawn straight out, and the kept frame is
+            // stale until drawn whole again.
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderClear(renderer_);
+            run(list, first, n, nullptr);
+            redrawnPixels_ = whole;
+            keep(list, first);
+            frameValid_ = false;
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            if (frameNo_ % kEvictEvery == 0) evictTexts();
+            return;
+        }
+        SDL_SetRenderTarget(renderer_, frame_.get());
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        if (!partial) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderClear(renderer_);
+            run(list, first, split, nullptr);
+            redrawnPixels_ = whole;
         } else {
-            flush();
-            setClip(c);
-            drawText(list, c);
+            redrawnPixels_ = 0;
+            for (int d = 0; d < dirtyCount_; ++d) {
+                const SDL_Rect& r = dirty_[static_cast<std::size_t>(d)];
+                // A clear does not heed the clip: the rectangle is filled, unblended.
+                SDL_RenderSetClipRect(renderer_, &r);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+                SDL_RenderFillRect(renderer_, &r);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                run(list, first, split, &r);
+                redrawnPixels_ += area(r);
+            }
+        }
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+        ++batches_;
+        // What changes from frame to frame is drawn straight out, over the kept part.
+        run(list, split, n, nullptr);
+        keep(list, first);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frameNo_ % kEvictEvery == 0) evictTexts();
+}
+
+bool SdlDrawer::sameCommand(const DrawList& list, const DrawCommand& c, const Kept& k) const {
+    const DrawCommand& o = k.command;
+    if (c.kind != o.kind || c.texture != o.texture || c.vertexCount != o.vertexCount ||
+        c.textSize != o.textSize)
+        return false;
+    if (c.texture && c.texture->id != k.textureId) return false;
+    if (!(c.color == o.color) || c.fontSize != o.fontSize || c.align != o.align ||
+        c.rectX != o.rectX || c.rectY != o.rectY || c.rectW != o.rectW || c.rectH != o.rectH ||
+        c.bold != o.bold || c.clipX != o.clipX || c.clipY != o.clipY || c.clipW != o.clipW ||
+        c.clipH != o.clipH)
+        return false;
+    const auto v = list.vertices(c);
+    if (!v.empty() &&
+        std::memcmp(v.data(), keptVertices_.data() + k.firstVertex, v.size_bytes()) != 0)
+        return false;
+    const std::string_view t = list.text(c);
+    return t.empty() || std::memcmp(t.data(), keptChars_.data() + k.firstChar, t.size()) == 0;
+}
+
+bool SdlDrawer::findChanges(const DrawList& list, std::size_t first) {
+    const auto commands = list.commands();
+    const long long n = static_cast<long long>(commands.size() - first);
+    const long long m = static_cast<long long>(kept_.size());
+    const long long d = n - m;
+    // This frame's commands are paired with last frame's from the front and from the back,
+    // split where the most pairs are equal (a command added in the middle shifts the ones
+    // after it). pairs_[k]: the equal command of last frame, or -1.
+    pairs_.assign(static_cast<std::size_t>(n), -1);
+    const bool valid = listValid_ && list.clearColor == keptClear_;
+    if (valid) {
+        auto equal = [&](long long k, long long j) {
+            const std::size_t i = first + static_cast<std::size_t>(k);
+            const Kept& kc = kept_[static_cast<std::size_t>(j)];
+            return sameCommand(list, commands[i], kc) && plans_[i] == kc.plan;
+        };
+        front_.assign(static_cast<std::size_t>(n), 0);
+        back_.assign(static_cast<std::size_t>(n), 0);
+        for (long long k = 0; k < std::min(n, m); ++k)
+            front_[static_cast<std::size_t>(k)] = equal(k, k);
+        for (long long k = std::max(0LL, d); k < n; ++k)
+            back_[static_cast<std::size_t>(k)] =
+                d == 0 ? front_[static_cast<std::size_t>(k)] : equal(k, k - d);
+        long long backSum = 0;
+        for (long long k = std::max(0LL, d); k < n; ++k)
+            backSum += back_[static_cast<std::size_t>(k)];
+        // Pairs: new [0, s) with old [0, s); new [s + max(d, 0), n) with old from s + max(-d, 0).
+        long long best = -1, split = 0, frontSum = 0, backFrom = std::max(0LL, d);
+        for (long long s = 0; s <= std::min(n, m); ++s) {
+            if (s > 0) frontSum += front_[static_cast<std::size_t>(s - 1)];
+            const long long t = s + std::max(0LL, d);
+            while (backFrom < t && backFrom < n)
+                backSum -= back_[static_cast<std::size_t>(backFrom++)];
+            if (frontSum + backSum > best) {
+                best = frontSum + backSum;
+                split = s;
+            }
+        }
+        const long long t = split + std::max(0LL, d);
+        for (long long k = 0; k < n; ++k) {
+            if (k < split && front_[static_cast<std::size_t>(k)])
+                pairs_[static_cast<std::size_t>(k)] = static_cast<int>(k);
+            else if (k >= t && back_[static_cast<std::size_t>(k)])
+                pairs_[static_cast<std::size_t>(k)] = static_cast<int>(k - d);
         }
     }
-    flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (frame_ % kEvictEvery == 0) evictTexts();
+    // Where the kept part ends: redrawing a changed pixel there costs every layer under it,
+    // drawing a command straight out costs it alone, so the kept part is the run from the
+    // back, that costs least when commands still are kept and the rest drawn out.
+    long long cost = 0;
+    for (long long k = 0; k < n; ++k)
+        cost += area(plans_[first + static_cast<std::size_t>(k)].extent);
+    // A command that cannot be drawn in part, under one that changed, is drawn whole again.
+    long long bestCost = cost, split = 0;
+    changedBelow_.clear();
+    for (long long k = 0; k < n; ++k) {
+        const Plan& p = plans_[first + static_cast<std::size_t>(k)];
+        const long long a = area(p.extent);
+        cost -= a;
+        bool changed = pairs_[static_cast<std::size_t>(k)] < 0;
+        if (!changed && p.rigid)
+            for (const SDL_Rect& r : changedBelow_)
+                if (meets(r, p.extent)) {
+                    changed = true;
+                    break;
+                }
+        if (changed) {
+            cost += kRedrawWeight * a;
+            changedBelow_.push_back(p.extent);
+        }
+        if (cost < bestCost) {
+            bestCost = cost;
+            split = k + 1;
+        }
+    }
+    keptSplitNew_ = static_cast<std::size_t>(split);
+    if (!valid || !frameValid_) return false;
+    // What changed in the kept part: this frame's commands there without an equal one in last
+    // frame's kept part, and last frame's kept ones without an equal one in this frame's.
+    dirtyCount_ = 0;
+    matched_.assign(static_cast<std::size_t>(m), 0);
+    for (long long k = 0; k < split; ++k) {
+        const int j = pairs_[static_cast<std::size_t>(k)];
+        if (j >= 0 && static_cast<std::size_t>(j) < keptSplit_)
+            matched_[static_cast<std::size_t>(j)] = 1;
+        else
+            addDirty(plans_[first + static_cast<std::size_t>(k)].extent);
+    }
+    for (std::size_t j = 0; j < keptSplit_ && j < kept_.size(); ++j)
+        if (!matched_[j]) addDirty(kept_[j].plan.extent);
+    long long total = 0;
+    for (int r = 0; r < dirtyCount_; ++r) total += area(dirty_[static_cast<std::size_t>(r)]);
+    return static_cast<double>(total) <=
+           kMostRedrawn * static_cast<double>(outW_) * static_cast<double>(outH_);
 }
 
-void SdlDrawer::setClip(const DrawCommand& c) {
-    const bool want = c.clipW > 0 && c.clipH > 0;
-    if (!want && !hasClip_) return;
-    if (want && hasClip_ && clip_[0] == c.clipX && clip_[1] == c.clipY && clip_[2] == c.clipW &&
-        clip_[3] == c.clipH)
-        return;
-    hasClip_ = want;
-    if (!want) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+void SdlDrawer::addDirty(const SDL_Rect& in) {
+    SDL_Rect r = intersect(in, SDL_Rect{0, 0, outW_, outH_});
+    if (isEmpty(r)) return;
+    // Joined with one it overlaps or nearly touches, then tried again against the rest.
+    for (int i = 0; i < dirtyCount_;) {
+        const SDL_Rect& o = dirty_[static_cast<std::size_t>(i)];
+        const SDL_Rect u = unite(o, r);
+        if (contains(o, r)) return;
+        if (area(u) <= area(o) + area(r) + kDirtySlack) {
+            r = u;
+            dirty_[static_cast<std::size_t>(i)] = dirty_[static_cast<std::size_t>(--dirtyCount_)];
+            i = 0;
+            continue;
+        }
+        ++i;
+    }
+    dirty_[static_cast<std::size_t>(dirtyCount_++)] = r;
+    if (dirtyCount_ <= kMaxDirty) return;
+    // Too many: the two that waste least together become one.
+    int ba = 0, bb = 1;
+    long long waste = -1;
+    for (int a = 0; a < dirtyCount_; ++a)
+        for (int b = a + 1; b < dirtyCount_; ++b) {
+            const SDL_Rect& ra = dirty_[static_cast<std::size_t>(a)];
+            const SDL_Rect& rb = dirty_[static_cast<std::size_t>(b)];
+            const long long w = area(unite(ra, rb)) - area(ra) - area(rb);
+            if (waste < 0 || w < waste) {
+                waste = w;
+                ba = a;
+                bb = b;
+            }
+        }
+    const SDL_Rect u =
+        unite(dirty_[static_cast<std::size_t>(ba)], dirty_[static_cast<std::size_t>(bb)]);
+    dirty_[static_cast<std::size_t>(bb)] = dirty_[static_cast<std::size_t>(--dirtyCount_)];
+    dirty_[static_cast<std::size_t>(ba)] = dirty_[static_cast<std::size_t>(--dirtyCount_)];
+    addDirty(u);
+}
+
+void SdlDrawer::keep(const DrawList& list, std::size_t first) {
+    const auto commands = list.commands();
+    kept_.resize(commands.size() - first);
+    keptVertices_.clear();
+    keptChars_.clear();
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        Kept& k = kept_[i - first];
+        k.command = c;
+        k.textureId = c.texture ? c.texture->id : 0;
+        k.firstVertex = static_cast<std::uint32_t>(keptVertices_.size());
+        const auto v = list.vertices(c);
+        keptVertices_.insert(keptVertices_.end(), v.begin(), v.end());
+        k.firstChar = static_cast<std::uint32_t>(keptChars_.size());
+        keptChars_ += list.text(c);
+        k.plan = plans_[i];
+    }
+    keptClear_ = list.clearColor;
+    keptSplit_ = keptSplitNew_;
+    listValid_ = true;
+    frameValid_ = true;
+}
+
+void SdlDrawer::plan(const DrawList& list, const DrawCommand& c, Plan& p) {
+    p = Plan{};
+    if (c.kind == DrawCommand::Kind::Text) {
+        planText(list, c, p);
         return;
     }
-    clip_[0] = c.clipX;
-    clip_[1] = c.clipY;
-    clip_[2] = c.clipW;
-    clip_[3] = c.clipH;
-    const SDL_Rect r{static_cast<int>(std::floor(c.clipX)), static_cast<int>(std::floor(c.clipY)),
-                     static_cast<int>(std::ceil(c.clipW)), static_cast<int>(std::ceil(c.clipH))};
-    SDL_RenderSetClipRect(renderer_, &r);
-}
-
-void SdlDrawer::addTriangles(const DrawList& list, const DrawCommand& c) {
     const auto v = list.vertices(c);
     const std::size_t count = v.size() - v.size() % 3;
     if (count < 3) return;
@@ -248,39 +542,42 @@ void SdlDrawer::addTriangles(const DrawList& list, const DrawCommand& c) {
     // software renderer does much faster.
     if (!blend)
         for (std::size_t i = 0; i < count && !blend; ++i) blend = v[i].color.a < 1;
-    const bool clipChanges = (c.clipW > 0 && c.clipH > 0) != hasClip_ ||
-                             (hasClip_ && (clip_[0] != c.clipX || clip_[1] != c.clipY ||
-                                           clip_[2] != c.clipW || clip_[3] != c.clipH));
     if (software_ && tex && count == 6) {
         // Kept in order: what was gathered goes first.
-        flush();
-        setClip(c);
-        if (copyQuad(list, c, tex, blend)) return;
+        p.flushBefore = true;
+        if (planQuad(list, c, tex, blend, p)) return;
     }
-    if (!vertices_.empty() && (tex != batchTexture_ || blend != batchBlend_ || clipChanges))
-        flush();
-    setClip(c);
-    batchTexture_ = tex;
-    batchBlend_ = blend;
-    for (std::size_t i = 0; i < count; ++i)
-        vertices_.push_back(SDL_Vertex{
-            {v[i].position.x, v[i].position.y}, toSdl(v[i].color), {v[i].uv.x, v[i].uv.y}});
+    p.how = Plan::How::Batch;
+    p.texture = tex;
+    p.blend = blend;
+    // A textured run may reach the renderer as a scaled copy, which a clip would resample.
+    p.rigid = tex != nullptr;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (std::size_t i = 0; i < count; ++i) {
+        minX = std::min(minX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y);
+        maxX = std::max(maxX, v[i].position.x);
+        maxY = std::max(maxY, v[i].position.y);
+    }
+    p.extent = intersect(touched(minX, minY, maxX, maxY, 1), SDL_Rect{0, 0, outW_, outH_});
+    if (hasClip(c)) p.extent = intersect(p.extent, clipRect(c));
 }
 
-bool SdlDrawer::copyQuad(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend) {
+bool SdlDrawer::planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend,
+                         Plan& p) {
     // The quad as DrawList::addQuad lays it out: top-left, top-right, bottom-right, top-left,
     // bottom-right, bottom-left, the whole picture, one colour.
     const auto v = list.vertices(c);
     const DrawVertex &tl = v[0], &tr = v[1], &br = v[2], &bl = v[5];
     if (!(v[3].position == tl.position) || !(v[4].position == br.position)) return false;
-    for (const DrawVertex& p : v)
-        if (!(p.color == tl.color)) return false;
+    for (const DrawVertex& q : v)
+        if (!(q.color == tl.color)) return false;
     if (!(tl.uv == Vec2{0, 0}) || !(tr.uv == Vec2{1, 0}) || !(br.uv == Vec2{1, 1}) ||
         !(bl.uv == Vec2{0, 1}))
         return false;
     if (tl.position.y != tr.position.y || tr.position.x != br.position.x ||
         br.position.y != bl.position.y || bl.position.x != tl.position.x)
-        return copyTurned(list, c, tex, blend);
+        return planTurned(list, c, tex, p);
     const float x0 = std::min(tl.position.x, tr.position.x),
                 x1 = std::max(tl.position.x, tr.position.x);
     const float y0 = std::min(tl.position.y, bl.position.y),
@@ -289,9 +586,10 @@ bool SdlDrawer::copyQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
     int flip = SDL_FLIP_NONE;
     if (tl.position.x > tr.position.x) flip |= SDL_FLIP_HORIZONTAL;
     if (tl.position.y > bl.position.y) flip |= SDL_FLIP_VERTICAL;
-    // Drawn at the picture's own size, or at a copy scaled once to the drawn size.
-    const int w = static_cast<int>(std::lround(x1 - x0)),
-              h = static_cast<int>(std::lround(y1 - y0));
+    // Drawn at the picture's own size, or at a copy scaled once to the drawn size. That size
+    // is the whole pixels the renderer keeps of the rectangle (it cuts rather than rounds): a
+    // copy a pixel wider would be squeezed again, resampled, every frame.
+    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
     int texW = 0, texH = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
     if ((w != texW || h != texH) && w > 0 && h > 0) {
@@ -301,19 +599,15 @@ bool SdlDrawer::copyQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
             texH = h;
         }
     }
-    const SDL_Color col = toSdl(tl.color);
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
-    SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    copyVisible(tex, texW, texH, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, flip);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    ++batches_;
+    p.how = flip == SDL_FLIP_NONE ? Plan::How::Copy : Plan::How::Flipped;
+    p.texture = tex;
+    p.color = toSdl(tl.color);
+    p.blend = blend;
+    planVisible(c, texW, texH, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, flip, p);
     return true;
 }
 
-bool SdlDrawer::copyTurned(const DrawList& list, const DrawCommand& c, SDL_Texture* tex,
-                           bool blend) {
+bool SdlDrawer::planTurned(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, Plan& p) {
     // A turned picture that keeps its turn and size from frame to frame (scenery) is drawn
     // once, upright, into a picture of its own and copied from then on. Its shape relative to
     // its bounding box, to an eighth of a pixel, is the key; a shape is drawn as triangles
@@ -322,11 +616,11 @@ bool SdlDrawer::copyTurned(const DrawList& list, const DrawCommand& c, SDL_Textu
     // nothing.
     const auto v = list.vertices(c);
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (const DrawVertex& p : v) {
-        minX = std::min(minX, p.position.x);
-        minY = std::min(minY, p.position.y);
-        maxX = std::max(maxX, p.position.x);
-        maxY = std::max(maxY, p.position.y);
+    for (const DrawVertex& q : v) {
+        minX = std::min(minX, q.position.x);
+        minY = std::min(minY, q.position.y);
+        maxX = std::max(maxX, q.position.x);
+        maxY = std::max(maxY, q.position.y);
     }
     const int w = static_cast<int>(std::ceil(maxX - minX)),
               h = static_cast<int>(std::ceil(maxY - minY));
@@ -369,19 +663,270 @@ bool SdlDrawer::copyTurned(const DrawList& list, const DrawCommand& c, SDL_Textu
         if (clipped) SDL_RenderSetClipRect(renderer_, &oldClip);
         it = turned_.emplace(key, std::move(sc)).first;
     }
-    it->second.lastUsed = frame_;
-    SDL_Texture* copy = it->second.texture.get();
-    const SDL_Color col = toSdl(v[0].color);
-    SDL_SetTextureColorMod(copy, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(copy, col.a);
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    (void)blend;
-    copyVisible(
-        copy, w, h,
+    it->second.lastUsed = frameNo_;
+    p.how = Plan::How::Copy;
+    p.texture = it->second.texture.get();
+    p.color = toSdl(v[0].color);
+    p.blend = true;
+    p.resetMods = false;
+    planVisible(
+        c, w, h,
         SDL_FRect{std::round(minX), std::round(minY), static_cast<float>(w), static_cast<float>(h)},
-        SDL_FLIP_NONE);
-    ++batches_;
+        SDL_FLIP_NONE, p);
     return true;
+}
+
+void SdlDrawer::planVisible(const DrawCommand& c, int texW, int texH, const SDL_FRect& dst,
+                            int flip, Plan& p) const {
+    p.flip = flip;
+    float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(outW_), cy1 = static_cast<float>(outH_);
+    SDL_Rect bounds{0, 0, outW_, outH_};
+    if (hasClip(c)) {
+        cx0 = std::max(cx0, std::floor(c.clipX));
+        cy0 = std::max(cy0, std::floor(c.clipY));
+        cx1 = std::min(cx1, std::floor(c.clipX) + std::ceil(c.clipW));
+        cy1 = std::min(cy1, std::floor(c.clipY) + std::ceil(c.clipH));
+        bounds = intersect(bounds, clipRect(c));
+    }
+    // The visible part in texels, widened to whole ones, and where those land.
+    const float sx = static_cast<float>(texW) / dst.w, sy = static_cast<float>(texH) / dst.h;
+    const float u0 = std::max(0.0f, std::floor((cx0 - dst.x) * sx));
+    const float v0 = std::max(0.0f, std::floor((cy0 - dst.y) * sy));
+    const float u1 = std::min(static_cast<float>(texW), std::ceil((cx1 - dst.x) * sx));
+    const float v1 = std::min(static_cast<float>(texH), std::ceil((cy1 - dst.y) * sy));
+    if (u1 <= u0 || v1 <= v0) {
+        p.visible = false;
+        return;
+    }
+    if (flip != SDL_FLIP_NONE) {  // mirrored: whole, rather than work out the mirrored part
+        p.src = {0, 0, texW, texH};
+        p.dst = dst;
+        // Mirrored and scaled aside first, then copied: a clip only cuts the copy.
+        p.extent = intersect(touched(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, 2), bounds);
+        return;
+    }
+    p.src = {static_cast<int>(u0), static_cast<int>(v0), static_cast<int>(u1 - u0),
+             static_cast<int>(v1 - v0)};
+    p.dst = {dst.x + u0 / sx, dst.y + v0 / sy, (u1 - u0) / sx, (v1 - v0) / sy};
+    // The renderer cuts the rectangle to whole pixels; a size that then differs from the
+    // part's is a scaled copy, which a clip would resample.
+    p.rigid = static_cast<int>(p.dst.w) != p.src.w || static_cast<int>(p.dst.h) != p.src.h;
+    p.extent =
+        intersect(touched(p.dst.x, p.dst.y, p.dst.x + p.dst.w, p.dst.y + p.dst.h, 1), bounds);
+}
+
+void SdlDrawer::planText(const DrawList& list, const DrawCommand& c, Plan& p) {
+    p.flushBefore = true;  // a text ends the batch before it, drawn or not
+    if (c.textSize == 0 || c.color.a <= 0) return;
+    const int pixels = std::clamp(static_cast<int>(std::lround(c.fontSize)), 4, 512);
+    const TextEntry* e = text(list, c, pixels);
+    if (!e) return;
+    float x = c.rectX, y = c.rectY;
+    switch (horizontal(c.align)) {
+        case HAlign::Left:
+            break;
+        case HAlign::Center:
+            x += (c.rectW - static_cast<float>(e->width)) * 0.5f;
+            break;
+        case HAlign::Right:
+            x += c.rectW - static_cast<float>(e->width);
+            break;
+    }
+    switch (vertical(c.align)) {
+        case VAlign::Top:
+            break;
+        case VAlign::Middle:
+            y += (c.rectH - static_cast<float>(e->height)) * 0.5f;
+            break;
+        case VAlign::Bottom:
+            y += c.rectH - static_cast<float>(e->height);
+            break;
+    }
+    p.how = Plan::How::Text;
+    p.texture = e->texture.get();
+    p.color = toSdl(c.color);
+    p.dst = {std::round(x), std::round(y), static_cast<float>(e->width),
+             static_cast<float>(e->height)};
+    SDL_Rect bounds{0, 0, outW_, outH_};
+    if (hasClip(c)) bounds = intersect(bounds, clipRect(c));
+    p.extent =
+        intersect(touched(p.dst.x, p.dst.y, p.dst.x + p.dst.w, p.dst.y + p.dst.h, 1), bounds);
+}
+
+void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
+                    const SDL_Rect* region) {
+    const auto commands = list.commands();
+    SDL_RenderSetClipRect(renderer_, region);
+    appliedClip_ = region ? *region : SDL_Rect{0, 0, -1, -1};
+    vertices_.clear();
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawCommand& c = commands[i];
+        const Plan& p = plans_[i];
+        const bool shows = !region || meets(p.extent, *region);
+        switch (p.how) {
+            case Plan::How::Nothing:
+                if (p.flushBefore) {
+                    flush(region);
+                    setClip(c, region);
+                }
+                break;
+            case Plan::How::Batch: {
+                if (p.flushBefore) flush(region);
+                const bool clipChanges =
+                    hasClip(c) != batchClipped_ ||
+                    (batchClipped_ && (batchClip_[0] != c.clipX || batchClip_[1] != c.clipY ||
+                                       batchClip_[2] != c.clipW || batchClip_[3] != c.clipH));
+                if (!vertices_.empty() &&
+                    (p.texture != batchTexture_ || p.blend != batchBlend_ || clipChanges))
+                    flush(region);
+                setClip(c, region);
+                batchExtent_ = vertices_.empty() ? p.extent : unite(batchExtent_, p.extent);
+                batchTexture_ = p.texture;
+                batchBlend_ = p.blend;
+                batchClipped_ = hasClip(c);
+                batchClip_[0] = c.clipX;
+                batchClip_[1] = c.clipY;
+                batchClip_[2] = c.clipW;
+                batchClip_[3] = c.clipH;
+                const auto v = list.vertices(c);
+                const std::size_t count = v.size() - v.size() % 3;
+                for (std::size_t k = 0; k < count; ++k)
+                    vertices_.push_back(SDL_Vertex{{v[k].position.x, v[k].position.y},
+                                                   toSdl(v[k].color),
+                                                   {v[k].uv.x, v[k].uv.y}});
+                break;
+            }
+            case Plan::How::Copy:
+            case Plan::How::Flipped:
+            case Plan::How::Text: {
+                flush(region);
+                setClip(c, region);
+                // The texture's colour is set even where the copy is left out, so what is
+                // drawn after it finds the texture as a whole frame would leave it.
+                SDL_SetTextureColorMod(p.texture, p.color.r, p.color.g, p.color.b);
+                SDL_SetTextureAlphaMod(p.texture, p.color.a);
+                if (p.how != Plan::How::Text)
+                    SDL_SetTextureBlendMode(p.texture,
+                                            p.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                if (p.visible && shows && p.rigid && region && !contains(*region, p.extent)) {
+                    // A scaled copy cut by the rectangle would be resampled: drawn whole aside,
+                    // over what is under it, and the rectangle's part brought back.
+                    const SDL_Rect clip = hasClip(c) ? clipRect(c) : p.extent;
+                    if (beginAside(p.extent, clip, *region)) {
+                        const SDL_Rect d{static_cast<int>(p.dst.x) - p.extent.x,
+                                         static_cast<int>(p.dst.y) - p.extent.y,
+                                         static_cast<int>(p.dst.w), static_cast<int>(p.dst.h)};
+                        SDL_RenderCopy(renderer_, p.texture, &p.src, &d);
+                        endAside(p.extent, *region);
+                    }
+                    ++batches_;
+                } else if (p.visible && shows) {
+                    if (p.how == Plan::How::Flipped)
+                        SDL_RenderCopyExF(renderer_, p.texture, nullptr, &p.dst, 0, nullptr,
+                                          static_cast<SDL_RendererFlip>(p.flip));
+                    else
+                        SDL_RenderCopyF(renderer_, p.texture,
+                                        p.how == Plan::How::Text ? nullptr : &p.src, &p.dst);
+                    ++batches_;
+                }
+                if (p.how != Plan::How::Text && p.resetMods) {
+                    SDL_SetTextureColorMod(p.texture, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(p.texture, 255);
+                }
+                break;
+            }
+        }
+    }
+    flush(region);
+}
+
+void SdlDrawer::setClip(const DrawCommand& c, const SDL_Rect* region) {
+    SDL_Rect want{0, 0, -1, -1};
+    if (hasClip(c)) {
+        want = clipRect(c);
+        if (region) {
+            want = intersect(want, *region);
+            // An empty clip would switch clipping off: one wholly outside the output
+            // lets nothing through instead.
+            if (isEmpty(want)) want = {-4, -4, 1, 1};
+        }
+    } else if (region) {
+        want = *region;
+    }
+    if (want.x == appliedClip_.x && want.y == appliedClip_.y && want.w == appliedClip_.w &&
+        want.h == appliedClip_.h)
+        return;
+    appliedClip_ = want;
+    SDL_RenderSetClipRect(renderer_, want.w < 0 ? nullptr : &want);
+}
+
+bool SdlDrawer::beginAside(const SDL_Rect& extent, const SDL_Rect& clip, const SDL_Rect& region) {
+    // Where the draw may land, at the origin of a picture of the kept frame's format: what
+    // lies under the draw inside the region is copied in (only that part comes back), the
+    // draw goes on top with its own clip, moved by whole pixels (which changes nothing of how
+    // it is cut or sampled).
+    if (!scratch_ || scratchW_ < extent.w || scratchH_ < extent.h) {
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        SDL_QueryTexture(frame_.get(), &format, nullptr, nullptr, nullptr);
+        scratchW_ = std::max(scratchW_, extent.w);
+        scratchH_ = std::max(scratchH_, extent.h);
+        scratch_.reset(
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_));
+        if (!scratch_) return false;
+        SDL_SetTextureBlendMode(scratch_.get(), SDL_BLENDMODE_NONE);
+    }
+    const SDL_Rect cut = intersect(clip, extent);
+    if (isEmpty(cut)) return false;
+    SDL_SetRenderTarget(renderer_, scratch_.get());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect under = intersect(extent, region);
+    const SDL_Rect at{under.x - extent.x, under.y - extent.y, under.w, under.h};
+    SDL_RenderCopy(renderer_, frame_.get(), &under, &at);
+    const SDL_Rect moved{cut.x - extent.x, cut.y - extent.y, cut.w, cut.h};
+    SDL_RenderSetClipRect(renderer_, &moved);
+    return true;
+}
+
+void SdlDrawer::endAside(const SDL_Rect& extent, const SDL_Rect& region) {
+    SDL_SetRenderTarget(renderer_, frame_.get());
+    const SDL_Rect part = intersect(extent, region);
+    const SDL_Rect from{part.x - extent.x, part.y - extent.y, part.w, part.h};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!isEmpty(part)) SDL_RenderCopy(renderer_, scratch_.get(), &from, &part);
+    SDL_RenderSetClipRect(renderer_, appliedClip_.w < 0 ? nullptr : &appliedClip_);
+}
+
+void SdlDrawer::flush(const SDL_Rect* region) {
+    if (vertices_.empty()) return;
+    if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_,
+                                batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (region && batchTexture_ && meets(batchExtent_, *region) &&
+        !contains(*region, batchExtent_)) {
+        // Textured triangles may reach the renderer as scaled copies, which a cut would
+        // resample: drawn whole aside, and the rectangle's part brought back.
+        const SDL_Rect clip =
+            batchClipped_ ? clipRect(batchClip_[0], batchClip_[1], batchClip_[2], batchClip_[3])
+                          : batchExtent_;
+        if (beginAside(batchExtent_, clip, *region)) {
+            const auto ox = static_cast<float>(batchExtent_.x),
+                       oy = static_cast<float>(batchExtent_.y);
+            aside_.assign(vertices_.begin(), vertices_.end());
+            for (SDL_Vertex& v : aside_) {
+                v.position.x -= ox;
+                v.position.y -= oy;
+            }
+            SDL_RenderGeometry(renderer_, batchTexture_, aside_.data(),
+                               static_cast<int>(aside_.size()), nullptr, 0);
+            endAside(batchExtent_, *region);
+        }
+        ++batches_;
+    } else if (!region || meets(batchExtent_, *region)) {
+        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
+                           static_cast<int>(vertices_.size()), nullptr, 0);
+        ++batches_;
+    }
+    vertices_.clear();
 }
 
 SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h) {
@@ -401,47 +946,8 @@ SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h) {
         if (!sc.texture) return nullptr;
         it = scaled_.emplace(key, std::move(sc)).first;
     }
-    it->second.lastUsed = frame_;
+    it->second.lastUsed = frameNo_;
     return it->second.texture.get();
-}
-
-void SdlDrawer::copyVisible(SDL_Texture* tex, int texW, int texH, const SDL_FRect& dst, int flip) {
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(outW), cy1 = static_cast<float>(outH);
-    if (hasClip_) {
-        cx0 = std::max(cx0, std::floor(clip_[0]));
-        cy0 = std::max(cy0, std::floor(clip_[1]));
-        cx1 = std::min(cx1, std::floor(clip_[0]) + std::ceil(clip_[2]));
-        cy1 = std::min(cy1, std::floor(clip_[1]) + std::ceil(clip_[3]));
-    }
-    // The visible part in texels, widened to whole ones, and where those land.
-    const float sx = static_cast<float>(texW) / dst.w, sy = static_cast<float>(texH) / dst.h;
-    const float u0 = std::max(0.0f, std::floor((cx0 - dst.x) * sx));
-    const float v0 = std::max(0.0f, std::floor((cy0 - dst.y) * sy));
-    const float u1 = std::min(static_cast<float>(texW), std::ceil((cx1 - dst.x) * sx));
-    const float v1 = std::min(static_cast<float>(texH), std::ceil((cy1 - dst.y) * sy));
-    if (u1 <= u0 || v1 <= v0) return;
-    if (flip != SDL_FLIP_NONE) {  // mirrored: whole, rather than work out the mirrored part
-        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
-        return;
-    }
-    const SDL_Rect src{static_cast<int>(u0), static_cast<int>(v0), static_cast<int>(u1 - u0),
-                       static_cast<int>(v1 - v0)};
-    const SDL_FRect part{dst.x + u0 / sx, dst.y + v0 / sy, (u1 - u0) / sx, (v1 - v0) / sy};
-    SDL_RenderCopyF(renderer_, tex, &src, &part);
-}
-
-void SdlDrawer::flush() {
-    if (vertices_.empty()) return;
-    if (batchTexture_)
-        SDL_SetTextureBlendMode(batchTexture_,
-                                batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
-                       static_cast<int>(vertices_.size()), nullptr, 0);
-    ++batches_;
-    vertices_.clear();
 }
 
 const SdlDrawer::TextEntry* SdlDrawer::text(const DrawList& list, const DrawCommand& c,
@@ -487,51 +993,19 @@ const SdlDrawer::TextEntry* SdlDrawer::text(const DrawList& list, const DrawComm
         e.height = surface->h;
         it = texts_.emplace(textKey_, std::move(e)).first;
     }
-    it->second.lastUsed = frame_;
+    it->second.lastUsed = frameNo_;
     return &it->second;
 }
 
-void SdlDrawer::drawText(const DrawList& list, const DrawCommand& c) {
-    if (c.textSize == 0 || c.color.a <= 0) return;
-    const int pixels = std::clamp(static_cast<int>(std::lround(c.fontSize)), 4, 512);
-    const TextEntry* e = text(list, c, pixels);
-    if (!e) return;
-    float x = c.rectX, y = c.rectY;
-    switch (horizontal(c.align)) {
-        case HAlign::Left:
-            break;
-        case HAlign::Center:
-            x += (c.rectW - static_cast<float>(e->width)) * 0.5f;
-            break;
-        case HAlign::Right:
-            x += c.rectW - static_cast<float>(e->width);
-            break;
-    }
-    switch (vertical(c.align)) {
-        case VAlign::Top:
-            break;
-        case VAlign::Middle:
-            y += (c.rectH - static_cast<float>(e->height)) * 0.5f;
-            break;
-        case VAlign::Bottom:
-            y += c.rectH - static_cast<float>(e->height);
-            break;
-    }
-    const SDL_Color col = toSdl(c.color);
-    SDL_SetTextureColorMod(e->texture.get(), col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(e->texture.get(), col.a);
-    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->width),
-                        static_cast<float>(e->height)};
-    SDL_RenderCopyF(renderer_, e->texture.get(), nullptr, &dst);
-}
-
 void SdlDrawer::evictTexts() {
-    std::erase_if(texts_,
-                  [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextIdleFrames; });
-    std::erase_if(scaled_,
-                  [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextIdleFrames; });
-    std::erase_if(turned_,
-                  [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextIdleFrames; });
+    std::erase_if(
+        texts_, [this](const auto& kv) { return frameNo_ - kv.second.lastUsed > kTextIdleFrames; });
+    std::erase_if(scaled_, [this](const auto& kv) {
+        return frameNo_ - kv.second.lastUsed > kTextIdleFrames;
+    });
+    std::erase_if(turned_, [this](const auto& kv) {
+        return frameNo_ - kv.second.lastUsed > kTextIdleFrames;
+    });
 }
 
 }  // namespace eng

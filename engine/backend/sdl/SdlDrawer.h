@@ -8,6 +8,12 @@
 // skipped (it could not show). On SDL's software renderer an upright, untinted-by-vertex
 // picture quad is copied as a rectangle instead, which that renderer does several times
 // faster than it fills triangles.
+//
+// On the software renderer the frame is also kept in a picture of its own between frames:
+// each command is compared with the one drawn in its place the frame before, and only the
+// rectangles where something changed are drawn again (every command, in order, clipped to
+// the rectangle), then the kept frame is copied out whole. A still arena under two moving
+// fighters costs the fighters' rectangles instead of the whole screen.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -32,12 +38,18 @@ class SdlDrawer {
     // Clears to the list's colour and draws every command. Does not present.
     void draw(const DrawList& list);
 
+    // Whether frames are kept and only their changed rectangles redrawn (software renderer
+    // only; on by default there). Off, every frame is drawn whole, straight to the output.
+    void setKeepFrame(bool on);
+
     std::size_t cachedTextures() const { return textures_.size(); }
     std::size_t cachedTexts() const { return texts_.size(); }
     // Of the last draw: calls made to the renderer (geometry runs and picture copies), and
     // commands skipped as hidden.
     int lastBatches() const { return batches_; }
     int lastSkipped() const { return skipped_; }
+    // Of the last draw: pixels drawn again (the whole output when nothing could be kept).
+    long long lastRedrawnPixels() const { return redrawnPixels_; }
 
   private:
     struct Picture {
@@ -56,19 +68,57 @@ class SdlDrawer {
         int width = 0, height = 0;  // pixels
         long long lastUsed = 0;     // frame
     };
+    // How one command reaches the renderer, worked out before anything is drawn.
+    struct Plan {
+        enum class How : std::uint8_t { Nothing, Batch, Copy, Flipped, Text };
+        How how = How::Nothing;
+        bool flushBefore = false;  // a batch that starts afresh
+        bool blend = true;
+        bool visible = true;    // a copy with something inside the output
+        bool resetMods = true;  // a copy that puts the texture's colour back afterwards
+        bool rigid = false;     // cannot be drawn in part: a clip would change its pixels
+        SDL_Texture* texture = nullptr;
+        SDL_Color color{255, 255, 255, 255};
+        SDL_Rect src{0, 0, 0, 0};
+        SDL_FRect dst{0, 0, 0, 0};
+        int flip = 0;
+        SDL_Rect extent{0, 0, 0, 0};  // output pixels it may touch (empty: none)
+        bool operator==(const Plan& o) const;
+    };
+    // A command as drawn last frame, kept to compare this frame's with.
+    struct Kept {
+        DrawCommand command;
+        std::uint32_t textureId = 0;
+        std::uint32_t firstVertex = 0, firstChar = 0;
+        Plan plan;
+    };
     const Picture* picture(const SpriteInfo* info);
     TTF_Font* font(int pixels, bool bold);
     const TextEntry* text(const DrawList& list, const DrawCommand& c, int pixels);
-    void addTriangles(const DrawList& list, const DrawCommand& c);
-    void flush();
-    bool copyQuad(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend);
-    // A copy of tex to dst, only the part inside the output (and the clip rect).
-    void copyVisible(SDL_Texture* tex, int texW, int texH, const SDL_FRect& dst, int flip);
-    void drawText(const DrawList& list, const DrawCommand& c);
-    void setClip(const DrawCommand& c);
+    void plan(const DrawList& list, const DrawCommand& c, Plan& p);
+    bool planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend,
+                  Plan& p);
+    bool planTurned(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, Plan& p);
+    // The part of tex that shows when drawn at dst under the command's clip.
+    void planVisible(const DrawCommand& c, int texW, int texH, const SDL_FRect& dst, int flip,
+                     Plan& p) const;
+    void planText(const DrawList& list, const DrawCommand& c, Plan& p);
+    // Draws the planned commands [from, to); with a region, only inside it.
+    void run(const DrawList& list, std::size_t from, std::size_t to, const SDL_Rect* region);
+    void flush(const SDL_Rect* region);
+    // A draw that a clip would resample, made whole in a picture aside; only its part inside
+    // the region comes back to the kept frame.
+    bool beginAside(const SDL_Rect& extent, const SDL_Rect& clip, const SDL_Rect& region);
+    void endAside(const SDL_Rect& extent, const SDL_Rect& region);
+    void setClip(const DrawCommand& c, const SDL_Rect* region);
     void evictTexts();
     std::size_t firstVisible(const DrawList& list) const;
     bool covers(const DrawList& list, const DrawCommand& c) const;
+    // The frame kept between draws: whether this one can reuse it, and what changed.
+    bool findChanges(const DrawList& list, std::size_t first);
+    void addDirty(const SDL_Rect& r);
+    bool sameCommand(const DrawList& list, const DrawCommand& c, const Kept& k) const;
+    void keep(const DrawList& list, std::size_t first);
 
     SDL_Renderer* renderer_;  // not owned
     bool ttf_ = false;
@@ -78,20 +128,51 @@ class SdlDrawer {
     std::unordered_map<std::uint32_t, const Picture*> byId_;  // by SpriteInfo::id
     std::unordered_map<std::uint64_t, Scaled> scaled_;        // by picture id and size
     SDL_Texture* scaledTexture(const SpriteInfo* info, int w, int h);
-    bool copyTurned(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend);
     std::unordered_map<std::uint64_t, Scaled> turned_;              // turned pictures drawn upright
     std::array<std::pair<std::uint64_t, int>, 1024> seenTurned_{};  // shape, sightings
     std::map<std::pair<int, bool>, sdl::FontPtr> fonts_;            // by pixel size and boldness
     std::unordered_map<std::string, TextEntry> texts_;
     std::string textKey_;  // scratch for the text cache's key
-    // The batch being gathered: its texture (null: plain), blending, and vertices.
+    // This frame's plans, one a command.
+    std::vector<Plan> plans_;
+    int outW_ = 0, outH_ = 0;  // output pixels
+    // The batch being gathered: its texture (null: plain), blending, clip, vertices, and the
+    // output pixels its commands may touch.
     std::vector<SDL_Vertex> vertices_;
     SDL_Texture* batchTexture_ = nullptr;
     bool batchBlend_ = true;
-    bool hasClip_ = false;
-    float clip_[4] = {0, 0, 0, 0};
-    long long frame_ = 0;
+    bool batchClipped_ = false;
+    float batchClip_[4] = {0, 0, 0, 0};
+    SDL_Rect batchExtent_{0, 0, 0, 0};
+    // The clip rectangle last given to the renderer (w < 0: none).
+    SDL_Rect appliedClip_{0, 0, -1, -1};
+    // The kept frame and what went into it.
+    bool keepFrame_ = true;
+    sdl::TexturePtr frame_;
+    int frameW_ = 0, frameH_ = 0;
+    bool frameValid_ = false;  // the kept frame holds last frame's kept commands
+    bool listValid_ = false;   // the kept commands are last frame's
+    Color keptClear_;
+    std::vector<Kept> kept_;
+    std::vector<std::uint8_t> front_, back_;  // scratch: commands equal to last frame's
+    std::vector<int> pairs_;                  // scratch: this frame's command -> last frame's
+    std::vector<std::uint8_t> matched_;       // scratch: last frame's kept ones still there
+    std::vector<SDL_Rect> changedBelow_;      // scratch: where kept commands changed
+    // The commands from the first drawn that are kept in the frame (the rest are drawn out
+    // over it every frame): last frame's, and this frame's.
+    std::size_t keptSplit_ = 0, keptSplitNew_ = 0;
+    std::vector<DrawVertex> keptVertices_;
+    std::string keptChars_;
+    sdl::TexturePtr scratch_;  // for draws made aside
+    int scratchW_ = 0, scratchH_ = 0;
+    std::vector<SDL_Vertex> aside_;
+    // Rectangles to draw again this frame.
+    static constexpr int kMaxDirty = 12;
+    std::array<SDL_Rect, kMaxDirty + 1> dirty_{};
+    int dirtyCount_ = 0;
+    long long frameNo_ = 0;
     int batches_ = 0, skipped_ = 0;
+    long long redrawnPixels_ = 0;
 };
 
 }  // namespace eng

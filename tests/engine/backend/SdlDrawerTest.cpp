@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "engine/backend/sdl/SdlDrawer.h"
+#include "engine/backend/sdl/SystemFont.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "support/TestDriver.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int kW = 320, kH = 240;
+
+// A software renderer drawing into a surface in memory, read back pixel by pixel.
+struct Canvas {
+    explicit Canvas(Uint32 format)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format)),
+          renderer(SDL_CreateSoftwareRenderer(surface.get())) {}
+    sdl::SurfacePtr surface;
+    sdl::RendererPtr renderer;
+    // Pixels that differ from the other canvas's (colour channels only).
+    int differences(const Canvas& other) const {
+        SDL_RenderFlush(renderer.get());
+        SDL_RenderFlush(other.renderer.get());
+        const Uint32 rgb = surface->format->Rmask | surface->format->Gmask | surface->format->Bmask;
+        int n = 0;
+        for (int y = 0; y < kH; ++y) {
+            const auto* a = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            const auto* b = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(other.surface->pixels) + y * other.surface->pitch);
+            for (int x = 0; x < kW; ++x) n += (a[x] & rgb) != (b[x] & rgb);
+        }
+        return n;
+    }
+};
+
+void quad(DrawList& list, const char* sprite, float x, float y, float w, float h,
+          Color c = {1, 1, 1, 1}, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
+    const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    list.addQuad(sprite ? findSprite(sprite) : nullptr, corners, c, u0, v0, u1, v1);
+}
+
+void turned(DrawList& list, const char* sprite, float cx, float cy, float r, float angle) {
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const float a = angle + static_cast<float>(i) * 1.5707963f + 0.785398f;
+        corners[i] = {cx - r * std::cos(a), cy - r * std::sin(a)};
+    }
+    list.addQuad(findSprite(sprite), corners, {1, 1, 1, 1});
+}
+
+// A small arena at frame t: an opaque backdrop, blended scenery drawn at sizes that need a
+// scaled copy, a still turned picture, a crowd member that bobs, a part-of-a-picture quad
+// (drawn as triangles), a plain fill, a clipped picture, a text, and a fighter that walks
+// over them. Things change as a match would change them: a buried command's colour, a text,
+// a command added in the middle, the camera shaking.
+DrawList arena(int t) {
+    DrawList list;
+    list.clearColor = {0.1f, 0.12f, 0.2f, 1};
+    const float shake = (t >= 30 && t < 34) ? 0.37f * static_cast<float>(t - 29) : 0.0f;
+    quad(list, "Sprite/Arena/backdrop", -20 + shake, -10, 360.3f, 260.7f);
+    quad(list, "Sprite/Arena/crowd_0", 30.4f + shake, 20.0f + std::sin(static_cast<float>(t)) * 3,
+         40.6f, 52.3f);
+    quad(list, "Sprite/Arena/crowd_3", 200.2f + shake, 24.5f, 39.7f, 51.6f);
+    turned(list, "Sprite/Arena/spot_cone", 160 + shake, 90, 70, 0.4f);
+    quad(list, "Sprite/Arena/mat", -10 + shake, 130.25f, 340.6f, 110.4f,
+         {1, t >= 20 ? 0.8f : 1.0f, 1, 1});
+    quad(list, "Sprite/Arena/barrier", 20.5f, 100, 200.3f, 30.2f, {1, 1, 1, 1}, 0.1f, 0, 0.9f, 1);
+    quad(list, nullptr, 240, 60, 50, 40, {0.9f, 0.2f, 0.1f, 0.5f});
+    if (t >= 12) quad(list, "Sprite/Shape/circle", 140, 150, 30, 30, {0.2f, 0.9f, 0.3f, 0.7f});
+    DrawCommand& clipped = list.addQuad(
+        findSprite("Sprite/Shape/square"),
+        std::array<Vec2, 4>{Vec2{250, 150}, Vec2{310, 150}, Vec2{310, 210}, Vec2{250, 210}}.data(),
+        {0.3f, 0.5f, 1, 0.8f});
+    clipped.clipX = 262.5f;
+    clipped.clipY = 160;
+    clipped.clipW = 30;
+    clipped.clipH = 80;
+    // The fighter: a limb that turns as it walks, a body that moves.
+    const float fx = 60 + static_cast<float>(t) * 4.3f;
+    quad(list, "Sprite/Fighter/shadow", fx - 5, 200, 50, 12);
+    turned(list, "Sprite/Fighter/thigh", fx + 20, 170, 22, 0.1f * static_cast<float>(t));
+    quad(list, "Sprite/Fighter/torso", fx, 120, 41.5f, 43.2f);
+    DrawCommand& text = list.addText(t < 25 ? "ROUND 1" : "ROUND 2");
+    text.fontSize = 20;
+    text.color = Color::white();
+    text.rectX = 100;
+    text.rectY = 5;
+    text.rectW = 120;
+    text.rectH = 30;
+    quad(list, "Sprite/UI/panel_dark", 10, 205, 90, 30, {1, 1, 1, 0.85f}, 0, 0.5f, 1, 1);
+    return list;
+}
+
+}  // namespace
+
+// Frame after frame, a drawer that keeps its frame and draws only what changed gives the same
+// pixels as one that draws every frame whole, on an output with and without alpha.
+TEST(SdlDrawerTest, AKeptFrameLooksLikeAFrameDrawnWhole) {
+    TestDriver driver;
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        Canvas kept(format), whole(format);
+        ASSERT_TRUE(kept.renderer && whole.renderer);
+        SdlDrawer keeping(kept.renderer.get()), drawing(whole.renderer.get());
+        drawing.setKeepFrame(false);
+        long long redrawn = 0;
+        for (int t = 0; t < 45; ++t) {
+            const DrawList list = arena(t);
+            keeping.draw(list);
+            drawing.draw(list);
+            ASSERT_EQ(kept.differences(whole), 0)
+                << "frame " << t << ", format " << SDL_GetPixelFormatName(format);
+            if (t > 0) redrawn += keeping.lastRedrawnPixels();
+        }
+        // And it did keep: far less than every pixel of every frame was drawn again.
+        EXPECT_LT(redrawn, 44LL * kW * kH * 3 / 4);
+    }
+}
+
+// A frame like the last draws nothing again; a change draws its own rectangle, not the frame.
+TEST(SdlDrawerTest, OnlyWhatChangedIsDrawnAgain) {
+    TestDriver driver;
+    Canvas canvas(SDL_PIXELFORMAT_ARGB8888);
+    SdlDrawer drawer(canvas.renderer.get());
+    auto scene = [](float x, Color buried) {
+        DrawList list;
+        quad(list, "Sprite/Arena/backdrop", 0, 0, kW, kH);
+        quad(list, "Sprite/Shape/square", 100, 100, 40, 40, buried);
+        quad(list, "Sprite/Shape/circle", 90, 90, 60, 60, {1, 1, 1, 0.5f});
+        quad(list, "Sprite/Shape/circle", x, 10, 20, 20);
+        return list;
+    };
+    const long long whole = static_cast<long long>(kW) * kH;
+    drawer.draw(scene(10, {1, 0, 0, 1}));
+    EXPECT_EQ(drawer.lastRedrawnPixels(), whole);
+    drawer.draw(scene(10, {1, 0, 0, 1}));
+    drawer.draw(scene(10, {1, 0, 0, 1}));
+    EXPECT_EQ(drawer.lastRedrawnPixels(), 0);
+    // The moving circle is drawn out over the kept frame; the buried square, under a
+    // picture that stays, is drawn again in its own rectangle.
+    drawer.draw(scene(30, {0, 0, 1, 1}));
+    EXPECT_GT(drawer.lastRedrawnPixels(), 40 * 40);
+    EXPECT_LT(drawer.lastRedrawnPixels(), 60 * 60);
+    Canvas fresh(SDL_PIXELFORMAT_ARGB8888);
+    SdlDrawer freshDrawer(fresh.renderer.get());
+    freshDrawer.draw(scene(30, {0, 0, 1, 1}));
+    EXPECT_EQ(canvas.differences(fresh), 0);
+}
