@@ -90,11 +90,13 @@ class Collider : public Behaviour {
     bool ownsBody_ = false;       // a static body made for this collider alone
     RigidBody* owner_ = nullptr;  // the RigidBody of body_, if any; it detaches us before it goes
     std::vector<b2Fixture*> fixtures_;
-    Affine2 frame_;                  // node local → body frame when the shapes were built
-    std::uint64_t frameStamp_ = 0;   // transform stamps between this node and the body's, then
-    Vec2 frameScale_;                // the scale of the body's node as last worked out
-    std::uint64_t scaleStamp_ = 0;   // the body node's world stamp when frameScale_ was taken
-    std::uint64_t scaleTree_ = 0;    // Node::hierarchyVersion() then
+    Affine2 frame_;                 // node local → body frame when the shapes were built
+    std::uint64_t frameStamp_ = 0;  // transform stamps between this node and the body's, then
+    Vec2 frameScale_;               // the scale of the body's node as last worked out
+    // A static collider alone: its node's world stamp and the tree's shape when frameScale_ was
+    // taken (a body keeps its own scale for the colliders on it).
+    std::uint64_t scaleStamp_ = 0;
+    std::uint64_t scaleTree_ = 0;
     std::uint64_t syncedStamp_ = 0;  // own static body: the node's world stamp as last seen
     // What the contact filter reads, refreshed on changes.
     int layer_ = 0;

@@ -222,6 +222,9 @@ void PhysicsWorld::addBody(RigidBody& rb) {
     rb.body_ = world_->CreateBody(&def);
     rb.world_ = this;
     rb.syncedStamp_ = n->worldTransformStamp();
+    rb.scale_ = n->lossyScale();
+    rb.scaleStamp_ = rb.syncedStamp_;
+    rb.scaleTree_ = Node::hierarchyVersion();
     rb.depth_ = depthOf(n);
     bodies_.push_back(&rb);
     depthsTree_ = ~std::uint64_t{0};  // its place among the others is checked at the next push
@@ -623,6 +626,12 @@ void PhysicsWorld::pullMovedNodes() {
         if (!rb->body_) continue;
         const Node* n = rb->node();
         const std::uint64_t stamp = n->worldTransformStamp();
+        // Its scale can only have changed with its world stamp or the tree's shape.
+        if (stamp != rb->scaleStamp_ || tree != rb->scaleTree_) {
+            rb->scale_ = n->lossyScale();
+            rb->scaleStamp_ = stamp;
+            rb->scaleTree_ = tree;
+        }
         if (stamp == rb->syncedStamp_) continue;
         rb->syncedStamp_ = stamp;
         const Vec2 p = n->position().xy();
@@ -652,15 +661,19 @@ void PhysicsWorld::pullMovedNodes() {
             rehome.push_back(c);
             continue;
         }
-        // The body node's scale can only have changed with its world stamp or the tree's shape;
-        // both stamps were brought up to date just above.
-        const std::uint64_t frameWorld = owner          ? owner->syncedStamp_
-                                         : c->ownsBody_ ? c->syncedStamp_
-                                                        : frameNode->worldTransformStamp();
-        const bool scaleHolds = frameWorld == c->scaleStamp_ && tree == c->scaleTree_;
-        const Vec2 scale = scaleHolds ? c->frameScale_ : frameNode->lossyScale();
-        c->scaleStamp_ = frameWorld;
-        c->scaleTree_ = tree;
+        // A body's scale was brought up to date above; a static collider's own node's scale
+        // can only have changed with its world stamp (synced just above) or the tree's shape.
+        Vec2 scale;
+        if (owner) {
+            scale = owner->scale_;
+        } else {
+            const std::uint64_t world =
+                c->ownsBody_ ? c->syncedStamp_ : frameNode->worldTransformStamp();
+            scale = world == c->scaleStamp_ && tree == c->scaleTree_ ? c->frameScale_
+                                                                     : frameNode->lossyScale();
+            c->scaleStamp_ = world;
+            c->scaleTree_ = tree;
+        }
         if (stamp != c->frameStamp_ || !(scale == c->frameScale_)) {
             c->frameStamp_ = stamp;
             c->frameScale_ = scale;
@@ -704,12 +717,21 @@ void PhysicsWorld::pushBodiesToNodes() {
                 bodies_.begin(), bodies_.end(),
                 [](const RigidBody* a, const RigidBody* b) { return a->depth_ < b->depth_; });
     }
+    // Nothing moved since the last pull: every body's synced stamp is its node's world stamp now.
+    const bool pulled =
+        Node::lastTransformStamp() == pulledStamp_ && Node::hierarchyVersion() == pulledTree_;
+    bool allSynced = pulled;
     // Limbs of one figure often share a parent: its transform is worked out once for them.
     const Node* cachedParent = nullptr;
     Affine2 parentInverse;
     float parentRotation = 0;
     for (RigidBody* rb : bodies_) {
-        if (!rb->body_ || rb->type_ == BodyType::Static || !rb->body_->IsEnabled()) continue;
+        if (!rb->body_ || rb->type_ == BodyType::Static || !rb->body_->IsEnabled()) {
+            // Not written, but it may hang below a body that was.
+            if (allSynced && rb->node()->worldTransformStamp() != rb->syncedStamp_)
+                allSynced = false;
+            continue;
+        }
         Node* n = rb->node();
         const Vec2 p = toUnits(rb->body_->GetPosition());
         const float rot = toDegrees(rb->body_->GetAngle());
@@ -722,9 +744,17 @@ void PhysicsWorld::pushBodiesToNodes() {
         const Vec2 local = parent ? parentInverse.apply(p) : p;
         n->setLocalPosition(Vec3{local, n->localPosition().z});
         n->setLocalRotation(parent ? rot - parentRotation : rot);
+        // A scale known at the pull still holds: only places and rotations were written since.
+        const bool scaleHeld =
+            pulled && rb->scaleStamp_ == rb->syncedStamp_ && rb->scaleTree_ == pulledTree_;
         // Just stamped: the newest stamp anywhere, so the largest of its chain.
         rb->syncedStamp_ = n->transformStamp();
+        if (scaleHeld) rb->scaleStamp_ = rb->syncedStamp_;
     }
+    // Every body is where its node is, and no collider's frame moved against its body (a node
+    // between a collider and its body has no body to be written): the next pull would find
+    // nothing to do unless something moves first.
+    if (allSynced) pulledStamp_ = Node::lastTransformStamp();
 }
 
 void PhysicsWorld::deliverContacts() {
