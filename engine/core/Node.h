@@ -113,6 +113,9 @@ class Node final : public Object {
     // parent changes, so a later change always has a larger stamp. The largest stamp of a node
     // and its parents tells cheaply whether its world transform may have changed since then.
     std::uint64_t transformStamp() const { return transformStamp_; }
+    // The stamp handed out last, to any node: while it stays the same, no node anywhere has
+    // moved, turned or been rescaled.
+    static std::uint64_t lastTransformStamp() { return transformCounter_; }
     // Changes whenever any node anywhere changes parent or place among its siblings, so
     // orders worked out from the tree's shape can be kept until it changes.
     static std::uint64_t hierarchyVersion() { return hierarchyEpoch_; }

@@ -66,11 +66,6 @@ void Collider::setCollidesWith(std::optional<unsigned> layerMask) {
     if (world_) world_->refilter(*this);
 }
 
-int Collider::collisionLayer() const {
-    const int l = node() ? node()->layer() : 0;
-    return l >= 0 && l < 32 ? l : 0;  // an unknown layer counts as the default one
-}
-
 unsigned Collider::collisionMask() const {
     if (collidesWith_) return *collidesWith_;
     const PhysicsWorld* w = world_ ? world_ : PhysicsWorld::current();

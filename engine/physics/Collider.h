@@ -44,12 +44,15 @@ class Collider : public Behaviour {
     void setCollidesWith(std::optional<unsigned> layerMask);
 
     // The collision layer (the node's), the mask and group in effect.
-    int collisionLayer() const;
+    int collisionLayer() const {
+        const int l = node() ? node()->layer() : 0;
+        return l >= 0 && l < 32 ? l : 0;  // an unknown layer counts as the default one
+    }
     unsigned collisionMask() const;
     int collisionGroup() const;
 
     // The body this collider hangs on; nullptr for a static collider or outside the world.
-    RigidBody* attachedBody() const { return owner_.get(); }
+    RigidBody* attachedBody() const { return owner_; }
     // Hangs on a body in the world (the body may still have no usable shape for it).
     bool inWorld() const { return body_ != nullptr; }
     // Box2D shapes made for it: one per circle or convex piece.
@@ -83,13 +86,17 @@ class Collider : public Behaviour {
 
     // While in the world.
     PhysicsWorld* world_ = nullptr;
-    b2Body* body_ = nullptr;  // the body the fixtures hang on
-    bool ownsBody_ = false;   // a static body made for this collider alone
-    Ref<RigidBody> owner_;    // the RigidBody of body_, if any
+    b2Body* body_ = nullptr;      // the body the fixtures hang on
+    bool ownsBody_ = false;       // a static body made for this collider alone
+    RigidBody* owner_ = nullptr;  // the RigidBody of body_, if any; it detaches us before it goes
     std::vector<b2Fixture*> fixtures_;
-    Affine2 frame_;                  // node local → body frame when the shapes were built
-    std::uint64_t frameStamp_ = 0;   // transform stamps between this node and the body's, then
-    Vec2 frameScale_;                // the scale of the body's node, then
+    Affine2 frame_;                 // node local → body frame when the shapes were built
+    std::uint64_t frameStamp_ = 0;  // transform stamps between this node and the body's, then
+    Vec2 frameScale_;               // the scale of the body's node as last worked out
+    // A static collider alone: its node's world stamp and the tree's shape when frameScale_ was
+    // taken (a body keeps its own scale for the colliders on it).
+    std::uint64_t scaleStamp_ = 0;
+    std::uint64_t scaleTree_ = 0;
     std::uint64_t syncedStamp_ = 0;  // own static body: the node's world stamp as last seen
     // What the contact filter reads, refreshed on changes.
     int layer_ = 0;

@@ -97,21 +97,19 @@ void PhysicsWorld::createWorld() {
 
 // Every component lets go of its Box2D objects without touching them (the world goes with them).
 void PhysicsWorld::detachEverything() {
-    for (auto& r : bodies_)
-        if (RigidBody* rb = r.get()) {
-            rb->body_ = nullptr;
-            rb->world_ = nullptr;
-            rb->pendingVelocity_ = {};
-            rb->pendingAngularVelocity_ = 0;
-        }
-    for (auto& r : colliders_)
-        if (Collider* c = r.get()) {
-            c->body_ = nullptr;
-            c->world_ = nullptr;
-            c->ownsBody_ = false;
-            c->owner_.reset();
-            c->fixtures_.clear();
-        }
+    for (RigidBody* rb : bodies_) {
+        rb->body_ = nullptr;
+        rb->world_ = nullptr;
+        rb->pendingVelocity_ = {};
+        rb->pendingAngularVelocity_ = 0;
+    }
+    for (Collider* c : colliders_) {
+        c->body_ = nullptr;
+        c->world_ = nullptr;
+        c->ownsBody_ = false;
+        c->owner_ = nullptr;
+        c->fixtures_.clear();
+    }
     for (auto& r : joints_)
         if (Joint* j = r.get()) {
             j->joint_ = nullptr;
@@ -176,8 +174,7 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
         ma &= ~layerBit(b);
         mb &= ~layerBit(a);
     }
-    for (auto& r : colliders_)
-        if (Collider* c = r.get()) refilter(*c);
+    for (Collider* c : colliders_) refilter(*c);
 }
 
 unsigned PhysicsWorld::layerMask(int layer) const {
@@ -225,8 +222,12 @@ void PhysicsWorld::addBody(RigidBody& rb) {
     rb.body_ = world_->CreateBody(&def);
     rb.world_ = this;
     rb.syncedStamp_ = n->worldTransformStamp();
+    rb.scale_ = n->lossyScale();
+    rb.scaleStamp_ = rb.syncedStamp_;
+    rb.scaleTree_ = Node::hierarchyVersion();
     rb.depth_ = depthOf(n);
-    bodies_.emplace_back(&rb);
+    bodies_.push_back(&rb);
+    depthsTree_ = ~std::uint64_t{0};  // its place among the others is checked at the next push
 
     // Colliders below whose nearest body is this one, including any that stood alone or hung on
     // a body further up until now.
@@ -254,7 +255,7 @@ void PhysicsWorld::removeBody(RigidBody& rb) {
         }
         c->body_ = nullptr;
         c->world_ = nullptr;
-        c->owner_.reset();
+        c->owner_ = nullptr;
         c->fixtures_.clear();
     }
     for (b2JointEdge* e = body->GetJointList(); e; e = e->next) {
@@ -276,9 +277,17 @@ void PhysicsWorld::removeBody(RigidBody& rb) {
     rb.world_ = nullptr;
     rb.pendingVelocity_ = {};
     rb.pendingAngularVelocity_ = 0;
-    std::erase(bodies_, Ref<RigidBody>(&rb));
-    compact(colliders_);
-    std::erase_if(colliders_, [](const Ref<Collider>& c) { return !c->body_; });
+    std::erase(bodies_, &rb);
+    // A collider without a usable shape hangs on the body without a fixture to be found by: it
+    // leaves with the others rather than keep a body that is gone.
+    std::erase_if(colliders_, [body](Collider* c) {
+        if (c->body_ == body) {
+            c->body_ = nullptr;
+            c->world_ = nullptr;
+            c->owner_ = nullptr;
+        }
+        return !c->body_;
+    });
 }
 
 void PhysicsWorld::destroyBodyLater(b2Body* body) {
@@ -341,6 +350,8 @@ void PhysicsWorld::attach(Collider& c, b2Body* body, RigidBody* owner, const Nod
     c.frame_ = shapeFrame(frameNode, *c.node());
     c.frameStamp_ = frameStamp(frameNode, *c.node(), &under);
     c.frameScale_ = frameNode.lossyScale();
+    c.scaleStamp_ = frameNode.worldTransformStamp();
+    c.scaleTree_ = Node::hierarchyVersion();
     updateFilterData(c);
 
     ShapeList shapes;
@@ -396,7 +407,7 @@ void PhysicsWorld::attach(Collider& c, b2Body* body, RigidBody* owner, const Nod
     if (c.fixtures_.empty())
         logWarning("physics: the collider on '" + c.node()->path() +
                    "' has no usable shape (zero or tiny size); it touches nothing");
-    colliders_.emplace_back(&c);
+    colliders_.push_back(&c);
 }
 
 void PhysicsWorld::destroyShapes(Collider& c) {
@@ -424,25 +435,25 @@ void PhysicsWorld::detach(Collider& c) {
     }
     c.body_ = nullptr;
     c.ownsBody_ = false;
-    c.owner_.reset();
+    c.owner_ = nullptr;
     c.world_ = nullptr;
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
     if (!c.body_) return;
-    RigidBody* owner = c.owner_.get();
+    RigidBody* owner = c.owner_;
     detach(c);
-    std::erase(colliders_, Ref<Collider>(&c));
+    std::erase(colliders_, &c);
     if (owner && owner->body_) owner->applyMass();
 }
 
 void PhysicsWorld::rebuildCollider(Collider& c) {
     if (!c.body_ || stepping()) return;
-    RigidBody* owner = c.owner_.get();
+    RigidBody* owner = c.owner_;
     const Node* frameNode = owner ? owner->node() : c.node();
     b2Body* body = c.body_;
     destroyShapes(c);
-    std::erase(colliders_, Ref<Collider>(&c));
+    std::erase(colliders_, &c);
     attach(c, body, owner, *frameNode);
     if (owner) owner->applyMass();
 }
@@ -461,8 +472,8 @@ void PhysicsWorld::refilter(Collider& c) {
 }
 
 void PhysicsWorld::refilterBelow(Node& node) {
-    for (auto& r : colliders_)
-        if (Collider* c = r.get(); c && c->node() && c->node()->isChildOf(&node)) refilter(*c);
+    for (Collider* c : colliders_)
+        if (c->node() && c->node()->isChildOf(&node)) refilter(*c);
 }
 
 // --- joints ---------------------------------------------------------------------------
@@ -596,13 +607,31 @@ void PhysicsWorld::runQueued() {
 }
 
 void PhysicsWorld::pullMovedNodes() {
+    const std::uint64_t moved = Node::lastTransformStamp();
+    const std::uint64_t tree = Node::hierarchyVersion();
+    // No node anywhere has moved, turned, been rescaled or changed parent since the last pull:
+    // every body still is where its node is and every shape frame holds. A layer may have
+    // changed all the same (that leaves no stamp).
+    if (moved == pulledStamp_ && tree == pulledTree_) {
+        for (Collider* c : colliders_)
+            if (c->layer_ != c->collisionLayer()) refilter(*c);
+        return;
+    }
+    pulledStamp_ = moved;
+    pulledTree_ = tree;
+
     // Only nodes stamped since physics last saw them are looked at; of those, only the ones that
     // really are somewhere else than their body move it.
-    for (auto& r : bodies_) {
-        RigidBody* rb = r.get();
-        if (!rb || !rb->body_) continue;
+    for (RigidBody* rb : bodies_) {
+        if (!rb->body_) continue;
         const Node* n = rb->node();
         const std::uint64_t stamp = n->worldTransformStamp();
+        // Its scale can only have changed with its world stamp or the tree's shape.
+        if (stamp != rb->scaleStamp_ || tree != rb->scaleTree_) {
+            rb->scale_ = n->lossyScale();
+            rb->scaleStamp_ = stamp;
+            rb->scaleTree_ = tree;
+        }
         if (stamp == rb->syncedStamp_) continue;
         rb->syncedStamp_ = stamp;
         const Vec2 p = n->position().xy();
@@ -614,9 +643,8 @@ void PhysicsWorld::pullMovedNodes() {
         if (rb->type_ != BodyType::Static) rb->body_->SetAwake(true);
     }
     std::vector<Collider*> rebuild, rehome;
-    for (auto& r : colliders_) {
-        Collider* c = r.get();
-        if (!c || !c->body_) continue;
+    for (Collider* c : colliders_) {
+        if (!c->body_) continue;
         const Node* n = c->node();
         if (c->ownsBody_) {
             if (const std::uint64_t stamp = n->worldTransformStamp(); stamp != c->syncedStamp_) {
@@ -625,7 +653,7 @@ void PhysicsWorld::pullMovedNodes() {
             }
         }
         // The node moved or turned against its body, was rescaled, or left the body's tree.
-        const RigidBody* owner = c->owner_.get();
+        const RigidBody* owner = c->owner_;
         const Node* frameNode = owner ? owner->node() : n;
         bool under = false;
         const std::uint64_t stamp = frameNode ? frameStamp(*frameNode, *n, &under) : 0;
@@ -633,7 +661,19 @@ void PhysicsWorld::pullMovedNodes() {
             rehome.push_back(c);
             continue;
         }
-        const Vec2 scale = frameNode->lossyScale();
+        // A body's scale was brought up to date above; a static collider's own node's scale
+        // can only have changed with its world stamp (synced just above) or the tree's shape.
+        Vec2 scale;
+        if (owner) {
+            scale = owner->scale_;
+        } else {
+            const std::uint64_t world =
+                c->ownsBody_ ? c->syncedStamp_ : frameNode->worldTransformStamp();
+            scale = world == c->scaleStamp_ && tree == c->scaleTree_ ? c->frameScale_
+                                                                     : frameNode->lossyScale();
+            c->scaleStamp_ = world;
+            c->scaleTree_ = tree;
+        }
         if (stamp != c->frameStamp_ || !(scale == c->frameScale_)) {
             c->frameStamp_ = stamp;
             c->frameScale_ = scale;
@@ -653,8 +693,6 @@ void PhysicsWorld::pullMovedNodes() {
 
 void PhysicsWorld::prepare() {
     runQueued();
-    compact(bodies_);
-    compact(colliders_);
     pullMovedNodes();
     if (jointsWaiting_) {
         joinWaitingJoints();
@@ -663,28 +701,37 @@ void PhysicsWorld::prepare() {
 }
 
 void PhysicsWorld::pushBodiesToNodes() {
-    // Parents first: a child's world place is written on top of its parent's.
-    bool sorted = true;
-    int last = -1;
-    for (auto& r : bodies_) {
-        RigidBody* rb = r.get();
-        if (!rb) continue;
-        rb->depth_ = depthOf(rb->node());
-        sorted = sorted && rb->depth_ >= last;
-        last = rb->depth_;
+    // Parents first: a child's world place is written on top of its parent's. Depths change only
+    // with the tree's shape, and the order only then or when a body came in.
+    if (const std::uint64_t tree = Node::hierarchyVersion(); tree != depthsTree_) {
+        depthsTree_ = tree;
+        bool sorted = true;
+        int last = -1;
+        for (RigidBody* rb : bodies_) {
+            rb->depth_ = depthOf(rb->node());
+            sorted = sorted && rb->depth_ >= last;
+            last = rb->depth_;
+        }
+        if (!sorted)
+            std::stable_sort(
+                bodies_.begin(), bodies_.end(),
+                [](const RigidBody* a, const RigidBody* b) { return a->depth_ < b->depth_; });
     }
-    if (!sorted)
-        std::stable_sort(bodies_.begin(), bodies_.end(),
-                         [](const Ref<RigidBody>& a, const Ref<RigidBody>& b) {
-                             return (a ? a->depth_ : 0) < (b ? b->depth_ : 0);
-                         });
+    // Nothing moved since the last pull: every body's synced stamp is its node's world stamp now.
+    const bool pulled =
+        Node::lastTransformStamp() == pulledStamp_ && Node::hierarchyVersion() == pulledTree_;
+    bool allSynced = pulled;
     // Limbs of one figure often share a parent: its transform is worked out once for them.
     const Node* cachedParent = nullptr;
     Affine2 parentInverse;
     float parentRotation = 0;
-    for (auto& r : bodies_) {
-        RigidBody* rb = r.get();
-        if (!rb || !rb->body_ || rb->type_ == BodyType::Static || !rb->body_->IsEnabled()) continue;
+    for (RigidBody* rb : bodies_) {
+        if (!rb->body_ || rb->type_ == BodyType::Static || !rb->body_->IsEnabled()) {
+            // Not written, but it may hang below a body that was.
+            if (allSynced && rb->node()->worldTransformStamp() != rb->syncedStamp_)
+                allSynced = false;
+            continue;
+        }
         Node* n = rb->node();
         const Vec2 p = toUnits(rb->body_->GetPosition());
         const float rot = toDegrees(rb->body_->GetAngle());
@@ -697,8 +744,17 @@ void PhysicsWorld::pushBodiesToNodes() {
         const Vec2 local = parent ? parentInverse.apply(p) : p;
         n->setLocalPosition(Vec3{local, n->localPosition().z});
         n->setLocalRotation(parent ? rot - parentRotation : rot);
-        rb->syncedStamp_ = n->worldTransformStamp();
+        // A scale known at the pull still holds: only places and rotations were written since.
+        const bool scaleHeld =
+            pulled && rb->scaleStamp_ == rb->syncedStamp_ && rb->scaleTree_ == pulledTree_;
+        // Just stamped: the newest stamp anywhere, so the largest of its chain.
+        rb->syncedStamp_ = n->transformStamp();
+        if (scaleHeld) rb->scaleStamp_ = rb->syncedStamp_;
     }
+    // Every body is where its node is, and no collider's frame moved against its body (a node
+    // between a collider and its body has no body to be written): the next pull would find
+    // nothing to do unless something moves first.
+    if (allSynced) pulledStamp_ = Node::lastTransformStamp();
 }
 
 void PhysicsWorld::deliverContacts() {
@@ -747,18 +803,20 @@ namespace {
 
 class OverlapQuery final : public b2QueryCallback {
   public:
-    OverlapQuery(b2Vec2 center, float radius, unsigned mask, bool triggers, bool firstOnly,
-                 std::vector<Collider*>& out)
-        : center_(center), mask_(mask), triggers_(triggers), firstOnly_(firstOnly), out_(out) {
+    // Every collider found goes into `all` when given; otherwise the query stops at the first.
+    OverlapQuery(b2Vec2 center, float radius, unsigned mask, bool triggers,
+                 std::vector<Collider*>* all)
+        : center_(center), mask_(mask), triggers_(triggers), all_(all) {
         circle_.m_radius = radius;
     }
+    Collider* first() const { return first_; }
 
     bool ReportFixture(b2Fixture* f) override {
         Collider* c = PhysicsEvents::colliderOf(f);
         if (!c || !f->GetBody()->IsEnabled()) return true;
         if ((mask_ & layerBit(c->collisionLayer())) == 0) return true;
         if (f->IsSensor() && !triggers_) return true;
-        if (std::find(out_.begin(), out_.end(), c) != out_.end()) return true;
+        if (all_ && std::find(all_->begin(), all_->end(), c) != all_->end()) return true;
         // Shapes with their radii: a polygon's core plus its skin is its authored outline.
         b2DistanceInput in;
         in.proxyA.Set(&circle_, 0);
@@ -771,43 +829,45 @@ class OverlapQuery final : public b2QueryCallback {
         b2DistanceOutput o;
         b2Distance(&o, &cache, &in);
         if (o.distance > 10.0f * b2_epsilon) return true;
-        out_.push_back(c);
-        return !firstOnly_;
+        if (!first_) first_ = c;
+        if (!all_) return false;
+        all_->push_back(c);
+        return true;
     }
 
   private:
     b2CircleShape circle_;
     b2Vec2 center_;
     unsigned mask_;
-    bool triggers_, firstOnly_;
-    std::vector<Collider*>& out_;
+    bool triggers_;
+    std::vector<Collider*>* all_;
+    Collider* first_ = nullptr;
 };
 
 }  // namespace
 
-void PhysicsWorld::collect(Vec2 center, float radius, unsigned layerMask, bool includeTriggers,
-                           bool firstOnly, std::vector<Collider*>& out) {
-    if (stepping() || !polygon::finite(center) || !std::isfinite(radius)) return;
+Collider* PhysicsWorld::collect(Vec2 center, float radius, unsigned layerMask, bool includeTriggers,
+                                std::vector<Collider*>* all) {
+    if (stepping() || !polygon::finite(center) || !std::isfinite(radius)) return nullptr;
     pullMovedNodes();  // a node moved this frame is tested where it is now
     radius = std::max(radius, 0.0f);
     b2AABB box;
     box.lowerBound = toMetres(center - Vec2{radius, radius});
     box.upperBound = toMetres(center + Vec2{radius, radius});
-    OverlapQuery q(toMetres(center), toMetres(radius), layerMask, includeTriggers, firstOnly, out);
+    OverlapQuery q(toMetres(center), toMetres(radius), layerMask, includeTriggers, all);
     world_->QueryAABB(&q, box);
+    return q.first();
 }
 
 Collider* PhysicsWorld::overlapCircle(Vec2 center, float radius, unsigned layerMask,
                                       bool includeTriggers) {
-    std::vector<Collider*> out;
-    collect(center, radius, layerMask, includeTriggers, true, out);
-    return out.empty() ? nullptr : out.front();
+    return collect(center, radius, layerMask, includeTriggers, nullptr);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapCircleAll(Vec2 center, float radius, unsigned layerMask,
                                                       bool includeTriggers) {
     std::vector<Collider*> out;
-    collect(center, radius, layerMask, includeTriggers, false, out);
+    collect(center, radius, layerMask, includeTriggers, &out);
     return out;
 }
 

@@ -143,8 +143,9 @@ class PhysicsWorld final : public System {
     // The largest transform stamp from the collider's node up to (not including) the body's
     // node; `under` tells whether the body's node was met on the way.
     static std::uint64_t frameStamp(const Node& frameNode, const Node& colliderNode, bool* under);
-    void collect(Vec2 center, float radius, unsigned layerMask, bool includeTriggers,
-                 bool firstOnly, std::vector<Collider*>& out);
+    // Into `all` when given, otherwise only the first found (returned).
+    Collider* collect(Vec2 center, float radius, unsigned layerMask, bool includeTriggers,
+                      std::vector<Collider*>* all);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsEvents> events_;
@@ -159,9 +160,19 @@ class PhysicsWorld final : public System {
     std::array<unsigned, 32> layerMasks_;
     long long steps_ = 0;
 
-    std::vector<Ref<RigidBody>> bodies_;
-    std::vector<Ref<Collider>> colliders_;  // with shapes in the world
-    std::vector<Ref<Joint>> joints_;        // active and enabled, joined or waiting
+    // Plain pointers: a body or collider leaves these lists (removeBody, removeCollider, or
+    // with its body) before it is destroyed, so they never hold one that is gone.
+    std::vector<RigidBody*> bodies_;
+    std::vector<Collider*> colliders_;  // with shapes in the world
+    // What the last pull saw: the last transform stamp handed out and the tree's shape. While
+    // both stay, no node moved or changed parent and the pull has nothing to compare.
+    std::uint64_t pulledStamp_ = 0;
+    std::uint64_t pulledTree_ = 0;
+    bool pulledOnce_ = false;
+    // The tree's shape when the bodies' depths were last worked out; ~0 after a body was
+    // added, whose place in the parents-first order is not known yet.
+    std::uint64_t depthsTree_ = ~std::uint64_t{0};
+    std::vector<Ref<Joint>> joints_;  // active and enabled, joined or waiting
     bool jointsWaiting_ = false;
     // Work that came while Box2D was stepping (when the world cannot change), done after it.
     struct Deferred {

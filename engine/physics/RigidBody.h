@@ -106,6 +106,11 @@ class RigidBody : public Behaviour {
     PhysicsWorld* world_ = nullptr;
     std::uint64_t syncedStamp_ = 0;
     int depth_ = 0;  // nodes above this one; parents are written before their children
+    // The node's scale along its chain, as it was at world stamp scaleStamp_ with the tree's
+    // shape at scaleTree_ (what the shapes of its colliders are checked against).
+    Vec2 scale_{1, 1};
+    std::uint64_t scaleStamp_ = 0;
+    std::uint64_t scaleTree_ = 0;
 };
 
 }  // namespace eng

@@ -1,0 +1,136 @@
+// What game code does to nodes reaches Box2D in the frame it happens, however little else moves:
+// places, scales and layers, set between frames, in a contact handler, or on a parent; and a
+// world nobody touches leaves its bodies alone.
+
+#include "PhysicsFixture.h"
+#include "engine/core/Layers.h"
+
+namespace physics_test {
+namespace {
+
+constexpr int kLayerA = 22, kLayerB = 23;
+
+class NodeSyncTest : public PhysicsTest {};
+
+// A box of 2x2 whose owner (itself or its parent) is rescaled 3 times along x: its shape then
+// reaches x 2.8 and no longer y 1.2 (from the body's centre).
+struct ScaleCase {
+    const char* name;
+    bool parent;  // the parent of the body's node is rescaled, not the node itself
+    bool moving;  // the body moves, so physics writes its node every frame
+};
+
+class RescaleTest : public PhysicsTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(RescaleTest, ReshapesTheBodyAtTheNextFrame) {
+    const ScaleCase& k = GetParam();
+    Node* holder = scene().createNode("holder");
+    Node* n = box("crate", {0, 0}, {2, 2}, BodyType::Dynamic, 0, holder);
+    auto* rb = n->get<RigidBody>();
+    if (k.moving) rb->setVelocity({6, 0});
+    driver.frames(10);  // shapes and scales long settled
+    const int shapesBefore = n->get<BoxCollider>()->shapeCount();
+
+    (k.parent ? holder : n)->setLocalScale({3, 1, 1});
+    driver.frames(1);
+    const Vec2 c = rb->position();
+    EXPECT_EQ(n->get<BoxCollider>()->shapeCount(), shapesBefore);
+    EXPECT_NE(world->overlapCircle(c + Vec2{2.8f, 0}, 0.01f), nullptr);
+    EXPECT_EQ(world->overlapCircle(c + Vec2{3.2f, 0}, 0.01f), nullptr);
+    EXPECT_EQ(world->overlapCircle(c + Vec2{0, 1.2f}, 0.01f), nullptr);
+
+    // And back, still without anything else having moved.
+    (k.parent ? holder : n)->setLocalScale({1, 1, 1});
+    driver.frames(1);
+    EXPECT_EQ(world->overlapCircle(rb->position() + Vec2{2.8f, 0}, 0.01f), nullptr);
+    EXPECT_NE(world->overlapCircle(rb->position() + Vec2{0.8f, 0}, 0.01f), nullptr);
+}
+INSTANTIATE_TEST_SUITE_P(Owners, RescaleTest,
+                         ::testing::Values(ScaleCase{"OwnNodeAtRest", false, false},
+                                           ScaleCase{"OwnNodeMoving", false, true},
+                                           ScaleCase{"ParentAtRest", true, false},
+                                           ScaleCase{"ParentMoving", true, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(NodeSyncTest, ANodeMovedInAContactHandlerTakesItsBodyAlongBeforeTheFrameEnds) {
+    Node* mover = box("mover", {0.25f, 0}, {2, 2});
+    wall("target", {5, 0}, {2, 2});
+    auto* log = mover->add<ContactLog>();
+    log->react = [mover](const Contact&) { mover->setPosition({50, 40, 0}); };
+    mover->get<RigidBody>()->setVelocity({30, 0});
+    for (int i = 0; i < 30 && log->contacts.empty(); ++i) driver.frames(1);
+    ASSERT_EQ(log->contacts.size(), 1u);
+    // Read before the next frame: the body was moved at the end of this one.
+    EXPECT_EQ(mover->get<RigidBody>()->position(), (Vec2{50, 40}));
+}
+
+TEST_F(NodeSyncTest, AStaticBodyBelowAMovingOneIsKeptOnItsNode) {
+    Node* cart = box("cart", {0, 0}, {2, 2});
+    cart->get<RigidBody>()->setVelocity({12, 0});
+    Node* post = box("post", {0, 3}, {1, 1}, BodyType::Static, 0, cart);
+    driver.frames(20);
+    const Vec2 at = post->position().xy();
+    EXPECT_NEAR(at.x, 4, 1e-3f) << "the node went along with the cart";
+    EXPECT_LT(Vec2::distance(post->get<RigidBody>()->position(), at), 1e-4f);
+    EXPECT_NE(world->overlapCircle(at, 0.01f), nullptr);
+}
+
+TEST_F(NodeSyncTest, AnUntouchedWorldLeavesARestingBodyAsleepUntilItsNodeMoves) {
+    Node* n = box("sleeper", {0, 0}, {2, 2});
+    Node* other = scene().createNode("elsewhere");
+    auto* rb = n->get<RigidBody>();
+    driver.frames(120);
+    ASSERT_FALSE(rb->awake()) << "a body at rest falls asleep";
+    for (int i = 0; i < 10; ++i) {
+        other->setPosition({static_cast<float>(i), 0, 0});  // something else moves
+        driver.frames(1);
+    }
+    EXPECT_FALSE(rb->awake());
+    EXPECT_EQ(rb->position(), (Vec2{0, 0}));
+
+    n->setPosition({3, 1, 0});
+    driver.frames(1);
+    EXPECT_TRUE(rb->awake());
+    EXPECT_EQ(rb->position(), (Vec2{3, 1}));
+}
+
+TEST_F(NodeSyncTest, ALayerChangedWhileNothingMovesStillDecidesWhatTouches) {
+    defineLayer("SyncA", kLayerA);
+    defineLayer("SyncB", kLayerB);
+    world->setLayersCollide(kLayerA, kLayerB, false);
+    Node* floor = wall("floor", {0, -1}, {20, 2});
+    floor->setLayer(kLayerA);
+    Node* crate = box("crate", {0, 0.6f}, {1, 1}, BodyType::Dynamic, 1);
+    driver.frames(60);
+    ASSERT_GT(crate->position().y, 0) << "on the floor while both are on the default layer";
+
+    crate->setLayer(kLayerB);  // no stamp: only the layer says anything changed
+    driver.frames(60);
+    EXPECT_LT(crate->position().y, -2) << "it falls through a floor it no longer touches";
+}
+
+TEST_F(NodeSyncTest, AColliderWithoutAShapeLeavesTheWorldWithItsBody) {
+    Node* n = box("flat", {0, 0}, {0, 2});
+    auto* rb = n->get<RigidBody>();
+    auto* col = n->get<BoxCollider>();
+    driver.frames(1);
+    ASSERT_TRUE(col->inWorld());
+    ASSERT_EQ(col->shapeCount(), 0);
+
+    rb->setEnabled(false);
+    EXPECT_FALSE(col->inWorld());
+    col->setSize({2, 2});  // would have made a shape on the body that is gone
+    n->setLocalScale({2, 1, 1});
+    driver.frames(2);
+    EXPECT_FALSE(col->inWorld());
+    EXPECT_EQ(world->overlapCircle({0, 0}, 0.01f), nullptr);
+
+    rb->setEnabled(true);
+    driver.frames(1);
+    EXPECT_EQ(col->attachedBody(), rb);
+    EXPECT_EQ(col->shapeCount(), 1);
+    EXPECT_NE(world->overlapCircle({1.8f, 0}, 0.01f), nullptr);
+}
+
+}  // namespace
+}  // namespace physics_test
