@@ -790,10 +790,16 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                 batchClip_[3] = c.clipH;
                 const auto v = list.vertices(c);
                 const std::size_t count = v.size() - v.size() % 3;
-                for (std::size_t k = 0; k < count; ++k)
-                    vertices_.push_back(SDL_Vertex{{v[k].position.x, v[k].position.y},
-                                                   toSdl(v[k].color),
-                                                   {v[k].uv.x, v[k].uv.y}});
+                // The software renderer draws an upright pair of triangles as a rectangle copy
+                // and cuts its place and size to whole pixels separately, which opens a pixel's
+                // gap where two pieces meet at a fraction (a stretched panel's nine parts).
+                // Rounding every corner first makes neighbours share their edge exactly.
+                for (std::size_t k = 0; k < count; ++k) {
+                    const float x = software_ ? std::round(v[k].position.x) : v[k].position.x;
+                    const float y = software_ ? std::round(v[k].position.y) : v[k].position.y;
+                    vertices_.push_back(
+                        SDL_Vertex{{x, y}, toSdl(v[k].color), {v[k].uv.x, v[k].uv.y}});
+                }
                 break;
             }
             case Plan::How::Copy:
