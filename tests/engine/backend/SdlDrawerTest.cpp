@@ -155,3 +155,36 @@ TEST(SdlDrawerTest, OnlyWhatChangedIsDrawnAgain) {
     freshDrawer.draw(scene(30, {0, 0, 1, 1}));
     EXPECT_EQ(canvas.differences(fresh), 0);
 }
+
+// Pieces of one stretched picture (a panel's nine parts) that meet at a fraction of a pixel
+// leave no gap between them: the column where they meet is drawn, as every column inside.
+TEST(SdlDrawerTest, PiecesMeetingAtAFractionLeaveNoGap) {
+    TestDriver driver;
+    Canvas canvas(SDL_PIXELFORMAT_ARGB8888);
+    SdlDrawer drawer(canvas.renderer.get());
+    DrawList list;
+    list.clearColor = {0, 0, 0, 1};
+    list.addTriangles(findSprite("Sprite/Shape/square"), {1, 1, 1, 1});
+    // Left piece 10.6..100.4, right piece 100.4..200.4, both 20.5..60.5 high; drawn as two
+    // upright quads of two triangles each.
+    const float xs[3] = {10.6f, 100.4f, 200.4f};
+    const float y0 = 20.5f, y1 = 60.5f;
+    DrawVertex* v = list.addVertices(12);
+    for (int piece = 0; piece < 2; ++piece) {
+        const float a = xs[piece], b = xs[piece + 1];
+        const float u0 = 0.5f * static_cast<float>(piece), u1 = u0 + 0.5f;
+        const DrawVertex tl{{a, y0}, {u0, 0}, {1, 1, 1, 1}}, tr{{b, y0}, {u1, 0}, {1, 1, 1, 1}},
+            br{{b, y1}, {u1, 1}, {1, 1, 1, 1}}, bl{{a, y1}, {u0, 1}, {1, 1, 1, 1}};
+        const DrawVertex corners[6] = {tl, tr, br, tl, br, bl};
+        std::memcpy(v + piece * 6, corners, sizeof corners);
+    }
+    drawer.draw(list);
+    SDL_RenderFlush(canvas.renderer.get());
+    const SDL_Surface* s = canvas.surface.get();
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + 40 * s->pitch);
+    const Uint32 rgb = s->format->Rmask | s->format->Gmask | s->format->Bmask;
+    int dark = 0;
+    for (int x = 12; x < 198; ++x) dark += (row[x] & rgb) == 0;
+    EXPECT_EQ(dark, 0) << "columns left undrawn between the pieces";
+}
