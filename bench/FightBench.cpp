@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "FightScene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawList.h"
 #include "game/bot/FightBot.h"
@@ -14,13 +15,7 @@
 
 namespace {
 
-std::unique_ptr<eng::TestDriver> FightScene() {
-    auto driver = eng::TestDriver::withPhysics();
-    eng::DrawList::recordSources = false;  // as in the game: no node names on draw commands
-    driver->engine().loadSceneNow("fight");
-    driver->frames(3);
-    return driver;
-}
+using bench::FightScene;
 
 void BM_HundredBotMatches(benchmark::State& state) {
     for (auto _ : state) {

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "BenchSummary.h"
+#include "FightScene.h"
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawList.h"
@@ -55,13 +56,7 @@ double since(Clock::time_point t0) {
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-std::unique_ptr<eng::TestDriver> FightScene() {
-    auto driver = eng::TestDriver::withPhysics();
-    eng::DrawList::recordSources = false;  // as in the game: no node names on draw commands
-    driver->engine().loadSceneNow("fight");
-    driver->frames(3);
-    return driver;
-}
+using bench::FightScene;
 
 // Both fighters in the ring with hit points left; false before the match and from the
 // knock-out on.

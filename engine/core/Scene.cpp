@@ -157,46 +157,34 @@ void Scene::runStarts() {
 }
 
 void Scene::runFrame() {
-    const std::size_t n = frameCallees_.size();
-    bool drop = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = frameCallees_[i].get();
-        if (!b) {
-            drop = true;
-            continue;
-        }
-        if (b->live_ && b->started_) {
-            b->onFrame();
-            drop = drop || b->noFrame_;
-        }
-    }
-    // Those gone and those whose onFrame is the empty default leave the loop; the order of
-    // the rest stays, and any registered during the loop are kept.
-    if (drop)
-        std::erase_if(frameCallees_, [](const Ref<Behaviour>& r) {
-            const Behaviour* b = r.get();
-            return !b || b->noFrame_;
-        });
+    runCallees(frameCallees_, &Behaviour::onFrame, &Behaviour::noFrame_);
 }
 
 void Scene::runLateFrame() {
-    const std::size_t n = lateFrameCallees_.size();
+    runCallees(lateFrameCallees_, &Behaviour::onLateFrame, &Behaviour::noLateFrame_);
+}
+
+void Scene::runCallees(std::vector<Ref<Behaviour>>& callees, void (Behaviour::*call)(),
+                       bool Behaviour::*unused) {
+    const std::size_t n = callees.size();
     bool drop = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = lateFrameCallees_[i].get();
+        Behaviour* b = callees[i].get();
         if (!b) {
             drop = true;
             continue;
         }
         if (b->live_ && b->started_) {
-            b->onLateFrame();
-            drop = drop || b->noLateFrame_;
+            (b->*call)();
+            drop = drop || b->*unused;
         }
     }
+    // Those gone and those whose call is the empty default leave the loop; the order of the
+    // rest stays, and any registered during the loop are kept.
     if (drop)
-        std::erase_if(lateFrameCallees_, [](const Ref<Behaviour>& r) {
+        std::erase_if(callees, [unused](const Ref<Behaviour>& r) {
             const Behaviour* b = r.get();
-            return !b || b->noLateFrame_;
+            return !b || b->*unused;
         });
 }
 

@@ -85,6 +85,10 @@ class Scene {
     // Resumes h and follows nested routines; returns true when the root routine is done.
     bool resumeChain(Routine::Handle h);
     static void destroyChain(Routine::Handle root);
+    // Calls `call` on each live, started behaviour of `callees` and drops those gone or whose
+    // call turned out to be the default (`unused` raised).
+    static void runCallees(std::vector<Ref<Behaviour>>& callees, void (Behaviour::*call)(),
+                           bool Behaviour::*unused);
 
     std::string name_;
     std::vector<std::unique_ptr<Node>> roots_;
