@@ -11,6 +11,8 @@ PACKAGES=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   PACKAGES+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+  # The compiler cache that makes a second run of the test command fast.
+  PACKAGES+=(ccache)
   # The format check and the content check (the generators in tools/ and their SVG renderer).
   PACKAGES+=(clang-format python3 librsvg2-bin)
   # desktop-file-utils and appstream check the installed desktop entry and store metadata.

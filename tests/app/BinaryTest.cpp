@@ -11,13 +11,14 @@
 #include <regex>
 #include <string>
 
+#include "support/BuildPaths.h"
 #include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kBinary = std::string(RINGSIDE_TEST_BINARY_DIR) + "/ringside";
+const std::string kBinary = testsupport::testBinaryDir() + "/ringside";
 
 struct Ran {
     int code = -1;
@@ -128,8 +129,8 @@ TEST(BinaryTest, InstallLaysDownAValidDesktopPackageThatFindsItsContent) {
         ASSERT_EQ(run(std::string("command -v ") + tool).code, 0)
             << tool << " is missing: bash scripts/deps.sh --test installs it";
     testsupport::ScratchDir prefix;
-    const Ran install = run("cmake --install " + quoted(RINGSIDE_TEST_BINARY_DIR) + " --prefix " +
-                            quoted(prefix.path()));
+    const Ran install = run("cmake --install " + quoted(testsupport::testBinaryDir()) +
+                            " --prefix " + quoted(prefix.path()));
     ASSERT_EQ(install.code, 0) << install.output;
 
     const std::string id = "io.ringside.Ringside";

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/platform/FolderLock.h"
+#include "support/BuildPaths.h"
 #include "support/RunGame.h"
 #include "support/ScratchDir.h"
 
@@ -79,7 +80,7 @@ TEST(CommandLine, ASecondGameOnTheSameDataFolderStops) {
 std::string brokenContent(const testsupport::ScratchDir& scratch, const std::string& file,
                           const std::string& from, const std::string& to) {
     const fs::path copy = scratch.file("assets");
-    fs::copy(RINGSIDE_TEST_SOURCE_DIR "/../assets", copy, fs::copy_options::recursive);
+    fs::copy(testsupport::testSourceDir() + "/../assets", copy, fs::copy_options::recursive);
     std::string text = testsupport::slurp((copy / file).string());
     const auto at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from << " not in " << file;

@@ -259,9 +259,13 @@ TEST_F(HostileRecords, AnUnreadableRecordIsNeverWrittenOver) {
     const auto run = runGame({"--headless", "--no-spend", "--no-rewards", "--autoplay", "1",
                               "--seed", "3", "--data-dir", data.string()},
                              scratch.path());
-    chmod(data.c_str(), 0755);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("currency_data.xml"), std::string::npos) << run.err;
+    // The game moves the file aside with the mode it had; the test gives itself the right to
+    // read it back.
+    for (const auto& e : fs::directory_iterator(data))
+        if (e.path().filename().string().rfind("currency_data.xml.bad-", 0) == 0)
+            chmod(e.path().c_str(), 0600);
     EXPECT_NE(setAsideContent(data, "currency_data.xml").find("1234"), std::string::npos);
 }
 

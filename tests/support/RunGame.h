@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/BuildPaths.h"
+
 extern char** environ;
 
 namespace testsupport {
@@ -27,7 +29,7 @@ struct GameRun {
 };
 
 inline std::string gameBinary() {
-    return std::string(RINGSIDE_TEST_BINARY_DIR) + "/ringside";
+    return testBinaryDir() + "/ringside";
 }
 
 inline std::string slurp(const std::string& path) {

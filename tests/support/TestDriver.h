@@ -11,6 +11,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Engine.h"
+#include "support/BuildPaths.h"
 
 namespace eng {
 
@@ -18,10 +19,11 @@ class TestDriver {
   public:
     // withPhysics adds a PhysicsWorld (game tests); physics tests that set up their own world
     // leave it off.
-    explicit TestDriver(std::string assetRoot = RINGSIDE_DEFAULT_ASSETS, bool withPhysics = false);
+    explicit TestDriver(std::string assetRoot = testsupport::bundledAssets(),
+                        bool withPhysics = false);
     // The bundled content with a physics world.
     static std::unique_ptr<TestDriver> withPhysics() {
-        return std::make_unique<TestDriver>(RINGSIDE_DEFAULT_ASSETS, true);
+        return std::make_unique<TestDriver>(testsupport::bundledAssets(), true);
     }
     ~TestDriver();
 

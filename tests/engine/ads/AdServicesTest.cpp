@@ -9,6 +9,7 @@
 #include "engine/ads/AdConfig.h"
 #include "engine/ads/AdSystem.h"
 #include "engine/platform/Services.h"
+#include "support/ScratchDir.h"
 #include "support/TestDriver.h"
 #include "support/UiDriver.h"
 
@@ -141,8 +142,8 @@ TEST_F(AdServicesTest, UnitAdsFailToLoadOfflineAndRewardOnlyWhenWatched) {
 }
 
 TEST(AdConfigTest, ReadsTheAdsObjectAndKeepsDefaultsForTheRest) {
-    const auto dir = std::filesystem::temp_directory_path() / "ringside-adconfig-test";
-    std::filesystem::create_directories(dir);
+    const testsupport::ScratchDir scratch;
+    const std::filesystem::path dir = scratch.path();
     const std::string file = (dir / "deployment.json").string();
     {
         std::ofstream out(file);
@@ -155,7 +156,6 @@ TEST(AdConfigTest, ReadsTheAdsObjectAndKeepsDefaultsForTheRest) {
     EXPECT_FLOAT_EQ(c.videoSeconds, eng::AdConfig{}.videoSeconds);  // wrong kind: default
     EXPECT_EQ(eng::AdConfig::load((dir / "missing.json").string()).unitAppId,
               eng::AdConfig{}.unitAppId);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

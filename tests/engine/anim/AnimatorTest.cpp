@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/BuildPaths.h"
 #include "support/LogCapture.h"
 #include "support/TestDriver.h"
 
@@ -15,7 +16,7 @@ using namespace eng;
 
 namespace {
 
-const std::string kFixtures = std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/assets";
+const std::string kFixtures = testsupport::testSourceDir() + "/fixtures/assets";
 
 // The fixture rig: an animator on "rig" with "arm", "arm/hand" (a sprite) and "arm/star".
 class AnimatorTest : public ::testing::Test {

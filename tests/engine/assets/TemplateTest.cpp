@@ -5,6 +5,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Layers.h"
 #include "engine/platform/Log.h"
+#include "support/BuildPaths.h"
 #include "support/LogCapture.h"
 #include "support/TestDriver.h"
 
@@ -37,7 +38,7 @@ class Probe : public Behaviour {
 };
 ENG_REGISTER_COMPONENT(Probe);
 
-const std::string kFixtures = std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/assets";
+const std::string kFixtures = testsupport::testSourceDir() + "/fixtures/assets";
 
 TEST(TemplateTest, BuildsNodesComponentsFieldsAndReferences) {
     TestDriver driver(kFixtures);

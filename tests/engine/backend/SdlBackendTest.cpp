@@ -4,8 +4,6 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <random>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -22,19 +20,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "support/BuildPaths.h"
+#include "support/ScratchDir.h"
 #include "support/TestDriver.h"
 
 using namespace eng;
-namespace fs = std::filesystem;
 
 namespace {
-
-std::string tempPng(const char* name) {
-    std::random_device rd;
-    return (fs::temp_directory_path() /
-            (std::string("ringside-") + name + std::to_string(rd()) + ".png"))
-        .string();
-}
 
 struct Pixel {
     int r, g, b;
@@ -111,7 +103,8 @@ int brightPixelsIn(const Picture& p, int x0, int y0, int x1, int y1) {
 
 TEST(SdlSnapshotTest, AListDrawsOffScreenWithoutADisplay) {
     TestDriver driver;
-    const std::string file = tempPng("offscreen");
+    const testsupport::ScratchDir scratch;
+    const std::string file = scratch.file("offscreen.png");
     ASSERT_TRUE(renderDrawListToPng(sampleFrame(320, 240), 320, 240, file));
     Picture p(file);
     ASSERT_TRUE(p.ok());
@@ -124,7 +117,6 @@ TEST(SdlSnapshotTest, AListDrawsOffScreenWithoutADisplay) {
     if (!findSystemFont(true).empty()) {
         EXPECT_GT(brightPixelsIn(p, 0, 180, 320, 240), 50) << "the text was drawn";
     }
-    fs::remove(file);
 }
 
 TEST(SdlBackendTest, WithoutADisplayTheFactoryGivesNothing) {
@@ -153,7 +145,8 @@ TEST(SdlBackendTest, TheWindowDrawsASpriteAndTakesAScreenshot) {
     EXPECT_EQ(screen().width, 640) << "the drawable size";
     EXPECT_EQ(screen().height, 360);
 
-    const std::string file = tempPng("window");
+    const testsupport::ScratchDir scratch;
+    const std::string file = scratch.file("window.png");
     ASSERT_TRUE(engine.backend().screenshot(file));
     Picture p(file);
     ASSERT_TRUE(p.ok());
@@ -164,7 +157,6 @@ TEST(SdlBackendTest, TheWindowDrawsASpriteAndTakesAScreenshot) {
     EXPECT_LT(centre.b, 10);
     const Pixel corner = p.at(5, 5);
     EXPECT_NEAR(corner.b, 77, 3) << "the camera's background";
-    fs::remove(file);
 }
 
 TEST(SdlBackendTest, EventsBecomeInputAndTouchesArriveOnce) {
@@ -355,7 +347,7 @@ TEST(SdlBackendTest, TheWindowOpensWhereItWasLeftAndNeverBelowItsMinimum) {
 }
 
 TEST(SdlAudioDeviceTest, TheMixerPlaysStopsAndLoopsVoices) {
-    TestDriver driver(std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/assets");
+    TestDriver driver(testsupport::testSourceDir() + "/fixtures/assets");
     ScopedEnv env("SDL_AUDIODRIVER", "dummy");  // mixes for real, outputs nowhere
     auto device = makeSdlAudioDevice();
     if (!device) GTEST_SKIP() << "the mixer cannot open even the dummy output";

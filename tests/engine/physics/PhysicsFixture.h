@@ -12,13 +12,14 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "support/BuildPaths.h"
 #include "support/TestDriver.h"
 
 namespace physics_test {
 
 using namespace eng;
 
-inline const std::string kFixtures = std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/assets";
+inline const std::string kFixtures = testsupport::testSourceDir() + "/fixtures/assets";
 
 // Writes down every contact its node is told about, and what the world looked like then.
 class ContactLog : public Behaviour {
@@ -41,7 +42,7 @@ class ContactLog : public Behaviour {
 
 class PhysicsTest : public ::testing::Test {
   protected:
-    explicit PhysicsTest(std::string assets = RINGSIDE_DEFAULT_ASSETS)
+    explicit PhysicsTest(std::string assets = testsupport::bundledAssets())
         : driver(std::move(assets)),
           world(driver.engine().addSystem(std::make_unique<PhysicsWorld>())) {}
 

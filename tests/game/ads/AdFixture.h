@@ -1,7 +1,8 @@
 #pragma once
 // A headless scene with what the ads need: the screen manager on the bundled dialogs plus a
 // plain result screen, the ad relay, the ad manager and the unit-network controller. The
-// asset root is a temporary folder that links to the bundled content.
+// asset root is a scratch folder of the test's own that links to the bundled content, removed
+// when the test ends: no other test process, nor another checkout, ever sees it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "game/ads/AdmobController.h"
 #include "game/core/Eventon.h"
 #include "game/ui/UIManager.h"
+#include "support/BuildPaths.h"
+#include "support/ScratchDir.h"
 #include "support/TestDriver.h"
 #include "support/UiDriver.h"
 
@@ -39,13 +42,12 @@ inline void Record(ringside::AdState s) {
     heard().push_back({s, eng::time().realTime});
 }
 
-inline std::string MakeAssetRoot() {
-    const fs::path bundled = RINGSIDE_DEFAULT_ASSETS;
-    const fs::path root = fs::temp_directory_path() / "ringside-ads-assets";
-    if (fs::exists(root / "Prefab" / "UI" / "Dialog" / "UIFinish.json")) return root.string();
+// The bundled content under root, with the result screen swapped for a plain one.
+inline std::string MakeAssetRoot(const fs::path& root) {
+    const fs::path bundled = testsupport::bundledAssets();
     fs::create_directories(root / "Prefab" / "UI" / "Dialog");
     for (const auto& e : fs::directory_iterator(bundled))
-        if (e.path().filename() != "Prefab" && !fs::exists(root / e.path().filename()))
+        if (e.path().filename() != "Prefab")
             fs::create_directory_symlink(e.path(), root / e.path().filename());
     for (const auto& e : fs::directory_iterator(bundled / "Prefab" / "UI" / "Dialog"))
         fs::copy_file(e.path(), root / "Prefab" / "UI" / "Dialog" / e.path().filename(),
@@ -76,7 +78,8 @@ class AdFixture : public ::testing::Test {
     }
 
     bool online = true;
-    eng::TestDriver driver{MakeAssetRoot()};
+    testsupport::ScratchDir assetDir;  // declared before the driver, so it outlives it
+    eng::TestDriver driver{MakeAssetRoot(assetDir.path())};
     eng::UiDriver ui{driver};
     eng::AdSystem& ads = *driver.engine().system<eng::AdSystem>();
     ringside::UIManager* manager =

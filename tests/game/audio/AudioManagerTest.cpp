@@ -16,6 +16,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/SaveGate.h"
+#include "support/BuildPaths.h"
 #include "support/LogCapture.h"
 #include "support/TestDriver.h"
 
@@ -274,7 +275,7 @@ TEST(AudioManagerFileTest, SettingsAreWrittenAsXmlBesideTheDataFolderAndReadBack
 }
 
 TEST(AudioManagerTemplateTest, TemplatesWireThePlayersAndClips) {
-    eng::TestDriver driver(std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/assets");
+    eng::TestDriver driver(testsupport::testSourceDir() + "/fixtures/assets");
     FakeStore store;
     store.install();
     eng::Node* n = eng::assets().instantiate("Prefab/Test/audio", driver.scene());

@@ -6,13 +6,14 @@
 #include "game/core/ObjectManager.h"
 #include "game/core/Singleton.h"
 #include "game/core/ToggleBehaviour.h"
+#include "support/BuildPaths.h"
 #include "support/TestDriver.h"
 
 using namespace ringside;
 
 namespace {
 
-const std::string kFixtures = std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/assets";
+const std::string kFixtures = testsupport::testSourceDir() + "/fixtures/assets";
 
 class PoolProbe : public ToggleBehaviour {
   public:

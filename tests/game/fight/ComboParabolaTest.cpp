@@ -6,12 +6,13 @@
 #include "engine/anim/Animator.h"
 #include "game/fight/Combo.h"
 #include "game/fight/CurveParabola.h"
+#include "support/BuildPaths.h"
 #include "support/TestDriver.h"
 
 namespace ringside {
 namespace {
 
-const std::string kAssets = std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/assets";
+const std::string kAssets = testsupport::testSourceDir() + "/fixtures/assets";
 
 class ComboTest : public ::testing::Test {
   protected:

@@ -7,12 +7,12 @@
 #include "game/progression/CharacterManager.h"
 #include "game/progression/EquiptmentManger.h"
 #include "game/progression/TutorialManager.h"
+#include "support/BuildPaths.h"
 #include "support/TestDriver.h"
 
 namespace ringside::testing {
 
-inline const std::string kFixtureAssets =
-    std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/assets";
+inline const std::string kFixtureAssets = testsupport::testSourceDir() + "/fixtures/assets";
 
 class ProgressionScene {
   public:

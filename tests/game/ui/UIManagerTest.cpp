@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "game/ui/TestScreens.h"
 #include "game/ui/UIManager.h"
+#include "support/BuildPaths.h"
 #include "support/TestDriver.h"
 #include "support/UiDriver.h"
 
@@ -18,7 +19,7 @@ using namespace uitest;
 
 namespace {
 
-const std::string kFixtures = std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/assets";
+const std::string kFixtures = testsupport::testSourceDir() + "/fixtures/assets";
 
 int orderOf(const Dialog* d) {
     return d->GetCanvas()->sortingOrder;
@@ -254,7 +255,7 @@ TEST_F(UIManagerTest, MenusStackAndReportClosesOutOfOrder) {
 
 TEST(UIManagerReloadTest, ABrokenScreenTemplateCostsThatScreenOnly) {
     LogCapture log;
-    eng::TestDriver driver(std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/ui_broken");
+    eng::TestDriver driver(testsupport::testSourceDir() + "/fixtures/ui_broken");
     auto* manager = driver.scene().createNode("UIManager")->add<UIManager>();
     EXPECT_EQ(manager->dialogs.size(), 1u);
     bool reported = false;

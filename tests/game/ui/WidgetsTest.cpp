@@ -15,6 +15,7 @@
 #include "game/ui/ButtonEffector.h"
 #include "game/ui/CanvasRenderMode.h"
 #include "game/ui/SldPower.h"
+#include "support/BuildPaths.h"
 #include "support/TestDriver.h"
 #include "support/UiDriver.h"
 
@@ -24,7 +25,7 @@ using namespace ringside;
 
 namespace {
 
-const std::string kFixtures = std::string(RINGSIDE_TEST_SOURCE_DIR) + "/fixtures/assets";
+const std::string kFixtures = testsupport::testSourceDir() + "/fixtures/assets";
 
 struct Screen {
     eng::TestDriver driver{kFixtures};
