@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/WebAddress.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
@@ -145,8 +146,7 @@ SdlBackend::SdlBackend(sdl::WindowPtr window, sdl::RendererPtr renderer, const S
     // Addresses go to the system's own opener (no shell); only web addresses are handed on.
     if (!services().openUrl)
         services().openUrl = [](const std::string& address) {
-            const bool web = address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
-            if (!web) {
+            if (!isWebAddress(address)) {
                 logWarning("not a web address, not opened: " + address);
                 return false;
             }

@@ -130,6 +130,19 @@ TEST_F(UIReviceTest, ClockRunningOutMeanwhileOpensOneResultScreen) {
     EXPECT_FALSE(UIFinish::Instance()->lblGameOver->activeSelf());
 }
 
+TEST_F(UIReviceTest, ACountDownRunningOutAfterTheClockOpenedTheResultLeavesItAsItIs) {
+    KnockOut();
+    driver.seconds(2);
+    // The clock ends the match while the offer counts down untouched.
+    UIFinish::Show();
+    UIFinish::Instance()->OnVictory(true);
+    driver.seconds(10);  // the count-down runs out
+    EXPECT_FALSE(IsOpen<UIRevice>());
+    ASSERT_TRUE(IsOpen<UIFinish>());
+    EXPECT_TRUE(UIFinish::Instance()->lblVictory->activeSelf()) << "no second, losing result";
+    EXPECT_FALSE(UIFinish::Instance()->lblGameOver->activeSelf());
+}
+
 TEST_F(UIReviceTest, ResultClosedWhileTheOfferRanTakesTheOfferWithIt) {
     KnockOut();
     driver.seconds(2);

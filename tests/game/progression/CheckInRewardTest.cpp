@@ -108,6 +108,31 @@ TEST_F(CheckInTest, ClaimsAreStoredRaisedOnceAndKeptWhenTheCycleStartsAgain) {
                          "    <int>2</int>", "  </checkeds>"}));
 }
 
+// With k claims stored, only the first k entries of the table can count as claimed, whatever
+// days the claims name.
+TEST_F(CheckInTest, OnlyAsManyLeadingEntriesAsClaimsCountAsClaimed) {
+    LaunchOn(2026, 5, 1);
+    struct Case {
+        std::vector<int> checkeds;  // the days claimed, in claim order
+        std::vector<bool> claimed;  // what entries 0..6 answer
+    };
+    for (const Case& c : {
+             Case{{}, {false, false, false, false, false, false, false}},
+             Case{{3}, {false, false, false, false, false, false, false}},
+             Case{{1}, {true, false, false, false, false, false, false}},
+             Case{{1, 3}, {true, false, false, false, false, false, false}},
+             Case{{3, 1}, {true, false, false, false, false, false, false}},
+             Case{{1, 2, 3}, {true, true, true, false, false, false, false}},
+             Case{{7, 6, 5, 4, 3, 2, 1}, {true, true, true, true, true, true, true}},
+         }) {
+        manager->checkinData.checkeds = c.checkeds;
+        std::vector<bool> answered;
+        for (int i = 0; i < manager->GetRewardCount(); ++i)
+            answered.push_back(manager->IsRewarded(i));
+        EXPECT_EQ(answered, c.claimed) << ::testing::PrintToString(c.checkeds);
+    }
+}
+
 TEST_F(CheckInTest, AnUnreadableRecordLeavesAFreshOneAndIsSetAside) {
     eng::services().prefs->set("checkin_data", "<CheckInRewardData><day>x</day>");
     LaunchOn(2026, 6, 1);

@@ -166,6 +166,20 @@ TEST_F(WheelTest, TurnsRunOutIntoACoolDownThatGivesThemBack) {
     EXPECT_TRUE(controller->btnStart->interactable);
 }
 
+TEST_F(WheelTest, ASecondStartDuringASpinTakesNoTurnAndPaysNothing) {
+    Launch();
+    controller->StartSpin();
+    ASSERT_TRUE(controller->IsSpinning());
+    const int target = controller->targetPoint;
+    driver.frames(3);
+    controller->StartSpin();  // the button is off meanwhile; the key or a late tap lands here
+    EXPECT_EQ(controller->targetPoint, target);
+    for (int f = 0; f < 60 * 30 && controller->IsSpinning(); ++f) driver.frames(1);
+    driver.seconds(1);
+    EXPECT_EQ(manager->GetData().turn, 4) << "one spin, one turn";
+    EXPECT_EQ(controller->currentPoint, target);
+}
+
 TEST_F(WheelTest, ACoolDownLeftFromAnEarlierRunGoesOn) {
     eng::services().prefs->set(
         "fortune_data", PrefsText("FortunesData", {"  <turn>0</turn>", "  <second>2</second>"}));

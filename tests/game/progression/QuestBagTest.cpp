@@ -86,6 +86,8 @@ TEST_F(QuestTest, NoDefinitionsOrAMismatchedRecord) {
                   {"  <saveds>", "    <QuestSaved>", "      <kind>QUEST_B</kind>",
                    "      <collected>9</collected>", "    </QuestSaved>", "  </saveds>"}));
     Relaunch();
+    ASSERT_NE(quests->GetSaved(0), nullptr);
+    ASSERT_NE(quests->GetSaved(1), nullptr);
     EXPECT_EQ(quests->GetSaved(0)->collected, 0);
     EXPECT_EQ(quests->GetSaved(1)->pupose, 3);
 

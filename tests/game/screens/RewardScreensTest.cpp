@@ -242,6 +242,8 @@ TEST_F(RewardScreensTest, MatchesWonAndKnockOutsCountTowardTheQuests) {
         Eventon<GameState>::Trigger(GameState::Play);  // a revive goes on with the same match
         cm->AddPoint(m.win);
         Eventon<GameState>::Trigger(GameState::Clear);
+        ASSERT_NE(quests->GetSaved(0), nullptr);
+        ASSERT_NE(quests->GetSaved(1), nullptr);
         EXPECT_EQ(quests->GetSaved(0)->collected, m.won);
         EXPECT_EQ(quests->GetSaved(1)->collected, m.knockOuts);
     }

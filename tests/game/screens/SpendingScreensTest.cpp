@@ -451,8 +451,9 @@ TEST_F(SpendTest, RatingLocksPressedStarsAndOpensTheStorePageFromTheTopStar) {
         int star;
         std::size_t opened;
     };
-    // Below the store rating nothing opens; from it the page opens once (its star then locks).
-    for (const Press& p : {Press{2, 0}, Press{4, 1}, Press{4, 1}}) {
+    // Below the store rating (the fifth star) nothing opens, the fourth star included; from it
+    // the page opens once (its star then locks).
+    for (const Press& p : {Press{2, 0}, Press{3, 0}, Press{4, 1}, Press{4, 1}}) {
         SCOPED_TRACE(p.star);
         ui.tap(panel + "/gridStar/star" + std::to_string(p.star));
         EXPECT_EQ(Singleton<GameManager>::Instance()->GetRated(), p.star);

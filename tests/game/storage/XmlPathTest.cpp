@@ -116,6 +116,15 @@ TEST_F(XmlPathTest, CorruptFileIsMovedAsideAndDefaultKept) {
     EXPECT_FALSE(XmlPath::TryLoadByPlatform("player_data", p));
     EXPECT_EQ(readFile(aside + "-1"), "<StoreData />");
     EXPECT_EQ(readFile(aside), bad);
+    // And a third and a fourth: each keeps its own, none is written over.
+    for (const char* name : {"-2", "-3"}) {
+        writeFile(playerFile(), std::string("<AudioData />") + name);
+        EXPECT_FALSE(XmlPath::TryLoadByPlatform("player_data", p));
+    }
+    EXPECT_EQ(readFile(aside + "-2"), "<AudioData />-2");
+    EXPECT_EQ(readFile(aside + "-3"), "<AudioData />-3");
+    EXPECT_EQ(readFile(aside + "-1"), "<StoreData />");
+    EXPECT_EQ(readFile(aside), bad);
 }
 
 TEST_F(XmlPathTest, FailedSaveOntoAFolderIsReportedAndTheFolderStays) {
@@ -250,6 +259,62 @@ TEST_F(XmlPathTest, ACommittedUnitIsFinishedAtTheNextStartAndStaleTemporariesGo)
         << "only the game's own temporary files beside the records are removed";
     XmlPath::RecoverSaves();  // a second start changes nothing: nothing is booked twice
     EXPECT_EQ(XmlPath::GetByPlatform<CurrencyData>("currency_data").coin, 150);
+}
+
+// A unit whose record write failed stays owed: its journal stays on disk, and a later save of
+// one of its records goes through the journal too, so a restart never writes an older text back.
+// Each case leaves the player record's place taken by a folder (its write fails), then frees it.
+TEST_F(XmlPathTest, AnOwedUnitKeepsItsJournalAndALaterSingleSaveJoinsIt) {
+    struct Case {
+        const char* name;
+        // Leaves a unit owed while the player file cannot be written; journal: the journal's file.
+        void (*owe)(const std::string& journal);
+    };
+    const Case cases[] = {
+        {"a batch of this run",
+         [](const std::string&) {
+             CurrencyData wallet;
+             wallet.coin = 150;
+             PlayerData player;
+             player.critRate = 5;
+             SaveBatch batch;
+             XmlPath::TrySaveByPlatform("currency_data", wallet);
+             XmlPath::TrySaveByPlatform("player_data", player);
+         }},
+        {"a journal of one record the last run left",
+         [](const std::string& file) {
+             PlayerData player;
+             player.critRate = 5;
+             SaveJournal journal;
+             journal.records = {{"player_data", XmlWriter::Write(player, XmlEncoding::Utf8)}};
+             writeFile(file, XmlWriter::Write(journal, XmlEncoding::Utf8));
+             XmlPath::RecoverSaves();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directory(playerFile());
+        {
+            LogCapture log;
+            c.owe(scratch.file("persistentsave_journal.xml"));
+            EXPECT_FALSE(log.lines.empty()) << "the failed write is logged";
+        }
+        EXPECT_TRUE(XmlPath::ExistsByPlatform("save_journal"))
+            << "a journal whose record write failed is kept";
+
+        std::filesystem::remove(playerFile());
+        PlayerData newer;
+        newer.critRate = 7;
+        EXPECT_TRUE(XmlPath::TrySaveByPlatform("player_data", newer));
+        EXPECT_EQ(XmlPath::GetByPlatform<PlayerData>("player_data").critRate, 7);
+        EXPECT_FALSE(XmlPath::ExistsByPlatform("save_journal")) << "finished with the save";
+
+        XmlPath::RecoverSaves();  // the next start
+        EXPECT_EQ(XmlPath::GetByPlatform<PlayerData>("player_data").critRate, 7)
+            << "the newer text stays";
+        std::filesystem::remove(playerFile());
+        std::filesystem::remove(scratch.file("persistentcurrency_data.xml"));
+    }
 }
 
 TEST_F(XmlPathTest, AJournalNamingAFileThatIsNoRecordIsSetAsideAndWritesNothing) {
