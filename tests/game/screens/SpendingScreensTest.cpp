@@ -207,6 +207,56 @@ TEST_F(SpendTest, GymChoosesBuysRestsAndGoesBack) {
     EXPECT_EQ(fighter->node()->parent(), cm().node());
 }
 
+// Both tracks the same way: the chosen track shows its own price, and a purchase raises its own
+// rate and price, leaves the other track alone, and reaches the player's file.
+TEST_F(SpendTest, EachGymTrackShowsItsOwnPriceAndSavesItsPurchase) {
+    struct Track {
+        GymState state;
+        const char* row;
+        const char* button;
+        int PlayerData::*rate;
+        double PlayerData::*price;
+        int PlayerData::*otherRate;
+        double PlayerData::*otherPrice;
+    };
+    const Track tracks[] = {
+        {GymState::Crit, "critRow", "btnCritUpgrade", &PlayerData::critRate, &PlayerData::critPrice,
+         &PlayerData::stunRate, &PlayerData::stunPrice},
+        {GymState::Stun, "stunRow", "btnStunUpgrade", &PlayerData::stunRate, &PlayerData::stunPrice,
+         &PlayerData::critRate, &PlayerData::critPrice},
+    };
+    const std::string panel = kGym + "/panel";
+    for (const Track& t : tracks) {
+        SCOPED_TRACE(t.row);
+        me().critPrice = 120;  // two prices apart, so one track's cannot pass for the other's
+        me().stunPrice = 230;
+        SetCoins(1000);
+        OpenGym();
+        Tap(panel + "/" + t.row + "/" + t.button);
+        EXPECT_EQ(UIGym::Instance()->state, t.state);
+        EXPECT_EQ(text(panel + "/btnUpgrade/txtPrice"), GameConfig::GetCurrency(me().*t.price));
+        driver.seconds(0.5f);  // the fade
+        const PlayerData before = me();
+        Tap(panel + "/btnUpgrade");
+        EXPECT_EQ(me().*t.rate, before.*t.rate + 1);
+        EXPECT_GT(me().*t.price, before.*t.price);
+        EXPECT_EQ(me().*t.otherRate, before.*t.otherRate);
+        EXPECT_EQ(me().*t.otherPrice, before.*t.otherPrice);
+        EXPECT_EQ(coins(), 1000 - before.*t.price);
+        EXPECT_EQ(text(panel + "/btnUpgrade/txtPrice"), GameConfig::GetCurrency(me().*t.price));
+        const PlayerData saved = XmlPath::GetByPlatform<PlayerData>("player_data");
+        EXPECT_EQ(saved.*t.rate, me().*t.rate) << "the purchase is saved";
+        EXPECT_EQ(saved.*t.price, me().*t.price);
+        EXPECT_EQ(saved.*t.otherRate, before.*t.otherRate);
+        EXPECT_EQ(saved.*t.otherPrice, before.*t.otherPrice);
+        Tap(kGym + "/btnBack");
+        driver.seconds(1.0f);
+        Tap(kGym + "/btnBack");
+        driver.frames(1);
+        ASSERT_FALSE(open(UIGym::Instance()));
+    }
+}
+
 TEST_F(SpendTest, GymRateStopsAtAHundredWhileThePriceStillGrows) {
     me().critRate = 99;
     SetCoins(100 + 150);
