@@ -5,9 +5,12 @@
 
 #include "engine/core/Contact.h"
 #include "engine/core/Node.h"
+#include "engine/render/Camera.h"
 #include "game/fight/Body.h"
 #include "game/fight/HitBox.h"
+#include "game/fight/MainCamera.h"
 #include "game/fight/PunchRules.h"
+#include "game/fight/TxtHit.h"
 #include "game/progression/CharacterManager.h"
 #include "game/screens/UIGameplay.h"
 #include "tests/game/fight/FightFixture.h"
@@ -71,6 +74,18 @@ class PunchTest : public FightFixture, public ::testing::WithParamInterface<Punc
         return "?";
     }
     static bool HasStars(Unit* u) { return u->node()->find("neck/head/face")->childCount() == 1; }
+    // The hit number shown last on the hit-text layer.
+    static TxtHit* HitText() {
+        TxtHit* shown = nullptr;
+        for (const auto& c : Singleton<GameManager>::Instance()->GetUIPool()->children())
+            if (TxtHit* t = c->get<TxtHit>(); t && c->activeInHierarchy()) shown = t;
+        return shown;
+    }
+    // The state the camera's animator plays (its shake is "anim_vibrate").
+    static std::string CameraClip() {
+        MainCamera* cam = eng::Camera::main()->node()->getInParent<MainCamera>();
+        return cam && cam->Animator() ? cam->Animator()->GetCurrentStateName() : "?";
+    }
 };
 
 TEST_P(PunchTest, OnePunchForEitherSide) {
@@ -87,6 +102,9 @@ TEST_P(PunchTest, OnePunchForEitherSide) {
     attacker->node()->setPosition({at.x + (k.attackerLeft ? -3.0f : 3.0f), at.y, at.z});
     Rates(k.crit, k.stun);
     const std::string attackerLabel = Shown(attackerSide);
+    ASSERT_EQ(HitText(), nullptr);
+    ASSERT_NE(CameraClip(), "?");
+    ASSERT_NE(CameraClip(), "anim_vibrate");
 
     Punch(defender->node()->find("neck/head"));
 
@@ -103,6 +121,18 @@ TEST_P(PunchTest, OnePunchForEitherSide) {
     // The defender's label shows what it has left; the attacker's is untouched.
     EXPECT_EQ(Shown(defenderSide), std::to_string(static_cast<int>(k.hpLeft)));
     EXPECT_EQ(Shown(attackerSide), attackerLabel);
+    // The hit number: "CRIT " before a critical one, shown twice as large, and growing.
+    const bool crit = k.crit == 100;
+    TxtHit* text = HitText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Txt()->text, (crit ? "CRIT " : "") + std::to_string(int(97 - k.hpLeft)));
+    const float size = crit ? 2.0f : 1.0f;
+    EXPECT_FLOAT_EQ(text->node()->localScale().x, size);
+    EXPECT_FLOAT_EQ(text->node()->localScale().y, size);
+    EXPECT_EQ(CameraClip(), "anim_vibrate") << "the camera shakes";
+    driver->frames(6);
+    EXPECT_NEAR(text->node()->localScale().x, size + text->speed * 0.1f, 1e-3f);
+    EXPECT_NEAR(text->node()->localScale().y, size + text->speed * 0.1f, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

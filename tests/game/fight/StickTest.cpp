@@ -91,6 +91,22 @@ TEST_F(StickTest, DragSteersAtSpeed35AndReleaseStopsSteering) {
     for (eng::Vec2 v : probe->handed) EXPECT_GT(std::abs(v.x - 35), 1) << "the stick still steers";
 }
 
+TEST_F(StickTest, AStickHeldAtItsCentreLeavesTheBodyToPhysics) {
+    auto* probe = driver->scene().createNode("probe")->add<SteerProbe>();
+    ui->press(Rest());
+    ASSERT_EQ(stick->direction, (eng::Vec2{0, 0}));
+    probe->startRoutine(probe->Watch(ThePlayer()->GetBody()));
+    driver->frames(1);
+    for (int f = 0; f < 5; ++f) {
+        ThePlayer()->GetBody()->Body2D()->setVelocity({10, 4});  // as a knock-back left it
+        driver->frames(1);
+        ASSERT_FALSE(probe->handed.empty());
+        EXPECT_NEAR(probe->handed.back().x, 10, 1e-3f) << "a centred stick steered";
+        EXPECT_NEAR(probe->handed.back().y, 4, 1e-3f);
+    }
+    ui->release();
+}
+
 TEST_F(StickTest, KeysAndAPadSteerLikeTheStickAndWhicheverMovedLastWins) {
     auto* probe = driver->scene().createNode("probe")->add<SteerProbe>();
     probe->startRoutine(probe->Watch(ThePlayer()->GetBody()));

@@ -2,8 +2,10 @@
 
 #include "game/ads/UIRevice.h"
 #include "game/core/Events.h"
+#include "game/core/GameConfig.h"
 #include "game/fight/Body.h"
 #include "game/progression/CharacterManager.h"
+#include "game/progression/Equiptment.h"
 #include "game/screens/UIFight.h"
 #include "game/screens/UIFinish.h"
 #include "game/support/Listening.h"
@@ -129,13 +131,26 @@ TEST_F(UnitTest, TheEnemysLungeAndItsTimerUnderTheReviveOffer) {
     EXPECT_GT(v.x * toPlayer.x + v.y * toPlayer.y, 0) << "towards the player";
 }
 
-TEST_F(UnitTest, HitsDuringTheIntroCostNothing) {
+TEST_F(UnitTest, HitsDuringTheIntroCostNothingAndTheBellEndsIt) {
     ASSERT_TRUE(UIFight::Instance() && UIFight::Instance()->isActiveAndEnabled());
     Player* player = ThePlayer();
     ASSERT_TRUE(player);
+    const auto played = [this](const char* clip) {
+        int n = 0;
+        for (const auto& s : driver->sounds()) n += s.clip.find(clip) != std::string::npos;
+        return n;
+    };
     const float before = player->GetHp();
     player->OnHpMinus(10);
     EXPECT_FLOAT_EQ(player->GetHp(), before);
+    EXPECT_EQ(played("sfx_punch"), 0) << "a blow of the intro makes no sound";
+    EXPECT_EQ(played("sfx_bell"), 0) << "the bell rings as the intro ends, not before";
+    driver->seconds(2);
+    ASSERT_FALSE(UIFight::Instance() && UIFight::Instance()->isActiveAndEnabled());
+    EXPECT_EQ(played("sfx_bell"), 1);
+    player->OnHpMinus(10);
+    EXPECT_FLOAT_EQ(player->GetHp(), before - 10);
+    EXPECT_EQ(played("sfx_punch"), 1);
 }
 
 TEST_F(UnitTest, BodyVelocityAndKnockBack) {
@@ -145,13 +160,35 @@ TEST_F(UnitTest, BodyVelocityAndKnockBack) {
     body->SetVelocity({3, 4}, 35);
     EXPECT_NEAR(body->Body2D()->velocity().x, 21, 1e-3);
     EXPECT_NEAR(body->Body2D()->velocity().y, 28, 1e-3);
+    Equiptment* looks = ThePlayer()->GetEquiptment();
+    ASSERT_TRUE(looks && looks->equiptmentRenderer.face && looks->sprFace);
+    const std::string normal = *looks->sprFace;
+    ASSERT_NE(normal, looks->sprFaceHurt);
+    EXPECT_EQ(looks->equiptmentRenderer.face->sprite, normal);
     body->OnCollision({2, 0}, 0.25f);
     EXPECT_NEAR(body->Body2D()->velocity().x, 50, 1e-3);
     EXPECT_TRUE(body->IsBlock());
+    EXPECT_EQ(looks->equiptmentRenderer.face->sprite, looks->sprFaceHurt);
     body->SetVelocity({1, 0}, 35);  // ignored while blocked
     EXPECT_NEAR(body->Body2D()->velocity().x, 50, 1e-3);
     driver->seconds(0.3f);
     EXPECT_FALSE(body->IsBlock());
+    EXPECT_EQ(looks->equiptmentRenderer.face->sprite, normal) << "the face is back to normal";
+}
+
+TEST_F(UnitTest, AReviveFillsTheHitPointsAndKnocksThePlayerBackFromWhereItStands) {
+    driver->seconds(2);
+    Player* player = ThePlayer();
+    Body* body = player->GetBody();
+    ASSERT_TRUE(body && body->Body2D());
+    player->hp = 0;
+    player->node()->setPosition({1.5f, -0.5f, 0});
+    player->Regen();
+    EXPECT_FLOAT_EQ(player->GetHp(), static_cast<float>(player->GetTotalHp()));
+    EXPECT_NEAR(body->Body2D()->velocity().x, 1.5f * GameConfig::collisionPower, 1e-3);
+    EXPECT_NEAR(body->Body2D()->velocity().y, -0.5f * GameConfig::collisionPower, 1e-3);
+    EXPECT_FLOAT_EQ(body->blockDuration, GameConfig::collisionDuration);
+    EXPECT_TRUE(body->IsBlock()) << "steering waits out the knock-back";
 }
 
 }  // namespace
