@@ -28,6 +28,7 @@ class SnapScrollTest : public ::testing::Test {
         driver.frames(1);
     }
     float X(int i) { return grid->child(i)->position().x; }
+    float Y(int i) { return grid->child(i)->position().y; }
     // Runs frames until the row rests again (or the time is up).
     void Settle(float seconds) {
         for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
@@ -80,6 +81,31 @@ TEST_F(SnapScrollTest, ATieGoesToTheLaterItemAndAReleaseWithoutPressDoesNothing)
     EXPECT_EQ(scroll->state, SCROLL_STATE::NONE);
     driver.frames(3);
     EXPECT_FLOAT_EQ(X(1), 50.0f);
+}
+
+TEST_F(SnapScrollTest, AColumnMovesAndSnapsAlongItsHeightOnly) {
+    scroll->kind = SCROLL_KIND::VERTICAL;
+    scroll->ScrollTo(2);
+    driver.frames(1);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(X(i), 0.0f) << i;
+        EXPECT_FLOAT_EQ(Y(i), 100.0f * (2 - i)) << "items go down the column, " << i;
+    }
+    EXPECT_EQ(scroll->GetSnap(), 2);
+    // A slanted flick upwards: only its height moves the column.
+    scroll->OnDrag({300, 500});
+    scroll->OnDrag({340, 580});
+    scroll->OnRelease({360, 620});
+    for (int f = 0; f < 30; ++f) {
+        driver.frames(1);
+        for (int i = 0; i < 5; ++i) ASSERT_FLOAT_EQ(X(i), 0.0f) << "moved sideways, item " << i;
+    }
+    EXPECT_GT(Y(2), 40.0f) << "the column went up";
+    Settle(5);
+    EXPECT_EQ(scroll->state, SCROLL_STATE::NONE);
+    EXPECT_EQ(scroll->GetSnap(), 3);
+    EXPECT_NEAR(Y(3), 0.0f, 1.5f);
+    EXPECT_FLOAT_EQ(grid->child(3)->localScale().y, 1.5f);
 }
 
 class PinchTest : public ::testing::Test {
