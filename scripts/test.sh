@@ -12,7 +12,8 @@ bash scripts/check-format.sh || failed_checks+=("format (fix: bash scripts/check
 echo "=== content"
 bash tools/check-assets.sh || failed_checks+=("content (regenerate: bash tools/regenerate.sh)")
 
-jobs=$(nproc 2>/dev/null || echo 2)
+# RINGSIDE_JOBS caps the parallel jobs on a machine shared with others.
+jobs=${RINGSIDE_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # --- compiler cache: outside the checkout, shared by every clone on this machine. Paths below
 # the checkout are taken as relative, so a fresh clone in another folder reuses what an earlier
