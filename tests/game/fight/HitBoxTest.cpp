@@ -125,7 +125,8 @@ TEST_P(PunchTest, OnePunchForEitherSide) {
     const bool crit = k.crit == 100;
     TxtHit* text = HitText();
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->Txt()->text, (crit ? "CRIT " : "") + std::to_string(int(97 - k.hpLeft)));
+    EXPECT_EQ(text->Txt()->text,
+              (crit ? "CRIT " : "") + std::to_string(static_cast<int>(97 - k.hpLeft)));
     const float size = crit ? 2.0f : 1.0f;
     EXPECT_FLOAT_EQ(text->node()->localScale().x, size);
     EXPECT_FLOAT_EQ(text->node()->localScale().y, size);
