@@ -97,11 +97,6 @@ void Equiptment::describe(eng::Fields<Equiptment>& f) {
 }
 ENG_REGISTER_COMPONENT(Equiptment);
 
-EquiptmentManger* Equiptment::EquiptmentMng() {
-    if (!mEquiptmentMng) mEquiptmentMng = Singleton<EquiptmentManger>::Instance();
-    return mEquiptmentMng.get();
-}
-
 Outfit OutfitOf(const PlayerData& p) {
     auto worn = [](const std::optional<EquiptmentData>& slot) { return slot ? slot->equipted : 0; };
     return Outfit{p.skin,        p.face,       worn(p.hair), worn(p.shirt),
@@ -123,7 +118,7 @@ void Equiptment::Dress(const Outfit& o) {
 }
 
 void Equiptment::InitSkin(int index) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     skin = mng->GetSkin(index).color;
     for (const SpriteRef& r : skins)
@@ -131,7 +126,7 @@ void Equiptment::InitSkin(int index) {
 }
 
 void Equiptment::InitFace(int index) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     face = mng->GetFace(index);
     Show(equiptmentRenderer.face, face.spr);
@@ -139,14 +134,14 @@ void Equiptment::InitFace(int index) {
 }
 
 void Equiptment::InitHair(int index) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     hair = mng->GetHair(index);
     Show(equiptmentRenderer.hair, hair.spr);
 }
 
 void Equiptment::InitShirt(int index) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     shirt = mng->GetShirt(index);
     Show(equiptmentRenderer.shirt.sprBody, shirt.sprBody);
@@ -155,14 +150,14 @@ void Equiptment::InitShirt(int index) {
 }
 
 void Equiptment::InitGlove(int index) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     glove = mng->GetGlove(index);
     ShowAll(equiptmentRenderer.gloves, glove.spr);
 }
 
 void Equiptment::InitPant(int index) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     pant = mng->GetPant(index);
     Show(equiptmentRenderer.pant.sprBody, pant.sprBody);
@@ -171,14 +166,14 @@ void Equiptment::InitPant(int index) {
 }
 
 void Equiptment::InitShoe(int index) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     shoe = mng->GetShoe(index);
     ShowAll(equiptmentRenderer.shoes, shoe.spr);
 }
 
 void Equiptment::ShowLook(const EnemyData& e) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     if (e.lookShirt >= 0) {
         const Shirt s = mng->GetShirt(e.lookShirt);

@@ -77,10 +77,6 @@ class Equiptment : public eng::Behaviour {
     int GetPower() const;
     void SetHurt(bool isHurt);
     eng::Node* GetHead() const;
-
-  private:
-    EquiptmentManger* EquiptmentMng();
-    eng::Ref<EquiptmentManger> mEquiptmentMng;
 };
 
 }  // namespace ringside

@@ -70,16 +70,6 @@ void ShopAdapter::describe(eng::Fields<ShopAdapter>& f) {
 }
 ENG_REGISTER_COMPONENT(ShopAdapter);
 
-CharacterManager* ShopAdapter::CharacterMng() {
-    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
-    return mCharacterMng.get();
-}
-
-EquiptmentManger* ShopAdapter::EquiptmentMng() {
-    if (!mEquiptmentMng) mEquiptmentMng = Singleton<EquiptmentManger>::Instance();
-    return mEquiptmentMng.get();
-}
-
 ObjectPooling* ShopAdapter::Pooling() {
     if (!mPooling) mPooling = get<ObjectPooling>();
     return mPooling.get();
@@ -148,8 +138,8 @@ void ShopAdapter::Display(int at) {
     Refresh();
     index = at;
     UIShop* shop = UIShop::Instance();
-    CharacterManager* cm = CharacterMng();
-    EquiptmentManger* em = EquiptmentMng();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
+    EquiptmentManger* em = Singleton<EquiptmentManger>::Instance();
     if (!shop || !shop->node()->activeInHierarchy() || !node()->parent() || !cm || !em) return;
 
     const Atlas atlas = shop->GetShop();
@@ -239,7 +229,7 @@ void ShopAdapter::Display(int at) {
 }
 
 void ShopAdapter::OnTap() {
-    CharacterManager* cm = CharacterMng();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
     UIShop* shop = UIShop::Instance();
     if (!cm || !shop || !shop->node()->activeInHierarchy()) return;
     shop->Select(index, price, itemName);

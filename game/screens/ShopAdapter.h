@@ -43,8 +43,6 @@ class ShopAdapter : public ToggleBehaviour {
     // Fills the cell for item `index` of the shop's current tab.
     void Display(int index);
 
-    CharacterManager* CharacterMng();
-    EquiptmentManger* EquiptmentMng();
     ObjectPooling* Pooling();
     eng::UiButton* Btn();
 
@@ -63,8 +61,6 @@ class ShopAdapter : public ToggleBehaviour {
     void OnAtlas(Atlas atlas);
     void OnTap();
 
-    eng::Ref<CharacterManager> mCharacterMng;
-    eng::Ref<EquiptmentManger> mEquiptmentMng;
     eng::Ref<ObjectPooling> mPooling;
     eng::Ref<eng::UiButton> mBtn;
     bool bound_ = false;

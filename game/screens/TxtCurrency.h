@@ -36,10 +36,8 @@ class TxtCurrency : public ToggleBehaviour {
 
   private:
     void OnCurrency(CurrencyEvent* event);
-    CurrencyManager* CurrencyMng();
     eng::UiText* Text();
 
-    eng::Ref<CurrencyManager> mCurrencyMng;
     eng::Ref<eng::UiText> mText;
     double withheld_ = 0;
 };

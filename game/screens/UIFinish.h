@@ -35,10 +35,6 @@ class UIFinish : public DialogOf<UIFinish> {
     void OnVictory(bool isVictory);
     void OnClose();
 
-    CurrencyManager* CurrencyMng();
-    CharacterManager* CharacterMng();
-    GameManager* GameMng();
-
   protected:
     void onActivated() override;
     void onFrame() override;
@@ -46,9 +42,6 @@ class UIFinish : public DialogOf<UIFinish> {
   private:
     eng::Routine BeginDisplay();
     int PlayerPoint();
-    eng::Ref<CurrencyManager> mCurrencyMng;
-    eng::Ref<CharacterManager> mCharacterMng;
-    eng::Ref<GameManager> mGameMng;
 };
 
 }  // namespace ringside

@@ -44,16 +44,6 @@ std::string Percent(int value) {
 }
 }  // namespace
 
-CharacterManager* UIGym::CharacterMng() {
-    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
-    return mCharacterMng.get();
-}
-
-CurrencyManager* UIGym::CurrencyMng() {
-    if (!mCurrencyMng) mCurrencyMng = Singleton<CurrencyManager>::Instance();
-    return mCurrencyMng.get();
-}
-
 void UIGym::onActivated() {
     ShowTutorial();
     if (eng::Node* f = fader ? fader->node() : nullptr) f->setActive(false);
@@ -117,7 +107,7 @@ void UIGym::ShowUI() {
 }
 
 void UIGym::InitPlayer() {
-    CharacterManager* cm = CharacterMng();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
     eng::Node* root = playerRoot.get();
     if (!cm || !root) return;
     eng::Node* model = ObjectManager::Call(cm->node(), cm->node()->position(), kPlayerPath, true);
@@ -148,7 +138,7 @@ void UIGym::InitPlayer() {
 }
 
 void UIGym::Display() {
-    CharacterManager* cm = CharacterMng();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
     const PlayerData* me = cm ? cm->GetPlayerData() : nullptr;
     if (!me || !playerRoot) return;
     if (imgCrit) imgCrit->fillAmount = static_cast<float>(me->critRate) / 100.0f;
@@ -172,7 +162,7 @@ void UIGym::OnChoose(GymState chosen) {
     SetShown(chosen == GymState::Crit ? txtCritBonus.get() : txtStunBonus.get(), true);
     if (eng::UiText* label = txtPrice.get()) {
         label->node()->setActive(true);
-        CharacterManager* cm = CharacterMng();
+        CharacterManager* cm = Singleton<CharacterManager>::Instance();
         const PlayerData* me = cm ? cm->GetPlayerData() : nullptr;
         const double price = !me ? 0.0 : chosen == GymState::Crit ? me->critPrice : me->stunPrice;
         label->setText(GameConfig::GetCurrency(price));
@@ -192,8 +182,8 @@ void UIGym::OnBack() {
 }
 
 void UIGym::OnUpgrade() {
-    CharacterManager* cm = CharacterMng();
-    CurrencyManager* wallet = CurrencyMng();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
+    CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
     PlayerData* me = cm ? cm->GetPlayerData() : nullptr;
     if (!cm || !wallet) return;
     const char* anim = nullptr;

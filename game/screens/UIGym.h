@@ -49,9 +49,6 @@ class UIGym : public DialogOf<UIGym> {
     void CloseTutorial();
     HintPair Hints();
 
-    CharacterManager* CharacterMng();
-    CurrencyManager* CurrencyMng();
-
   protected:
     void onActivated() override;
 
@@ -72,8 +69,6 @@ class UIGym : public DialogOf<UIGym> {
     eng::Routine EnableUpgradeLater(float seconds);
     eng::Routine EndFadeLater(float seconds);
 
-    eng::Ref<CharacterManager> mCharacterMng;
-    eng::Ref<CurrencyManager> mCurrencyMng;
     bool bound_ = false;
 };
 

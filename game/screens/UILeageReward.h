@@ -28,10 +28,6 @@ class UILeageReward : public DialogOf<UILeageReward> {
     void onActivated() override;
 
   private:
-    CharacterManager* CharacterMng();
-    CurrencyManager* CurrencyMng();
-    eng::Ref<CharacterManager> mCharacterMng;
-    eng::Ref<CurrencyManager> mCurrencyMng;
     bool bound_ = false;
     bool paid_ = false;  // one payment per opening, however often the button is hit
 };

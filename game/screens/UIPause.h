@@ -24,14 +24,12 @@ class UIPause : public DialogOf<UIPause> {
     void OnPausePressed() override { OnClose(); }
     void OnPlay();
     void OnQuit();
-    AudioManager* GetAudioManager();
 
   protected:
     void onActivated() override;
     void onFrame() override;
 
   private:
-    eng::Ref<AudioManager> mAudioManager;
     // The volumes last handed to the audio manager: a slider that did not move since is not
     // passed on again, so an idle pause screen writes nothing.
     float mMusicSent = -1;

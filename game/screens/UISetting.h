@@ -29,9 +29,6 @@ class UISetting : public DialogOf<UISetting> {
     void onActivated() override;
 
   private:
-    AudioManager* AudioMng();
-
-    eng::Ref<AudioManager> mAudioMng;
     bool bound_ = false;
 };
 

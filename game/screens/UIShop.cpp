@@ -77,21 +77,6 @@ void UIShop::describe(eng::Fields<UIShop>& f) {
 }
 ENG_REGISTER_COMPONENT(UIShop);
 
-CharacterManager* UIShop::CharacterMng() {
-    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
-    return mCharacterMng.get();
-}
-
-EquiptmentManger* UIShop::EquiptmentMng() {
-    if (!mEquiptmentMng) mEquiptmentMng = Singleton<EquiptmentManger>::Instance();
-    return mEquiptmentMng.get();
-}
-
-CurrencyManager* UIShop::CurrencyMng() {
-    if (!mCurrencyMng) mCurrencyMng = Singleton<CurrencyManager>::Instance();
-    return mCurrencyMng.get();
-}
-
 void UIShop::onActivated() {
     Eventon<ShopTabChosen>::EventStatic += MakeHandler(this, &UIShop::OnTabChosen);
     ShowTutorial();
@@ -142,7 +127,7 @@ void UIShop::CloseTutorial() {
 }
 
 void UIShop::InitPlayer() {
-    CharacterManager* cm = CharacterMng();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
     eng::Node* root = playerRoot.get();
     if (!cm || !root) return;
     eng::Node* model = ObjectManager::Call(cm->node(), cm->node()->position(), kPlayerPath, true);
@@ -206,7 +191,7 @@ void UIShop::InitAdapter() {
         if (p) p->Return();
     poolings.clear();
     adapters.clear();
-    EquiptmentManger* em = EquiptmentMng();
+    EquiptmentManger* em = Singleton<EquiptmentManger>::Instance();
     eng::Node* row = content.get();
     if (!row || !em) return;
     const int count = em->GetNumber(atlas);
@@ -239,9 +224,9 @@ void UIShop::EnablePrice(bool on) {
 void UIShop::Select(int at, int cost, const std::optional<std::string>& itemName) {
     index = at;
     price = cost;
-    EquiptmentManger* em = EquiptmentMng();
+    EquiptmentManger* em = Singleton<EquiptmentManger>::Instance();
     Equiptment* eq = equiptment.get();
-    CharacterManager* cm = CharacterMng();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
     if (!em || !eq || !cm) return;
     EnablePrice(true);
     switch (atlas) {
@@ -275,9 +260,9 @@ void UIShop::Select(int at, int cost, const std::optional<std::string>& itemName
 }
 
 void UIShop::Buy() {
-    CurrencyManager* wallet = CurrencyMng();
-    CharacterManager* cm = CharacterMng();
-    EquiptmentManger* em = EquiptmentMng();
+    CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
+    EquiptmentManger* em = Singleton<EquiptmentManger>::Instance();
     if (!wallet || !cm || !em) return;
     if (wallet->GetCurrency(Currency::coin) < price) return;
     EnablePrice(false);

@@ -61,10 +61,6 @@ class UIShop : public DialogOf<UIShop> {
     void CloseTutorial();
     HintPair Hints();
 
-    CharacterManager* CharacterMng();
-    EquiptmentManger* EquiptmentMng();
-    CurrencyManager* CurrencyMng();
-
   protected:
     void onActivated() override;
     void onDeactivated() override;
@@ -80,9 +76,6 @@ class UIShop : public DialogOf<UIShop> {
     void DisplayCells();
     eng::Routine SetAnimLater(eng::Ref<eng::Node> model, std::string anim, float seconds);
 
-    eng::Ref<CharacterManager> mCharacterMng;
-    eng::Ref<EquiptmentManger> mEquiptmentMng;
-    eng::Ref<CurrencyManager> mCurrencyMng;
     bool bound_ = false;
 };
 
