@@ -37,6 +37,14 @@ while read -r f; do
   report "listed as hand-made but a generator makes it: assets/$f"
 done < <(LC_ALL=C comm -12 "$tmp/generated" "$tmp/hand-made")
 
+# The data sets are tuned for the punch rules' critical-hit factor: the generator's copy of it
+# must be the game's.
+crit_game=$(sed -n 's/^inline constexpr float kCritFactor = \([0-9.]*\);.*/\1/p' game/fight/PunchRules.h)
+crit_tool=$(sed -n 's/^CRIT_FACTOR = \([0-9.]*\)$/\1/p' tools/make_datasets.py)
+if [[ -z "$crit_game" || "$crit_game" != "$crit_tool" ]]; then
+  report "kCritFactor in game/fight/PunchRules.h (${crit_game:-none}) differs from CRIT_FACTOR in tools/make_datasets.py (${crit_tool:-none})"
+fi
+
 if ((problems > 0)); then
   echo "check-assets: $problems problem(s); regenerate with: bash tools/regenerate.sh" >&2
   exit 1

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/core/GameConfig.h"
+#include "game/fight/PunchRules.h"
 #include "game/progression/EquiptmentDataset.h"
 #include "game/progression/PlayerData.h"
 
@@ -92,7 +93,9 @@ struct Sums {
 }  // namespace
 
 double Strength(const FighterStats& s) {
-    return static_cast<double>(s.hp) * s.power * (1.0 + s.crit / 100.0) * (1.0 + s.stun / 100.0);
+    // The expected damage of a punch: a crit (crit % of them) does kCritFactor times as much.
+    const double crits = 1.0 + s.crit / 100.0 * (kCritFactor - 1);
+    return static_cast<double>(s.hp) * s.power * crits * (1.0 + s.stun / 100.0);
 }
 
 namespace {
