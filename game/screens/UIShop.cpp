@@ -1,6 +1,7 @@
 #include "game/screens/UIShop.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "engine/core/Node.h"
@@ -12,6 +13,7 @@
 #include "game/core/Singleton.h"
 #include "game/fight/Body.h"
 #include "game/progression/CharacterManager.h"
+#include "game/progression/ClothingSlot.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/Equiptment.h"
 #include "game/progression/EquiptmentManger.h"
@@ -29,6 +31,23 @@ std::string Upper(std::string s) {
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
+
+// The unlocked notice of each category, in the order of Atlas: skins and faces say what is
+// new, the other five name the item; each in its category's colour.
+struct UnlockedNote {
+    std::optional<std::string> title;
+    std::optional<std::string> text;  // none: the item's name
+    eng::Color color;                 // skins: the new colour itself
+};
+const std::array<UnlockedNote, 7> kUnlockedNotes{{
+    {"Congration!", "New skin color", {}},
+    {"Congration!", "New face", {1, 0, 1, 1}},
+    {std::nullopt, std::nullopt, {0, 1, 0, 1}},
+    {std::nullopt, std::nullopt, {1, 235.0f / 255.0f, 4.0f / 255.0f, 1}},
+    {std::nullopt, std::nullopt, {1, 0, 0, 1}},
+    {std::nullopt, std::nullopt, {0, 0, 1, 1}},
+    {std::nullopt, std::nullopt, {0, 1, 1, 1}},
+}};
 
 const eng::Color kCurrentTab{0, 1, 0, 1};
 const eng::Color kOtherTab{0, 0, 0, 0};
@@ -229,29 +248,7 @@ void UIShop::Select(int at, int cost, const std::optional<std::string>& itemName
     CharacterManager* cm = Singleton<CharacterManager>::Instance();
     if (!em || !eq || !cm) return;
     EnablePrice(true);
-    switch (atlas) {
-        case Atlas::skin:
-            eq->InitSkin(index);
-            break;
-        case Atlas::face:
-            eq->InitFace(index);
-            break;
-        case Atlas::hair:
-            eq->InitHair(index);
-            break;
-        case Atlas::shirt:
-            eq->InitShirt(index);
-            break;
-        case Atlas::gloves:
-            eq->InitGlove(index);
-            break;
-        case Atlas::pant:
-            eq->InitPant(index);
-            break;
-        case Atlas::shoes:
-            eq->InitShoe(index);
-            break;
-    }
+    (eq->*SlotOf(atlas).dress)(index);
     if (cm->IsUnlocked(atlas, index)) EnablePrice(false);
     if (txtName) txtName->setText(itemName ? Upper(*itemName) : "");
     if (txtPrice) txtPrice->setText(GameConfig::GetCurrency(price));
@@ -275,30 +272,11 @@ void UIShop::Buy() {
     }
     UIUnlocked::Show();
     if (UIUnlocked* note = UIUnlocked::Instance()) {
-        switch (atlas) {
-            case Atlas::skin:
-                note->Display("Congration!", "New skin color", em->GetSkin(index).color);
-                break;
-            case Atlas::face:
-                note->Display("Congration!", "New face", eng::Color{1, 0, 1, 1});
-                break;
-            case Atlas::hair:
-                note->Display(std::nullopt, em->GetHair(index).name, eng::Color{0, 1, 0, 1});
-                break;
-            case Atlas::shirt:
-                note->Display(std::nullopt, em->GetShirt(index).name,
-                              eng::Color{1, 235.0f / 255.0f, 4.0f / 255.0f, 1});
-                break;
-            case Atlas::gloves:
-                note->Display(std::nullopt, em->GetGlove(index).name, eng::Color{1, 0, 0, 1});
-                break;
-            case Atlas::pant:
-                note->Display(std::nullopt, em->GetPant(index).name, eng::Color{0, 0, 1, 1});
-                break;
-            case Atlas::shoes:
-                note->Display(std::nullopt, em->GetShoe(index).name, eng::Color{0, 1, 1, 1});
-                break;
-        }
+        const UnlockedNote& look = kUnlockedNotes[static_cast<std::size_t>(atlas)];
+        const ClothingItem item = em->GetItem(atlas, index);
+        // A skin's note is in its own colour; a named item's note carries its name.
+        note->Display(look.title, look.text ? look.text : item.name,
+                      SlotOf(atlas).picture == SlotPicture::tint ? item.color : look.color);
     }
     DisplayCells();
 }
