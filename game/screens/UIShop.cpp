@@ -146,45 +146,12 @@ void UIShop::CloseTutorial() {
 }
 
 void UIShop::InitPlayer() {
-    CharacterManager* cm = Singleton<CharacterManager>::Instance();
-    eng::Node* root = playerRoot.get();
-    if (!cm || !root) return;
-    eng::Node* model = ObjectManager::Call(cm->node(), cm->node()->position(), kPlayerPath, true);
-    if (!model) return;
-    model->setParent(root, true);
-    model->setPosition(root->position());
-    model->setRotation(0);
-    model->setLocalScale({kModelScale, kModelScale, kModelScale});
-    if (Equiptment* eq = model->get<Equiptment>()) {
-        equiptment = eq;
-        if (const PlayerData* me = cm->GetPlayerData()) {
-            eq->InitSkin(me->skin);
-            eq->InitFace(me->face);
-            eq->InitHair(me->hair ? me->hair->equipted : 0);
-            eq->InitShirt(me->shirt ? me->shirt->equipted : 0);
-            eq->InitGlove(me->glove ? me->glove->equipted : 0);
-            eq->InitPant(me->pant ? me->pant->equipted : 0);
-            eq->InitShoe(me->shoe ? me->shoe->equipted : 0);
-        }
-        ShowTotals();
-    }
-    if (Body* body = model->get<Body>()) {
-        body->EnablePhysic(false);
-        body->EnableAnimator(true);
-        body->SetAnim("anim_tpose");
-        startRoutine(SetAnimLater(eng::Ref<eng::Node>(model), "anim_idle", 0.1f));
-    }
-    player = model->get<ObjectPooling>();
-}
-
-eng::Routine UIShop::SetAnimLater(eng::Ref<eng::Node> model, std::string anim, float seconds) {
-    co_await eng::Wait{seconds};
-    if (eng::Node* m = model.get(); m && m->activeInHierarchy())
-        if (Body* body = m->get<Body>()) body->SetAnim(anim);
+    preview.Show(playerRoot.get(), *this);
+    ShowTotals();
 }
 
 void UIShop::ShowTotals() {
-    Equiptment* eq = equiptment.get();
+    Equiptment* eq = preview.Dressing();
     if (!eq) return;
     if (txtHp) txtHp->setText(std::to_string(eq->GetHp()));
     if (txtPower) txtPower->setText(std::to_string(eq->GetPower()));
@@ -244,7 +211,7 @@ void UIShop::Select(int at, int cost, const std::optional<std::string>& itemName
     index = at;
     price = cost;
     EquiptmentManger* em = Singleton<EquiptmentManger>::Instance();
-    Equiptment* eq = equiptment.get();
+    Equiptment* eq = preview.Dressing();
     CharacterManager* cm = Singleton<CharacterManager>::Instance();
     if (!em || !eq || !cm) return;
     EnablePrice(true);
@@ -287,9 +254,7 @@ void UIShop::OnClose() {
         if (p) p->Return();
     poolings.clear();
     adapters.clear();
-    if (ObjectPooling* p = player.get()) p->Return();
-    player.reset();
-    equiptment.reset();
+    preview.Return();
     Hide();
 }
 
