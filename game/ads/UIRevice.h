@@ -15,9 +15,6 @@
 
 namespace ringside {
 
-class GameManager;
-class CharacterManager;
-
 class UIRevice : public DialogOf<UIRevice> {
   public:
     float revivalTime = 0;  // seconds left of the offer

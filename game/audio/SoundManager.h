@@ -9,8 +9,6 @@
 
 namespace ringside {
 
-class AudioManager;
-
 class SoundManager : public eng::Behaviour {
   public:
     eng::AudioClipPtr bgHipHopMusic;       // the league screen's music (looped)

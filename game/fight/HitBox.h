@@ -8,7 +8,6 @@
 
 namespace ringside {
 
-class CharacterManager;
 class Player;
 class Enemy;
 

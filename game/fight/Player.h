@@ -5,8 +5,6 @@
 
 namespace ringside {
 
-class CharacterManager;
-
 class Player : public Unit {
   public:
     bool isRevice = false;  // the revive offer was already made in this match (set above the

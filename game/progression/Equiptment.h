@@ -13,7 +13,6 @@
 
 namespace ringside {
 
-class EquiptmentManger;
 struct PlayerData;
 struct EnemyData;
 

@@ -15,8 +15,6 @@
 
 namespace ringside {
 
-class CharacterManager;
-class EquiptmentManger;
 class ObjectPooling;
 
 // The picture slots of one category: shirts and trousers use the two side pieces too, and

@@ -11,8 +11,6 @@
 
 namespace ringside {
 
-class CurrencyManager;
-
 class TxtCurrency : public ToggleBehaviour {
   public:
     double curren = 0;                   // the amount shown now

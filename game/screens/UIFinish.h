@@ -9,10 +9,6 @@
 
 namespace ringside {
 
-class CurrencyManager;
-class CharacterManager;
-class GameManager;
-
 class UIFinish : public DialogOf<UIFinish> {
   public:
     eng::UiButton* MainButton() override { return btnClose.get(); }

@@ -16,7 +16,6 @@
 namespace ringside {
 
 class Player;
-class GameManager;
 
 class UIGameplay : public DialogOf<UIGameplay> {
   public:

@@ -18,9 +18,6 @@
 
 namespace ringside {
 
-class CharacterManager;
-class CurrencyManager;
-
 class UIGym : public DialogOf<UIGym> {
   public:
     static constexpr float kBuyLockSeconds = 1;  // the buy button rests this long after a sale

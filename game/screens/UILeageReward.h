@@ -8,9 +8,6 @@
 
 namespace ringside {
 
-class CharacterManager;
-class CurrencyManager;
-
 class UILeageReward : public DialogOf<UILeageReward> {
   public:
     eng::UiButton* MainButton() override { return btnClose.get(); }

@@ -6,8 +6,6 @@
 
 namespace ringside {
 
-class AudioManager;
-
 class UIPause : public DialogOf<UIPause> {
   public:
     eng::UiButton* MainButton() override { return btnPlay.get(); }

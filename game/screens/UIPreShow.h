@@ -15,7 +15,6 @@
 
 namespace ringside {
 
-class CharacterManager;
 class ObjectPooling;
 struct LeagueBase;
 

@@ -8,8 +8,6 @@
 
 namespace ringside {
 
-class AudioManager;
-
 class UISetting : public DialogOf<UISetting> {
   public:
     eng::Ref<eng::UiButton> btnClose;

@@ -22,10 +22,6 @@
 
 namespace ringside {
 
-class CharacterManager;
-class CurrencyManager;
-class Equiptment;
-class EquiptmentManger;
 class ObjectPooling;
 class ShopAdapter;
 
