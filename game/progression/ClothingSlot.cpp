@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/progression/Equiptment.h"
 #include "game/progression/EquiptmentDataset.h"
 #include "game/progression/PlayerData.h"
 
@@ -33,29 +32,24 @@ ClothingItem PiecesItem(const T& t) {
 
 const std::array<ClothingSlot, 7> kSlots{{
     {Atlas::skin, "skin", SlotGives::nothing, SlotPicture::tint, &PlayerData::skin, nullptr,
-     [](const EquiptmentDataset& d) { return d.GetSkin(); }, SkinItem, &Equiptment::InitSkin},
+     [](const EquiptmentDataset& d) { return d.GetSkin(); }, SkinItem},
     {Atlas::face, "face", SlotGives::nothing, SlotPicture::single, &PlayerData::face, nullptr,
-     [](const EquiptmentDataset& d) { return d.GetFace(); }, FaceItem, &Equiptment::InitFace},
+     [](const EquiptmentDataset& d) { return d.GetFace(); }, FaceItem},
     {Atlas::hair, "hair", SlotGives::power, SlotPicture::single, nullptr, &PlayerData::hair,
      [](const EquiptmentDataset& d) { return d.GetHair(); },
-     [](const EquiptmentDataset& d, int i) { return PowerItem(d.GetHair(i)); },
-     &Equiptment::InitHair},
+     [](const EquiptmentDataset& d, int i) { return PowerItem(d.GetHair(i)); }},
     {Atlas::shirt, "shirt", SlotGives::hp, SlotPicture::pieces, nullptr, &PlayerData::shirt,
      [](const EquiptmentDataset& d) { return d.GetShirt(); },
-     [](const EquiptmentDataset& d, int i) { return PiecesItem(d.GetShirt(i)); },
-     &Equiptment::InitShirt},
+     [](const EquiptmentDataset& d, int i) { return PiecesItem(d.GetShirt(i)); }},
     {Atlas::gloves, "glove", SlotGives::power, SlotPicture::single, nullptr, &PlayerData::glove,
      [](const EquiptmentDataset& d) { return d.GetGlove(); },
-     [](const EquiptmentDataset& d, int i) { return PowerItem(d.GetGlove(i)); },
-     &Equiptment::InitGlove},
+     [](const EquiptmentDataset& d, int i) { return PowerItem(d.GetGlove(i)); }},
     {Atlas::pant, "pant", SlotGives::hp, SlotPicture::pieces, nullptr, &PlayerData::pant,
      [](const EquiptmentDataset& d) { return d.GetPant(); },
-     [](const EquiptmentDataset& d, int i) { return PiecesItem(d.GetPant(i)); },
-     &Equiptment::InitPant},
+     [](const EquiptmentDataset& d, int i) { return PiecesItem(d.GetPant(i)); }},
     {Atlas::shoes, "shoe", SlotGives::power, SlotPicture::single, nullptr, &PlayerData::shoe,
      [](const EquiptmentDataset& d) { return d.GetShoe(); },
-     [](const EquiptmentDataset& d, int i) { return PowerItem(d.GetShoe(i)); },
-     &Equiptment::InitShoe},
+     [](const EquiptmentDataset& d, int i) { return PowerItem(d.GetShoe(i)); }},
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The seven equipment categories as one table: for each, where the player record keeps it,
-// what the catalogue lists for it, what an item gives and how a fighter puts it on. The shop,
+// what the catalogue lists for it and what an item gives (a fighter puts an item of any
+// category on with Equiptment::InitAtlas). The shop,
 // the catalogue's manager, the character manager and the career bot read this table instead of
 // each switching over the categories.
 #include <array>
@@ -13,7 +14,6 @@
 
 namespace ringside {
 
-class Equiptment;
 class EquiptmentDataset;
 struct PlayerData;
 
@@ -43,7 +43,6 @@ struct ClothingSlot {
     std::optional<EquiptmentData> PlayerData::*owned;
     int (*count)(const EquiptmentDataset&);                     // entries in the category
     ClothingItem (*item)(const EquiptmentDataset&, int index);  // an empty item outside it
-    void (Equiptment::*dress)(int index);                       // puts the item on a fighter
 };
 
 // Indexed by the category's value, in the order of Atlas.

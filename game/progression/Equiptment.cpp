@@ -1,5 +1,7 @@
 #include "game/progression/Equiptment.h"
 
+#include <iterator>
+
 #include "game/core/GameConfig.h"
 #include "game/core/Singleton.h"
 #include "game/progression/EnemyDataset.h"
@@ -115,6 +117,16 @@ void Equiptment::Dress(const Outfit& o) {
     InitGlove(o.glove);
     InitPant(o.pant);
     InitShoe(o.shoe);
+}
+
+void Equiptment::InitAtlas(Atlas atlas, int index) {
+    // In the order of Atlas.
+    static constexpr void (Equiptment::*kInit[])(int) = {
+        &Equiptment::InitSkin,  &Equiptment::InitFace,  &Equiptment::InitHair,
+        &Equiptment::InitShirt, &Equiptment::InitGlove, &Equiptment::InitPant,
+        &Equiptment::InitShoe};
+    const auto at = static_cast<std::size_t>(atlas);
+    if (at < std::size(kInit)) (this->*kInit[at])(index);
 }
 
 void Equiptment::InitSkin(int index) {

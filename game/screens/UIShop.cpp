@@ -215,7 +215,7 @@ void UIShop::Select(int at, int cost, const std::optional<std::string>& itemName
     CharacterManager* cm = Singleton<CharacterManager>::Instance();
     if (!em || !eq || !cm) return;
     EnablePrice(true);
-    (eq->*SlotOf(atlas).dress)(index);
+    eq->InitAtlas(atlas, index);
     if (cm->IsUnlocked(atlas, index)) EnablePrice(false);
     if (txtName) txtName->setText(itemName ? Upper(*itemName) : "");
     if (txtPrice) txtPrice->setText(GameConfig::GetCurrency(price));

@@ -99,7 +99,7 @@ TEST(ClothingSlotTest, EachCategoryReadsCountsWearsAndDressesItsOwnList) {
         s.characters->EquiptSkin(row.atlas, 0);  // back to the starter before the next row
         EXPECT_EQ(row.worn(me), 0);
 
-        (dressed.*slot.dress)(1);
+        dressed.InitAtlas(row.atlas, 1);
         if (row.dressedPrice) {
             EXPECT_EQ(row.dressedPrice(dressed), row.price(d, 1));
         } else {  // a skin is a tint
