@@ -75,10 +75,4 @@ const ClothingSlot& SlotOf(Atlas atlas) {
     return *slot;
 }
 
-int WornIndex(const PlayerData& player, const ClothingSlot& slot) {
-    if (slot.chosen) return player.*slot.chosen;
-    const std::optional<EquiptmentData>& owned = player.*slot.owned;
-    return owned ? owned->equipted : 0;
-}
-
 }  // namespace ringside

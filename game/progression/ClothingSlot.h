@@ -1,9 +1,8 @@
 #pragma once
 // The seven equipment categories as one table: for each, where the player record keeps it,
-// what the catalogue lists for it and what an item gives (a fighter puts an item of any
-// category on with Equiptment::InitAtlas). The shop,
-// the catalogue's manager, the character manager and the career bot read this table instead of
-// each switching over the categories.
+// what the catalogue lists for it and what an item gives. The shop, the catalogue's manager,
+// the character manager and the career bot read this table instead of each switching over the
+// categories; a fighter puts an item of any category on with Equiptment::InitAtlas.
 #include <array>
 #include <optional>
 #include <string>
@@ -51,8 +50,5 @@ const std::array<ClothingSlot, 7>& ClothingSlots();
 const ClothingSlot* FindSlot(Atlas atlas);
 // std::out_of_range naming "atlas" for a value outside the seven categories.
 const ClothingSlot& SlotOf(Atlas atlas);
-// The index the record wears in the slot: the chosen one, or the worn one of an owned slot
-// (item 0 when the slot is missing from the record).
-int WornIndex(const PlayerData& player, const ClothingSlot& slot);
 
 }  // namespace ringside

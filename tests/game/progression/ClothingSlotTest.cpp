@@ -95,7 +95,6 @@ TEST(ClothingSlotTest, EachCategoryReadsCountsWearsAndDressesItsOwnList) {
         const PlayerData& me = *s.characters->GetPlayerData();
         for (const Row& other : kRows)
             EXPECT_EQ(other.worn(me), &other == &row ? 1 : 0) << other.name;
-        EXPECT_EQ(WornIndex(me, slot), 1);
         s.characters->EquiptSkin(row.atlas, 0);  // back to the starter before the next row
         EXPECT_EQ(row.worn(me), 0);
 
