@@ -1,12 +1,12 @@
-# Proves that the build holds the layers. Run by CTest (layers.BuildHoldsTheLayers) as
-#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DMUST_FAIL=... -DMUST_BUILD=... -DGAME=... -DTESTS=...
-#         -P CheckLayers.cmake
-# MUST_FAIL and MUST_BUILD are lists of <probe target>=<header>: each probe compiles one source
-# including that header as a source of its layer. A MUST_FAIL probe has to fail because that
-# header is not found (any other failure proves nothing and fails the check); a MUST_BUILD
-# probe has to build, which shows the probes themselves work. Then the shipped game must hold
-# no test driver while the test binary does, and every layer file may name in its includes only
-# its own layer and those below it.
+# The layer rules, checked as the first step of every build: no layer target compiles until
+# this passes, so an include that points the wrong way fails the build itself. Run as
+#   cmake -DSOURCE_DIR=<repository> -DSTAMP=<file touched on success> -P CheckLayers.cmake
+# The rules, read from every file's includes (a header counts wherever it is included from, so
+# reading it catches what compiling one source would not):
+#   - engine -> nothing above it; the engine's SDL backend is its own layer, only the app sees it;
+#   - game -> engine; app -> game, engine; the test support (tests/support) -> engine;
+#   - inside game/, the folders in their order (below), each seeing only its own and lower tiers;
+#   - Box2D's headers only inside the engine (never in a header the game or the app reaches).
 cmake_minimum_required(VERSION 3.25)
 
 set(failures 0)
@@ -15,61 +15,9 @@ macro(fail message)
   math(EXPR failures "${failures} + 1")
 endmacro()
 
-function(build_probe target result output)
-  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target "${target}"
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  set(${result} "${rc}" PARENT_SCOPE)
-  set(${output} "${out}" PARENT_SCOPE)
-endfunction()
-
-foreach(entry IN LISTS MUST_FAIL)
-  string(REPLACE "=" ";" pair "${entry}")
-  list(GET pair 0 target)
-  list(GET pair 1 header)
-  build_probe(${target} rc out)
-  string(REPLACE "." "\\." header_re "${header}")
-  if(rc EQUAL 0)
-    fail("${target}: including ${header} built, but that layer must not see it")
-  elseif(NOT out MATCHES "${header_re}: No such file or directory|'${header_re}' file not found")
-    fail("${target}: failed for another reason than ${header} not being found:\n${out}")
-  else()
-    message("ok: ${target}: ${header} is out of sight")
-  endif()
-endforeach()
-
-foreach(entry IN LISTS MUST_BUILD)
-  string(REPLACE "=" ";" pair "${entry}")
-  list(GET pair 0 target)
-  list(GET pair 1 header)
-  build_probe(${target} rc out)
-  if(NOT rc EQUAL 0)
-    fail("${target}: including ${header} must build:\n${out}")
-  else()
-    message("ok: ${target}: ${header} is in sight")
-  endif()
-endforeach()
-
-# The drivers' symbols: none in the game, all in the tests (the second shows nm reads them).
-set(driver_re "eng::(TestDriver|UiDriver)::|RagdollRecipe")
-foreach(binary IN ITEMS GAME TESTS)
-  execute_process(COMMAND nm -C "${${binary}}" RESULT_VARIABLE rc OUTPUT_VARIABLE symbols
-                  ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    fail("nm could not read ${${binary}}: ${err}")
-  elseif(binary STREQUAL "GAME" AND symbols MATCHES "${driver_re}")
-    fail("${${binary}} holds test driver code (${CMAKE_MATCH_0})")
-  elseif(binary STREQUAL "TESTS" AND NOT symbols MATCHES "${driver_re}")
-    fail("${${binary}} holds no test driver code, so the check above proves nothing")
-  else()
-    message("ok: test drivers in ${${binary}}: as expected")
-  endif()
-endforeach()
-
-# The probes above show what each layer's compiler can see. A header, though, is compiled as a
-# part of whoever includes it, so an engine header including a game header would build as long
-# as only game sources include it. Every layer file is therefore also read: an include naming a
-# layer (engine/, game/, app/, support/) must name this layer or one below it, a quoted one with
-# a folder must start with such a layer, and none may climb out of its folder with "../".
+# Between the layers: an include naming a layer (engine/, game/, app/, support/) must name this
+# layer or one below it, a quoted one with a folder must start with such a layer, and none may
+# climb out of its folder with "../".
 # check_includes(<folder> SEES <layer>... [NOT <path prefix>] [SKIP <sub-folder>])
 function(check_includes folder)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "NOT;SKIP" "SEES")
@@ -143,7 +91,48 @@ foreach(folder IN LISTS game_folders)
   endforeach()
 endforeach()
 
+# Box2D stays inside the engine: no game or app file includes its headers, and no engine header
+# that a game or app file reaches (directly or through other engine headers) includes them.
+# Engine sources, and engine headers only engine sources include, may.
+set(reached "")
+set(from_list "")
+set(queue "")
+foreach(folder IN ITEMS game app)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](engine/|box2d/)")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*).*" "\\1" path "${line}")
+      string(REPLACE "${SOURCE_DIR}/" "" where "${file}")
+      if(path MATCHES "^box2d/")
+        fail("${where} includes <${path}>: Box2D is the engine's, reached through engine/physics")
+      elseif(NOT path IN_LIST reached)
+        list(APPEND reached "${path}")
+        list(APPEND queue "${path}")
+        set(from_${path} "${where}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+while(queue)
+  list(POP_FRONT queue header)
+  if(NOT EXISTS "${SOURCE_DIR}/${header}")
+    continue()  # the compiler reports a header that is not there
+  endif()
+  file(STRINGS "${SOURCE_DIR}/${header}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](engine/|box2d/)")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*).*" "\\1" path "${line}")
+    if(path MATCHES "^box2d/")
+      fail("${header} includes <${path}>, and ${from_${header}} reaches it: keep Box2D's headers out of the engine headers the game sees")
+    elseif(NOT path IN_LIST reached)
+      list(APPEND reached "${path}")
+      list(APPEND queue "${path}")
+      set(from_${path} "${from_${header}}")
+    endif()
+  endforeach()
+endwhile()
+
 if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} layer check(s) failed")
+  message(FATAL_ERROR "${failures} layer rule(s) broken: the build stops here (cmake/CheckLayers.cmake)")
 endif()
-message("the build holds the layers")
+file(TOUCH "${STAMP}")

@@ -17,9 +17,12 @@ _parser.add_argument("--assets", default=os.path.join(HERE, "..", "assets"))
 ASSETS = _parser.parse_args().assets
 
 # Bonuses per catalogue index 0..9. The starter outfit (index 0) has 50 hit points and power 3.
-# Strength (as the career bot's spend advisor counts it: hp x power x (1 + crit/100) x
-# (1 + stun/100)) grows by a third with each of the first power steps and more slowly after,
+# Strength (as the career bot's spend advisor counts it: hp x power x
+# (1 + (CRIT_FACTOR - 1) x crit/100) x (1 + stun/100)) grows by a third with each of the first power steps and more slowly after,
 # while the top gloves, hair and shoes let power climb far past the starter's.
+# A critical hit's damage over a plain punch's: kCritFactor in game/fight/PunchRules.h, which
+# the content check reads to keep the two equal.
+CRIT_FACTOR = 2
 SHIRT_HP = [30, 33, 36, 40, 44, 48, 52, 55, 57, 60]
 PANT_HP = [20, 22, 24, 27, 30, 33, 36, 38, 40, 40]
 HAIR_POWER = [0, 1, 1, 2, 2, 3, 4, 6, 8, 10]

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates every generated asset, in the order the generators depend on each other.
+# Regenerates every generated asset, in the order the generators depend on each other. The run
+# order table in tools/README.md lists these steps in this order; tools/check-assets.sh checks it.
 #   bash tools/regenerate.sh          # into assets/ (in place)
 #   bash tools/regenerate.sh OUTDIR   # into OUTDIR, which may start empty
 # Needs python3 and rsvg-convert (Debian: python3 librsvg2-bin). The hand-made assets listed in
@@ -21,8 +22,11 @@ step "$py" tools/art/make_art.py --assets "$out"
 step "$py" tools/make_sprites.py --out "$out/Sprite"
 step "$py" tools/make_sounds.py --out "$out/Audio"
 # 3. From the rig (and the layout): the data sets, the match's templates, animations and
-#    scene, the hub screens and the engine demo.
+#    scene.
 step "$py" tools/make_datasets.py --assets "$out"
 step "$py" tools/make_fight_assets.py --assets "$out"
+# 4. Every screen template: the in-match screens and the hub screens (tools/ui/README.md).
+step "$py" tools/ui/make_match_screens.py --assets "$out"
 step "$py" tools/ui/make_screens.py --assets "$out"
+# 5. The engine demo, from the rig.
 step "$py" tools/make_demo.py --assets "$out"

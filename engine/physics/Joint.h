@@ -16,11 +16,11 @@
 #include "engine/core/Math.h"
 #include "engine/physics/RigidBody.h"
 
-#include <box2d/b2_math.h>
-
+// Box2D stays behind the engine: its types are only named here, never defined.
 class b2Body;
 class b2Joint;
 class b2World;
+struct b2Vec2;
 
 namespace eng {
 
@@ -59,8 +59,8 @@ class Joint : public Behaviour {
     // What every kind's Box2D definition shares (the two bodies, their anchors, the rest angle
     // and whether they collide); a kind's make() adds its own fields.
     template <class Def>
-    Def baseDef(b2Body* connected, b2Body* own, b2Vec2 connectedLocal, b2Vec2 ownLocal,
-                float restRadians) const {
+    Def baseDef(b2Body* connected, b2Body* own, const b2Vec2& connectedLocal,
+                const b2Vec2& ownLocal, float restRadians) const {
         Def d;
         d.bodyA = connected;
         d.bodyB = own;

@@ -13,6 +13,7 @@
 #include "engine/core/Contact.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/physics/ContactBegan.h"
 
 namespace eng {
 
@@ -23,15 +24,7 @@ class PhysicsEvents final : public b2ContactListener,
                             public b2ContactFilter,
                             public b2DestructionListener {
   public:
-    struct Began {
-        Ref<Collider> a, b;
-        Ref<Node> nodeA, nodeB;
-        ContactPoints points;       // world, game units; empty when a trigger is involved
-        Vec2 normal;                // from a toward b
-        Vec2 relativeVelocity;      // b minus a, units/s
-        Vec2 positionA, positionB;  // the colliders' world places, game units
-        bool trigger = false;
-    };
+    using Began = ContactBegan;
 
     // Room for what a busy match reaches (two ragdolls in a ring: about 40 touching pairs, a
     // dozen contacts begun in one step), so the lists do not grow in the middle of a match.

@@ -21,7 +21,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
-#include "engine/physics/PhysicsEvents.h"
+#include "engine/physics/ContactBegan.h"
 
 class b2Body;
 class b2Fixture;
@@ -149,7 +149,7 @@ class PhysicsWorld final : public System {
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsEvents> events_;
-    std::vector<PhysicsEvents::Began> delivering_;  // this step's contacts, storage kept
+    std::vector<ContactBegan> delivering_;  // this step's contacts, storage kept
     double stepSeconds_ = 0;
     b2Body* ground_ = nullptr;  // static anchor for joints held to the world and for dragging
     Vec2 gravity_{0, -9.81f};

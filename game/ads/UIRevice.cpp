@@ -31,16 +31,6 @@ void UIRevice::describe(eng::Fields<UIRevice>& f) {
     f.add("txtTimer", &UIRevice::txtTimer);
 }
 
-GameManager* UIRevice::GameMng() {
-    if (!mGameMng) mGameMng = Singleton<GameManager>::Instance();
-    return mGameMng.get();
-}
-
-CharacterManager* UIRevice::CharacterMng() {
-    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
-    return mCharacterMng.get();
-}
-
 void UIRevice::onActivated() {
     PlayGate::Hold(PlayHold::Revive, this);
     const eng::Ref<UIRevice> self = this;
@@ -113,7 +103,7 @@ void UIRevice::OnAdState(AdState state) {
         if (eng::UiButton* b = btnRevival.get()) b->interactable = true;
         return;
     }
-    GameManager* game = GameMng();
+    GameManager* game = Singleton<GameManager>::Instance();
     if (!game) return;
     eng::Node* fighter = game->GetPlayer();
     Player* player = fighter ? fighter->get<Player>() : nullptr;

@@ -15,9 +15,6 @@
 
 namespace ringside {
 
-class GameManager;
-class CharacterManager;
-
 class UIRevice : public DialogOf<UIRevice> {
   public:
     float revivalTime = 0;  // seconds left of the offer
@@ -42,9 +39,6 @@ class UIRevice : public DialogOf<UIRevice> {
     // offer goes without booking anything, so a late run-out cannot open a second result.
     void OnGameState(GameState state);
 
-    GameManager* GameMng();
-    CharacterManager* CharacterMng();
-
   protected:
     void onActivated() override;
     void onDeactivated() override;
@@ -55,8 +49,6 @@ class UIRevice : public DialogOf<UIRevice> {
     void OnAdState(AdState state);
     void Release();
 
-    eng::Ref<GameManager> mGameMng;
-    eng::Ref<CharacterManager> mCharacterMng;
     bool waiting_ = false;  // a one-shot AdState subscription is pending
 };
 

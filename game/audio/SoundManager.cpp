@@ -33,18 +33,13 @@ void SoundManager::describe(eng::Fields<SoundManager>& f) {
 }
 ENG_REGISTER_COMPONENT(SoundManager);
 
-AudioManager* SoundManager::AudioMng() {
-    if (!mAudioMng) mAudioMng = Singleton<AudioManager>::Instance();
-    return mAudioMng.get();
-}
-
 void SoundManager::Play(AUDIO_KIND kind, const eng::AudioClipPtr& clip, bool isLoop) {
-    AudioManager* audio = AudioMng();
+    AudioManager* audio = Singleton<AudioManager>::Instance();
     if (audio && clip) audio->Play(kind, clip, isLoop);
 }
 
 void SoundManager::Stop(AUDIO_KIND kind) {
-    if (AudioManager* audio = AudioMng()) audio->Stop(kind);
+    if (AudioManager* audio = Singleton<AudioManager>::Instance()) audio->Stop(kind);
 }
 
 }  // namespace ringside

@@ -9,8 +9,6 @@
 
 namespace ringside {
 
-class AudioManager;
-
 class SoundManager : public eng::Behaviour {
   public:
     eng::AudioClipPtr bgHipHopMusic;       // the league screen's music (looped)
@@ -28,11 +26,6 @@ class SoundManager : public eng::Behaviour {
 
     void Play(AUDIO_KIND kind, const eng::AudioClipPtr& clip, bool isLoop);
     void Stop(AUDIO_KIND kind);
-
-  private:
-    // The scene's audio manager, found on first use and kept until it is destroyed.
-    AudioManager* AudioMng();
-    eng::Ref<AudioManager> mAudioMng;
 };
 
 }  // namespace ringside

@@ -1,10 +1,11 @@
 #include "game/bot/SpendAdvisor.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 #include "game/core/GameConfig.h"
+#include "game/fight/PunchRules.h"
+#include "game/progression/ClothingSlot.h"
 #include "game/progression/EquiptmentDataset.h"
 #include "game/progression/PlayerData.h"
 
@@ -13,12 +14,6 @@ namespace ringside {
 namespace {
 
 const int kCap = static_cast<int>(GameConfig::maxValue);
-
-// One wearable slot as the advisor sees it: its bonus-giving items and what is owned and worn.
-struct SlotView {
-    Atlas atlas;
-    const std::optional<EquiptmentData>* data;
-};
 
 int Worn(const std::optional<EquiptmentData>& slot) {
     return slot ? slot->equipted : 0;
@@ -35,52 +30,9 @@ struct Item {
     std::string name;
 };
 
-Item ItemOf(const EquiptmentDataset& c, Atlas atlas, int index) {
-    switch (atlas) {
-        case Atlas::hair: {
-            const Hair h = c.GetHair(index);
-            return {h.power, h.price, h.name.value_or("")};
-        }
-        case Atlas::shirt: {
-            const Shirt s = c.GetShirt(index);
-            return {s.hp, s.price, s.name.value_or("")};
-        }
-        case Atlas::gloves: {
-            const Glove g = c.GetGlove(index);
-            return {g.power, g.price, g.name.value_or("")};
-        }
-        case Atlas::pant: {
-            const Pant p = c.GetPant(index);
-            return {p.hp, p.price, p.name.value_or("")};
-        }
-        case Atlas::shoes: {
-            const Shoe s = c.GetShoe(index);
-            return {s.power, s.price, s.name.value_or("")};
-        }
-        default:
-            return {};
-    }
-}
-
-int CountOf(const EquiptmentDataset& c, Atlas atlas) {
-    switch (atlas) {
-        case Atlas::hair:
-            return c.GetHair();
-        case Atlas::shirt:
-            return c.GetShirt();
-        case Atlas::gloves:
-            return c.GetGlove();
-        case Atlas::pant:
-            return c.GetPant();
-        case Atlas::shoes:
-            return c.GetShoe();
-        default:
-            return 0;
-    }
-}
-
-bool GivesHp(Atlas atlas) {
-    return atlas == Atlas::shirt || atlas == Atlas::pant;
+Item ItemOf(const EquiptmentDataset& c, const ClothingSlot& slot, int index) {
+    const ClothingItem item = slot.item(c, index);
+    return {item.bonus, item.price, item.name.value_or("")};
 }
 
 // The uncapped sums of the worn outfit, the item of `atlas` replaced by `index` when given.
@@ -92,26 +44,21 @@ struct Sums {
 }  // namespace
 
 double Strength(const FighterStats& s) {
-    return static_cast<double>(s.hp) * s.power * (1.0 + s.crit / 100.0) * (1.0 + s.stun / 100.0);
+    // The expected damage of a punch: a crit (crit % of them) does kCritFactor times as much.
+    const double crits = 1.0 + s.crit / 100.0 * (kCritFactor - 1);
+    return static_cast<double>(s.hp) * s.power * crits * (1.0 + s.stun / 100.0);
 }
 
 namespace {
 
-std::array<SlotView, 5> Slots(const PlayerData& p) {
-    return {{{Atlas::hair, &p.hair},
-             {Atlas::shirt, &p.shirt},
-             {Atlas::gloves, &p.glove},
-             {Atlas::pant, &p.pant},
-             {Atlas::shoes, &p.shoe}}};
-}
-
 Sums SumsOf(const PlayerData& player, const EquiptmentDataset& catalogue,
             std::optional<Atlas> swapped = std::nullopt, int index = 0) {
     Sums sums;
-    for (const SlotView& slot : Slots(player)) {
-        const int worn = swapped == slot.atlas ? index : Worn(*slot.data);
-        const int bonus = ItemOf(catalogue, slot.atlas, worn).bonus;
-        (GivesHp(slot.atlas) ? sums.hp : sums.power) += bonus;
+    for (const ClothingSlot& slot : ClothingSlots()) {
+        if (!slot.owned) continue;  // skin and face give no bonus
+        const int worn = swapped == slot.atlas ? index : Worn(player.*slot.owned);
+        const int bonus = ItemOf(catalogue, slot, worn).bonus;
+        (slot.gives == SlotGives::hp ? sums.hp : sums.power) += bonus;
     }
     return sums;
 }
@@ -166,12 +113,14 @@ std::optional<Purchase> AdviseNextPurchase(double coins, const EquiptmentDataset
         training.rate = after.stun;
         consider(training, after);
     }
-    for (const SlotView& slot : Slots(player)) {
-        if (!*slot.data) continue;  // a slot missing from the record cannot take an item
-        const EquiptmentData& data = **slot.data;
-        for (int i = 0; i < CountOf(catalogue, slot.atlas); ++i) {
+    for (const ClothingSlot& slot : ClothingSlots()) {
+        if (!slot.owned) continue;  // skin and face are chosen, not bought as items
+        const std::optional<EquiptmentData>& record = player.*slot.owned;
+        if (!record) continue;  // a slot missing from the record cannot take an item
+        const EquiptmentData& data = *record;
+        for (int i = 0; i < slot.count(catalogue); ++i) {
             if (i == data.equipted) continue;
-            const Item item = ItemOf(catalogue, slot.atlas, i);
+            const Item item = ItemOf(catalogue, slot, i);
             const bool owned = Owns(data, i);
             Purchase p{.kind = owned ? Purchase::Kind::wear : Purchase::Kind::item,
                        .atlas = slot.atlas,

@@ -4,9 +4,10 @@
 // item already owned comes first, it is free).
 //
 // Strength is one number for how well a fighter trades punches over a match:
-//   strength = hp x power x (1 + crit/100) x (1 + stun/100)
+//   strength = hp x power x (1 + (kCritFactor - 1) x crit/100) x (1 + stun/100)
 // hp and power are the outfit's totals (each capped like the fighters', at 100). power x
-// (1 + crit/100) is the expected damage of a punch (a crit doubles it), hp is how much of it
+// (1 + (kCritFactor - 1) x crit/100) is the expected damage of a punch (a crit does
+// kCritFactor times a plain punch's damage, game/fight/PunchRules.h), hp is how much of it
 // the fighter can take, and (1 + stun/100) counts the punches a stun (a 2.5 s block) denies the
 // opponent. Two fighters who land punches equally often finish a match in the ratio of their
 // strengths, so more strength per coin is the best buy.

@@ -31,11 +31,6 @@ bool HitBox::Roll(int rate) {
     return RollHits(Draw(), rate);
 }
 
-CharacterManager* HitBox::CharacterMng() {
-    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
-    return mCharacterMng.get();
-}
-
 Player* HitBox::PlayerComponent() {
     if (!mPlayerComponent) mPlayerComponent = node()->getInParent<Player>();
     return mPlayerComponent.get();
@@ -52,7 +47,7 @@ void HitBox::onContactBegin(const eng::Contact& contact) {
     if (!PlayGate::Counts(PlayAction::Punch)) return;
     const eng::Vec2 c = contact.points.empty() ? node()->position().xy() : contact.points.front();
 
-    CharacterManager* characters = CharacterMng();
+    CharacterManager* characters = Singleton<CharacterManager>::Instance();
     Player* player = PlayerComponent();
     Enemy* enemy = player ? nullptr : EnemyComponent();
     Unit* attacker = player ? static_cast<Unit*>(player) : enemy;

@@ -8,7 +8,6 @@
 
 namespace ringside {
 
-class CharacterManager;
 class Player;
 class Enemy;
 
@@ -19,7 +18,6 @@ class HitBox : public eng::Behaviour {
     // A roll against a percent rate: a uniform draw in [0, 100] at or above 100 - rate.
     static bool Roll(int rate);
 
-    CharacterManager* CharacterMng();
     Player* PlayerComponent();
     Enemy* EnemyComponent();
 
@@ -27,7 +25,6 @@ class HitBox : public eng::Behaviour {
     void onContactBegin(const eng::Contact& contact) override;
 
   private:
-    eng::Ref<CharacterManager> mCharacterMng;
     eng::Ref<Player> mPlayerComponent;
     eng::Ref<Enemy> mEnemyComponent;
 };

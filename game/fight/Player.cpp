@@ -17,11 +17,6 @@ void Player::describe(eng::Fields<Player>& f) {
 }
 ENG_REGISTER_COMPONENT(Player);
 
-CharacterManager* Player::CharacterMng() {
-    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
-    return mCharacterMng.get();
-}
-
 void Player::OnAppear() {
     isRevice = false;
 }
@@ -29,7 +24,7 @@ void Player::OnAppear() {
 void Player::Init() {
     isRevice = false;
     Equiptment* e = GetEquiptment();
-    CharacterManager* c = CharacterMng();
+    CharacterManager* c = Singleton<CharacterManager>::Instance();
     if (!e || !c || !c->GetPlayerData()) return;
     const PlayerData& data = *c->GetPlayerData();
     e->Dress(OutfitOf(data));
@@ -51,7 +46,7 @@ void Player::Move() {
 
 void Player::Regen() {
     Equiptment* e = GetEquiptment();
-    CharacterManager* c = CharacterMng();
+    CharacterManager* c = Singleton<CharacterManager>::Instance();
     if (!e || !c) return;
     hp = static_cast<float>(e->GetHp());
     if (Body* body = GetBody()) {

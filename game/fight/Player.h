@@ -5,8 +5,6 @@
 
 namespace ringside {
 
-class CharacterManager;
-
 class Player : public Unit {
   public:
     bool isRevice = false;  // the revive offer was already made in this match (set above the
@@ -21,15 +19,11 @@ class Player : public Unit {
     // The revive: full hit points again, thrown from the centre, blocked 0.25 s.
     void Regen();
     void SetRevice(bool value) { isRevice = value; }
-    CharacterManager* CharacterMng();
 
   protected:
     void OnAppear() override;
     void OnCyclic() override { Move(); }
     void OnDisappear() override {}
-
-  private:
-    eng::Ref<CharacterManager> mCharacterMng;
 };
 
 }  // namespace ringside

@@ -15,7 +15,7 @@ PunchOutcome ResolvePunch(const PunchFighter& attacker, const PunchFighter& defe
     }
     out.crit = RollHits(rolls.crit, attacker.critRate);
     out.stun = RollHits(rolls.stun, attacker.stunRate);
-    out.damage = attacker.power * (out.crit ? 2.0f : 1.0f);
+    out.damage = attacker.power * (out.crit ? kCritFactor : 1.0f);
     out.hpLoss = static_cast<int>(out.damage);
     out.knockBack = defender.position - attacker.position;
     out.defenderBlock = out.stun ? kStunFactor * blockSeconds : blockSeconds;

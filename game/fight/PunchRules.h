@@ -22,7 +22,7 @@ struct PunchRolls {
 
 struct PunchOutcome {
     bool blocked = false;     // either fighter was still knocked back: nothing happens
-    bool crit = false;        // double damage
+    bool crit = false;        // kCritFactor times the damage
     bool stun = false;        // the defender is knocked back kStunFactor times as long
     float damage = 0;         // shown on the hit text
     int hpLoss = 0;           // taken off the defender: the damage, truncated
@@ -32,6 +32,7 @@ struct PunchOutcome {
     float attackerBlock = 0;  // seconds; the attacker is pushed but not held
 };
 
+inline constexpr float kCritFactor = 2;   // a critical hit does twice a plain punch's damage
 inline constexpr float kStunFactor = 10;  // a stun blocks ten times as long as a plain knock
 
 bool RollHits(float roll, int rate);

@@ -10,6 +10,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/SaveGate.h"
 #include "game/core/Singleton.h"
+#include "game/progression/ClothingSlot.h"
 #include "game/progression/LeagueEvents.h"
 #include "game/progression/TutorialManager.h"
 #include "game/storage/SaveBatch.h"
@@ -115,28 +116,15 @@ void CharacterManager::SetNational(const std::string& spr) {
 }
 
 EquiptmentData* CharacterManager::Slot(Atlas atlas) {
-    if (!playerData) return nullptr;
-    std::optional<EquiptmentData>* slot = nullptr;
-    switch (atlas) {
-        case Atlas::hair:
-            slot = &playerData->hair;
-            break;
-        case Atlas::shirt:
-            slot = &playerData->shirt;
-            break;
-        case Atlas::gloves:
-            slot = &playerData->glove;
-            break;
-        case Atlas::pant:
-            slot = &playerData->pant;
-            break;
-        case Atlas::shoes:
-            slot = &playerData->shoe;
-            break;
-        default:
-            return nullptr;
-    }
-    return *slot ? &**slot : nullptr;
+    const ClothingSlot* row = FindSlot(atlas);
+    if (!playerData || !row || !row->owned) return nullptr;
+    std::optional<EquiptmentData>& slot = *playerData.*row->owned;
+    return slot ? &*slot : nullptr;
+}
+
+int* CharacterManager::Chosen(Atlas atlas) {
+    const ClothingSlot* row = FindSlot(atlas);
+    return playerData && row && row->chosen ? &(*playerData.*row->chosen) : nullptr;
 }
 
 const EquiptmentData* CharacterManager::Slot(Atlas atlas) const {
@@ -145,10 +133,8 @@ const EquiptmentData* CharacterManager::Slot(Atlas atlas) const {
 
 void CharacterManager::UnlockAtlas(Atlas atlas, int index) {
     if (!playerData) return;
-    if (atlas == Atlas::skin) {
-        playerData->skin = index;
-    } else if (atlas == Atlas::face) {
-        playerData->face = index;
+    if (int* chosen = Chosen(atlas)) {
+        *chosen = index;
     } else if (EquiptmentData* slot = Slot(atlas)) {
         auto& owned = slot->unlockeds;
         if (std::find(owned.begin(), owned.end(), index) == owned.end()) owned.push_back(index);
@@ -158,10 +144,8 @@ void CharacterManager::UnlockAtlas(Atlas atlas, int index) {
 
 void CharacterManager::EquiptSkin(Atlas atlas, int index) {
     if (!playerData) return;
-    if (atlas == Atlas::skin) {
-        playerData->skin = index;
-    } else if (atlas == Atlas::face) {
-        playerData->face = index;
+    if (int* chosen = Chosen(atlas)) {
+        *chosen = index;
     } else if (EquiptmentData* slot = Slot(atlas)) {
         const auto& owned = slot->unlockeds;
         if (std::find(owned.begin(), owned.end(), index) != owned.end()) slot->equipted = index;
@@ -171,8 +155,8 @@ void CharacterManager::EquiptSkin(Atlas atlas, int index) {
 
 bool CharacterManager::IsUnlocked(Atlas atlas, int index) const {
     if (!playerData) return false;
-    if (atlas == Atlas::skin) return playerData->skin == index;
-    if (atlas == Atlas::face) return playerData->face == index;
+    if (const int* chosen = const_cast<CharacterManager*>(this)->Chosen(atlas))
+        return *chosen == index;
     const EquiptmentData* slot = Slot(atlas);
     return slot && std::find(slot->unlockeds.begin(), slot->unlockeds.end(), index) !=
                        slot->unlockeds.end();

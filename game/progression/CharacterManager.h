@@ -89,7 +89,10 @@ class CharacterManager : public eng::Behaviour {
     void InitLeaguage();
     void SavePlayerData();
     void SaveLeagueData();
+    // The record's owned slot of the category (skin, face: nullptr) or its chosen index (the
+    // other five: nullptr); nullptr too before start-up ran.
     EquiptmentData* Slot(Atlas atlas);
+    int* Chosen(Atlas atlas);
     const EquiptmentData* Slot(Atlas atlas) const;
 };
 

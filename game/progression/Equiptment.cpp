@@ -1,5 +1,7 @@
 #include "game/progression/Equiptment.h"
 
+#include <iterator>
+
 #include "game/core/GameConfig.h"
 #include "game/core/Singleton.h"
 #include "game/progression/EnemyDataset.h"
@@ -97,11 +99,6 @@ void Equiptment::describe(eng::Fields<Equiptment>& f) {
 }
 ENG_REGISTER_COMPONENT(Equiptment);
 
-EquiptmentManger* Equiptment::EquiptmentMng() {
-    if (!mEquiptmentMng) mEquiptmentMng = Singleton<EquiptmentManger>::Instance();
-    return mEquiptmentMng.get();
-}
-
 Outfit OutfitOf(const PlayerData& p) {
     auto worn = [](const std::optional<EquiptmentData>& slot) { return slot ? slot->equipted : 0; };
     return Outfit{p.skin,        p.face,       worn(p.hair), worn(p.shirt),
@@ -122,8 +119,18 @@ void Equiptment::Dress(const Outfit& o) {
     InitShoe(o.shoe);
 }
 
+void Equiptment::InitAtlas(Atlas atlas, int index) {
+    // In the order of Atlas.
+    static constexpr void (Equiptment::*kInit[])(int) = {
+        &Equiptment::InitSkin,  &Equiptment::InitFace,  &Equiptment::InitHair,
+        &Equiptment::InitShirt, &Equiptment::InitGlove, &Equiptment::InitPant,
+        &Equiptment::InitShoe};
+    const auto at = static_cast<std::size_t>(atlas);
+    if (at < std::size(kInit)) (this->*kInit[at])(index);
+}
+
 void Equiptment::InitSkin(int index) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     skin = mng->GetSkin(index).color;
     for (const SpriteRef& r : skins)
@@ -131,7 +138,7 @@ void Equiptment::InitSkin(int index) {
 }
 
 void Equiptment::InitFace(int index) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     face = mng->GetFace(index);
     Show(equiptmentRenderer.face, face.spr);
@@ -139,14 +146,14 @@ void Equiptment::InitFace(int index) {
 }
 
 void Equiptment::InitHair(int index) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     hair = mng->GetHair(index);
     Show(equiptmentRenderer.hair, hair.spr);
 }
 
 void Equiptment::InitShirt(int index) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     shirt = mng->GetShirt(index);
     Show(equiptmentRenderer.shirt.sprBody, shirt.sprBody);
@@ -155,14 +162,14 @@ void Equiptment::InitShirt(int index) {
 }
 
 void Equiptment::InitGlove(int index) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     glove = mng->GetGlove(index);
     ShowAll(equiptmentRenderer.gloves, glove.spr);
 }
 
 void Equiptment::InitPant(int index) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     pant = mng->GetPant(index);
     Show(equiptmentRenderer.pant.sprBody, pant.sprBody);
@@ -171,14 +178,14 @@ void Equiptment::InitPant(int index) {
 }
 
 void Equiptment::InitShoe(int index) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     shoe = mng->GetShoe(index);
     ShowAll(equiptmentRenderer.shoes, shoe.spr);
 }
 
 void Equiptment::ShowLook(const EnemyData& e) {
-    EquiptmentManger* mng = EquiptmentMng();
+    EquiptmentManger* mng = Singleton<EquiptmentManger>::Instance();
     if (!mng) return;
     if (e.lookShirt >= 0) {
         const Shirt s = mng->GetShirt(e.lookShirt);

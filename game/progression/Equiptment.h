@@ -8,12 +8,12 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/progression/Atlas.h"
 #include "game/progression/EnemyDataset.h"
 #include "game/progression/EquiptmentDataset.h"
 
 namespace ringside {
 
-class EquiptmentManger;
 struct PlayerData;
 struct EnemyData;
 
@@ -62,6 +62,8 @@ class Equiptment : public eng::Behaviour {
 
     // Puts on every piece of the outfit.
     void Dress(const Outfit& outfit);
+    // Puts on item `index` of the category: one of the seven below.
+    void InitAtlas(Atlas atlas, int index);
     void InitSkin(int index);
     void InitFace(int index);
     void InitHair(int index);
@@ -77,10 +79,6 @@ class Equiptment : public eng::Behaviour {
     int GetPower() const;
     void SetHurt(bool isHurt);
     eng::Node* GetHead() const;
-
-  private:
-    EquiptmentManger* EquiptmentMng();
-    eng::Ref<EquiptmentManger> mEquiptmentMng;
 };
 
 }  // namespace ringside

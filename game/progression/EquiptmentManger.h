@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "game/progression/Atlas.h"
+#include "game/progression/ClothingSlot.h"
 #include "game/progression/EquiptmentDataset.h"
 
 namespace ringside {
@@ -39,6 +40,9 @@ class EquiptmentManger : public eng::Behaviour {
     // Entries in the category; 0 when the catalogue did not load. std::out_of_range naming
     // "atlas" for a value outside the seven categories.
     int GetNumber(Atlas atlas) const;
+    // Item `index` of the category, read as every category is (an empty item when the
+    // catalogue did not load or the index is outside the list); throws as GetNumber does.
+    ClothingItem GetItem(Atlas atlas, int index) const;
 
   protected:
     void onActivated() override;

@@ -1,5 +1,7 @@
 #include "game/screens/ShopAdapter.h"
 
+#include <array>
+
 #include "engine/core/Node.h"
 #include "game/core/EventHandler.h"
 #include "game/core/Eventon.h"
@@ -7,6 +9,7 @@
 #include "game/core/ObjectPooling.h"
 #include "game/core/Singleton.h"
 #include "game/progression/CharacterManager.h"
+#include "game/progression/ClothingSlot.h"
 #include "game/progression/EquiptmentManger.h"
 #include "game/screens/RecordRefs.h"
 #include "game/screens/UIShop.h"
@@ -43,6 +46,11 @@ void Picture(eng::UiImage* image, const std::optional<std::string>& sprite) {
     image->node()->setActive(true);
 }
 
+// The picture slots of each category, in the order of Atlas.
+const std::array<AtlasLayout ShopAdapter::*, 7> kLayouts{
+    &ShopAdapter::skin,  &ShopAdapter::face, &ShopAdapter::hair, &ShopAdapter::shirt,
+    &ShopAdapter::glove, &ShopAdapter::pant, &ShopAdapter::shoe};
+
 // The parent that carries a shirt's or trousers' middle piece and both side pieces.
 eng::Node* PieceGroup(const AtlasLayout& layout) {
     eng::UiImage* mid = layout.mid.get();
@@ -58,27 +66,15 @@ void ShopAdapter::describe(eng::Fields<ShopAdapter>& f) {
     f.add("icoSelect", &ShopAdapter::icoSelect);
     f.add("sprHp", &ShopAdapter::sprHp);
     f.add("sprPower", &ShopAdapter::sprPower);
-    const std::pair<const char*, AtlasLayout ShopAdapter::*> layouts[] = {
-        {"skin", &ShopAdapter::skin},   {"face", &ShopAdapter::face},
-        {"hair", &ShopAdapter::hair},   {"shirt", &ShopAdapter::shirt},
-        {"glove", &ShopAdapter::glove}, {"pant", &ShopAdapter::pant},
-        {"shoe", &ShopAdapter::shoe}};
-    for (const auto& [name, member] : layouts)
-        f.custom(name, [member](ShopAdapter& cell, const eng::Json& j, eng::BuildContext& ctx) {
-            ReadLayout(cell, cell.*member, j, ctx);
-        });
+    for (const ClothingSlot& slot : ClothingSlots()) {
+        AtlasLayout ShopAdapter::*member = kLayouts[static_cast<std::size_t>(slot.atlas)];
+        f.custom(slot.name,
+                 [member](ShopAdapter& cell, const eng::Json& j, eng::BuildContext& ctx) {
+                     ReadLayout(cell, cell.*member, j, ctx);
+                 });
+    }
 }
 ENG_REGISTER_COMPONENT(ShopAdapter);
-
-CharacterManager* ShopAdapter::CharacterMng() {
-    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
-    return mCharacterMng.get();
-}
-
-EquiptmentManger* ShopAdapter::EquiptmentMng() {
-    if (!mEquiptmentMng) mEquiptmentMng = Singleton<EquiptmentManger>::Instance();
-    return mEquiptmentMng.get();
-}
 
 ObjectPooling* ShopAdapter::Pooling() {
     if (!mPooling) mPooling = get<ObjectPooling>();
@@ -148,8 +144,8 @@ void ShopAdapter::Display(int at) {
     Refresh();
     index = at;
     UIShop* shop = UIShop::Instance();
-    CharacterManager* cm = CharacterMng();
-    EquiptmentManger* em = EquiptmentMng();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
+    EquiptmentManger* em = Singleton<EquiptmentManger>::Instance();
     if (!shop || !shop->node()->activeInHierarchy() || !node()->parent() || !cm || !em) return;
 
     const Atlas atlas = shop->GetShop();
@@ -170,76 +166,43 @@ void ShopAdapter::Display(int at) {
         valueText = "+" + std::to_string(gain);
         EnableValue(icon);
     };
-    switch (atlas) {
-        case Atlas::skin: {
-            const Skin item = em->GetSkin(index);
-            if (eng::UiImage* img = skin.mid.get()) {
+    const ClothingSlot& slot = SlotOf(atlas);
+    const ClothingItem item = em->GetItem(atlas, index);
+    const AtlasLayout& l = this->*kLayouts[static_cast<std::size_t>(atlas)];
+    switch (slot.picture) {
+        case SlotPicture::tint:
+            if (eng::UiImage* img = l.mid.get()) {
                 img->node()->setActive(true);
                 img->color = item.color;
             }
-            price = item.price;
-            priceText = GameConfig::GetCurrency(price);
-            EnablePrice(true);
-            EnableEquipted(cm->GetPlayerData() && cm->GetPlayerData()->skin == index);
             break;
-        }
-        case Atlas::face: {
-            const Face item = em->GetFace(index);
-            Picture(face.mid.get(), item.spr);
-            price = item.price;
-            priceText = GameConfig::GetCurrency(price);
-            EnablePrice(true);
-            EnableEquipted(cm->GetPlayerData() && cm->GetPlayerData()->face == index);
+        case SlotPicture::single:
+            Picture(l.mid.get(), item.spr);
             break;
-        }
-        case Atlas::hair: {
-            const Hair item = em->GetHair(index);
-            Picture(hair.mid.get(), item.spr);
-            itemName = item.name;
-            price = item.price;
-            clothing(item.power, sprPower);
-            break;
-        }
-        case Atlas::shirt:
-        case Atlas::pant: {
-            const bool isShirt = atlas == Atlas::shirt;
-            const Shirt s = isShirt ? em->GetShirt(index) : Shirt{};
-            const Pant p = isShirt ? Pant{} : em->GetPant(index);
-            const AtlasLayout& l = isShirt ? shirt : pant;
+        case SlotPicture::pieces:
             if (eng::Node* group = PieceGroup(l)) group->setActive(true);
-            Picture(l.mid.get(), isShirt ? s.sprBody : p.sprBody);
-            Picture(l.left.get(), isShirt ? s.sprUpper : p.sprUpper);
-            Picture(l.right.get(), isShirt ? s.sprUpper : p.sprUpper);
-            itemName = isShirt ? s.name : p.name;
-            price = isShirt ? s.price : p.price;
-            clothing(isShirt ? s.hp : p.hp, sprHp);
+            Picture(l.mid.get(), item.spr);
+            Picture(l.left.get(), item.sprSide);
+            Picture(l.right.get(), item.sprSide);
             break;
-        }
-        case Atlas::gloves: {
-            const Glove item = em->GetGlove(index);
-            Picture(glove.mid.get(), item.spr);
-            itemName = item.name;
-            price = item.price;
-            clothing(item.power, sprPower);
-            break;
-        }
-        case Atlas::shoes: {
-            const Shoe item = em->GetShoe(index);
-            Picture(shoe.mid.get(), item.spr);
-            itemName = item.name;
-            price = item.price;
-            clothing(item.power, sprPower);
-            break;
-        }
-        default:
-            break;
+    }
+    price = item.price;
+    if (slot.chosen) {
+        // Skin and face: always priced; the chosen one is highlighted.
+        priceText = GameConfig::GetCurrency(price);
+        EnablePrice(true);
+        const PlayerData* me = cm->GetPlayerData();
+        EnableEquipted(me && me->*slot.chosen == index);
+    } else {
+        itemName = item.name;
+        clothing(item.bonus, slot.gives == SlotGives::hp ? sprHp : sprPower);
     }
     if (eng::UiText* t = txtPrice.get()) t->setText(priceText);
     if (eng::UiText* t = txtValue.get()) t->setText(valueText);
 }
 
 void ShopAdapter::OnTap() {
-    CharacterManager* cm = CharacterMng();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
     UIShop* shop = UIShop::Instance();
     if (!cm || !shop || !shop->node()->activeInHierarchy()) return;
     shop->Select(index, price, itemName);

@@ -15,8 +15,6 @@
 
 namespace ringside {
 
-class CharacterManager;
-class EquiptmentManger;
 class ObjectPooling;
 
 // The picture slots of one category: shirts and trousers use the two side pieces too, and
@@ -43,8 +41,6 @@ class ShopAdapter : public ToggleBehaviour {
     // Fills the cell for item `index` of the shop's current tab.
     void Display(int index);
 
-    CharacterManager* CharacterMng();
-    EquiptmentManger* EquiptmentMng();
     ObjectPooling* Pooling();
     eng::UiButton* Btn();
 
@@ -63,8 +59,6 @@ class ShopAdapter : public ToggleBehaviour {
     void OnAtlas(Atlas atlas);
     void OnTap();
 
-    eng::Ref<CharacterManager> mCharacterMng;
-    eng::Ref<EquiptmentManger> mEquiptmentMng;
     eng::Ref<ObjectPooling> mPooling;
     eng::Ref<eng::UiButton> mBtn;
     bool bound_ = false;

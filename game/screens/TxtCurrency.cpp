@@ -17,11 +17,6 @@ void TxtCurrency::describe(eng::Fields<TxtCurrency>& f) {
 }
 ENG_REGISTER_COMPONENT(TxtCurrency);
 
-CurrencyManager* TxtCurrency::CurrencyMng() {
-    if (!mCurrencyMng) mCurrencyMng = Singleton<CurrencyManager>::Instance();
-    return mCurrencyMng.get();
-}
-
 eng::UiText* TxtCurrency::Text() {
     if (!mText) mText = get<eng::UiText>();
     return mText.get();
@@ -56,11 +51,12 @@ void TxtCurrency::OnDisappear() {
 
 void TxtCurrency::onStarted() {
     // The first look shows the balance as it is, without counting.
-    if (CurrencyManager* wallet = CurrencyMng()) curren = wallet->GetCurrency(currency) - withheld_;
+    if (CurrencyManager* wallet = Singleton<CurrencyManager>::Instance())
+        curren = wallet->GetCurrency(currency) - withheld_;
 }
 
 void TxtCurrency::OnCyclic() {
-    CurrencyManager* wallet = CurrencyMng();
+    CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
     if (!wallet) return;
     curren = Next(curren, wallet->GetCurrency(currency) - withheld_);
     if (eng::UiText* text = Text()) text->setText(GameConfig::GetCurrency(curren));
@@ -68,7 +64,8 @@ void TxtCurrency::OnCyclic() {
 
 void TxtCurrency::OnCurrency(CurrencyEvent* event) {
     if (!event || !event->isUpdate) return;
-    if (CurrencyManager* wallet = CurrencyMng()) curren = wallet->GetCurrency(currency);
+    if (CurrencyManager* wallet = Singleton<CurrencyManager>::Instance())
+        curren = wallet->GetCurrency(currency);
 }
 
 }  // namespace ringside

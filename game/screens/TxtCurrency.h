@@ -11,8 +11,6 @@
 
 namespace ringside {
 
-class CurrencyManager;
-
 class TxtCurrency : public ToggleBehaviour {
   public:
     double curren = 0;                   // the amount shown now
@@ -36,10 +34,8 @@ class TxtCurrency : public ToggleBehaviour {
 
   private:
     void OnCurrency(CurrencyEvent* event);
-    CurrencyManager* CurrencyMng();
     eng::UiText* Text();
 
-    eng::Ref<CurrencyManager> mCurrencyMng;
     eng::Ref<eng::UiText> mText;
     double withheld_ = 0;
 };

@@ -46,28 +46,13 @@ void UIFinish::describe(eng::Fields<UIFinish>& f) {
 }
 ENG_REGISTER_COMPONENT(UIFinish);
 
-CurrencyManager* UIFinish::CurrencyMng() {
-    if (!mCurrencyMng) mCurrencyMng = Singleton<CurrencyManager>::Instance();
-    return mCurrencyMng.get();
-}
-
-CharacterManager* UIFinish::CharacterMng() {
-    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
-    return mCharacterMng.get();
-}
-
-GameManager* UIFinish::GameMng() {
-    if (!mGameMng) mGameMng = Singleton<GameManager>::Instance();
-    return mGameMng.get();
-}
-
 void UIFinish::Show() {
     Open();
     Eventon<ResultShownEvent>::Trigger(ResultShownEvent{});
 }
 
 int UIFinish::PlayerPoint() {
-    CharacterManager* c = CharacterMng();
+    CharacterManager* c = Singleton<CharacterManager>::Instance();
     LeaguageData* league = c ? c->GetLeaguageData() : nullptr;
     return league && league->player ? league->player->point : 0;
 }
@@ -82,8 +67,9 @@ void UIFinish::onActivated() {
         b->AddListener([this] { OnClose(); });
     }
     isDisplay = false;
-    if (CurrencyManager* wallet = CurrencyMng()) currentCoin = wallet->GetCurrency(Currency::coin);
-    if (CharacterMng()) currentPoint = PlayerPoint();
+    if (CurrencyManager* wallet = Singleton<CurrencyManager>::Instance())
+        currentCoin = wallet->GetCurrency(Currency::coin);
+    if (Singleton<CharacterManager>::Instance()) currentPoint = PlayerPoint();
     if (eng::UiText* t = txtCoin.get()) t->setText(GameConfig::GetCurrency(currentCoin));
     if (eng::UiText* t = txtPoint.get()) t->setText(std::to_string(currentPoint));
 }
@@ -91,14 +77,14 @@ void UIFinish::onActivated() {
 void UIFinish::OnVictory(bool isVictory) {
     if (eng::UiText* t = txtBonusCoin.get()) t->node()->setActive(true);
     if (eng::UiText* t = txtBonusPoint.get()) t->node()->setActive(true);
-    CharacterManager* characters = CharacterMng();
+    CharacterManager* characters = Singleton<CharacterManager>::Instance();
     // The coins and the league are saved as one commit when this scope ends: a crash keeps
     // the whole result or none of it, so it is never paid twice nor booked in part.
     std::optional<SaveBatch> result(std::in_place);
     if (isVictory) {
         if (eng::Node* n = lblVictory.get()) n->setActive(true);
         if (eng::Node* n = lblGameOver.get()) n->setActive(false);
-        if (CurrencyManager* wallet = CurrencyMng())
+        if (CurrencyManager* wallet = Singleton<CurrencyManager>::Instance())
             wallet->Collect(Currency::coin, GameConfig::matchReward);
         if (characters) characters->AddPoint(true);
         if (eng::UiText* t = txtBonusCoin.get()) t->setText(Bonus(GameConfig::matchReward));
@@ -126,7 +112,7 @@ eng::Routine UIFinish::BeginDisplay() {
 
 void UIFinish::onFrame() {
     if (!isDisplay) return;
-    if (CurrencyManager* wallet = CurrencyMng()) {
+    if (CurrencyManager* wallet = Singleton<CurrencyManager>::Instance()) {
         const double target = wallet->GetCurrency(Currency::coin);
         double c = currentCoin;
         if (c < target) {
@@ -139,7 +125,7 @@ void UIFinish::onFrame() {
         currentCoin = c;
         if (eng::UiText* t = txtCoin.get()) t->setText(GameConfig::GetCurrency(currentCoin));
     }
-    if (CharacterMng()) {
+    if (Singleton<CharacterManager>::Instance()) {
         const int target = PlayerPoint();
         int c = currentPoint;
         if (c < target) {
@@ -155,7 +141,7 @@ void UIFinish::onFrame() {
 }
 
 void UIFinish::OnClose() {
-    if (GameManager* game = GameMng()) game->SetGame();
+    if (GameManager* game = Singleton<GameManager>::Instance()) game->SetGame();
     Eventon<GameState>::Trigger(GameState::Clear);
     UILeage::Show();
     Hide();

@@ -9,10 +9,6 @@
 
 namespace ringside {
 
-class CurrencyManager;
-class CharacterManager;
-class GameManager;
-
 class UIFinish : public DialogOf<UIFinish> {
   public:
     eng::UiButton* MainButton() override { return btnClose.get(); }
@@ -35,10 +31,6 @@ class UIFinish : public DialogOf<UIFinish> {
     void OnVictory(bool isVictory);
     void OnClose();
 
-    CurrencyManager* CurrencyMng();
-    CharacterManager* CharacterMng();
-    GameManager* GameMng();
-
   protected:
     void onActivated() override;
     void onFrame() override;
@@ -46,9 +38,6 @@ class UIFinish : public DialogOf<UIFinish> {
   private:
     eng::Routine BeginDisplay();
     int PlayerPoint();
-    eng::Ref<CurrencyManager> mCurrencyMng;
-    eng::Ref<CharacterManager> mCharacterMng;
-    eng::Ref<GameManager> mGameMng;
 };
 
 }  // namespace ringside

@@ -55,15 +55,10 @@ ENG_REGISTER_COMPONENT(UIGameplay);
 
 Player* UIGameplay::GetPlayer() {
     if (!mPlayer) {
-        GameManager* game = GameMng();
+        GameManager* game = Singleton<GameManager>::Instance();
         if (game && game->GetPlayer()) mPlayer = game->GetPlayer()->get<Player>();
     }
     return mPlayer.get();
-}
-
-GameManager* UIGameplay::GameMng() {
-    if (!mGameMng) mGameMng = Singleton<GameManager>::Instance();
-    return mGameMng.get();
 }
 
 void UIGameplay::onActivated() {
@@ -125,7 +120,7 @@ eng::Routine UIGameplay::Tick(float wait) {
     mTick = {};
     Player* player = GetPlayer();
     const float playerHp = player ? player->GetHp() : 0;
-    GameManager* game = GameMng();
+    GameManager* game = Singleton<GameManager>::Instance();
     const float enemyHp = game ? game->GetEnemyHp() : 0;
     UIFinish::Show();
     if (UIFinish* finish = UIFinish::Instance()) finish->OnVictory(!(playerHp < enemyHp));
@@ -133,7 +128,7 @@ eng::Routine UIGameplay::Tick(float wait) {
 
 void UIGameplay::OnPausing() {
     if (StickDrager* stick = Singleton<StickDrager>::Instance()) stick->OnIgnore();
-    GameManager* game = GameMng();
+    GameManager* game = Singleton<GameManager>::Instance();
     if (game && game->GetState() == GameState::Play) UIPause::Show();
 }
 

@@ -16,7 +16,6 @@
 namespace ringside {
 
 class Player;
-class GameManager;
 
 class UIGameplay : public DialogOf<UIGameplay> {
   public:
@@ -46,7 +45,6 @@ class UIGameplay : public DialogOf<UIGameplay> {
     void OnStickPressed(StickPressedEvent param);
 
     Player* GetPlayer();
-    GameManager* GameMng();
 
     // In a match with nothing over the HUD, Escape and the pause key open the pause screen.
     void OnBackPressed() override { PauseFromKey(); }
@@ -63,7 +61,6 @@ class UIGameplay : public DialogOf<UIGameplay> {
     void ShowTime();
     eng::RoutineHandle mTick;
     eng::Ref<Player> mPlayer;
-    eng::Ref<GameManager> mGameMng;
 };
 
 }  // namespace ringside

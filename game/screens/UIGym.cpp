@@ -3,13 +3,10 @@
 #include "engine/core/Node.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/GameConfig.h"
-#include "game/core/ObjectManager.h"
-#include "game/core/ObjectPooling.h"
 #include "game/core/Singleton.h"
 #include "game/fight/Body.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/CurrencyManager.h"
-#include "game/progression/Equiptment.h"
 #include "game/progression/TutorialManager.h"
 #include "game/storage/SaveBatch.h"
 
@@ -43,16 +40,6 @@ std::string Percent(int value) {
     return std::to_string(value) + "%";
 }
 }  // namespace
-
-CharacterManager* UIGym::CharacterMng() {
-    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
-    return mCharacterMng.get();
-}
-
-CurrencyManager* UIGym::CurrencyMng() {
-    if (!mCurrencyMng) mCurrencyMng = Singleton<CurrencyManager>::Instance();
-    return mCurrencyMng.get();
-}
 
 void UIGym::onActivated() {
     ShowTutorial();
@@ -117,38 +104,11 @@ void UIGym::ShowUI() {
 }
 
 void UIGym::InitPlayer() {
-    CharacterManager* cm = CharacterMng();
-    eng::Node* root = playerRoot.get();
-    if (!cm || !root) return;
-    eng::Node* model = ObjectManager::Call(cm->node(), cm->node()->position(), kPlayerPath, true);
-    if (!model) return;
-    model->setParent(root, true);
-    model->setPosition(root->position());
-    model->setRotation(0);
-    model->setLocalScale({kModelScale, kModelScale, kModelScale});
-    if (Equiptment* eq = model->get<Equiptment>())
-        if (const PlayerData* me = cm->GetPlayerData()) {
-            eq->InitSkin(me->skin);
-            eq->InitFace(me->face);
-            eq->InitHair(me->hair ? me->hair->equipted : 0);
-            eq->InitShirt(me->shirt ? me->shirt->equipted : 0);
-            eq->InitGlove(me->glove ? me->glove->equipted : 0);
-            eq->InitPant(me->pant ? me->pant->equipted : 0);
-            eq->InitShoe(me->shoe ? me->shoe->equipted : 0);
-        }
-    if (Body* body = model->get<Body>()) {
-        body->EnablePhysic(false);
-        body->EnableAnimator(true);
-        body->SetAnim("anim_tpose");
-        startRoutine(SetAnimLater("anim_idle", 0.1f));
-        playerAnimator = body->GetAnimator();
-    }
-    player = model->get<ObjectPooling>();
-    Display();
+    if (preview.Show(playerRoot.get(), *this)) Display();
 }
 
 void UIGym::Display() {
-    CharacterManager* cm = CharacterMng();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
     const PlayerData* me = cm ? cm->GetPlayerData() : nullptr;
     if (!me || !playerRoot) return;
     if (imgCrit) imgCrit->fillAmount = static_cast<float>(me->critRate) / 100.0f;
@@ -172,7 +132,7 @@ void UIGym::OnChoose(GymState chosen) {
     SetShown(chosen == GymState::Crit ? txtCritBonus.get() : txtStunBonus.get(), true);
     if (eng::UiText* label = txtPrice.get()) {
         label->node()->setActive(true);
-        CharacterManager* cm = CharacterMng();
+        CharacterManager* cm = Singleton<CharacterManager>::Instance();
         const PlayerData* me = cm ? cm->GetPlayerData() : nullptr;
         const double price = !me ? 0.0 : chosen == GymState::Crit ? me->critPrice : me->stunPrice;
         label->setText(GameConfig::GetCurrency(price));
@@ -192,8 +152,8 @@ void UIGym::OnBack() {
 }
 
 void UIGym::OnUpgrade() {
-    CharacterManager* cm = CharacterMng();
-    CurrencyManager* wallet = CurrencyMng();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
+    CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
     PlayerData* me = cm ? cm->GetPlayerData() : nullptr;
     if (!cm || !wallet) return;
     const char* anim = nullptr;
@@ -235,7 +195,7 @@ const char* UIGym::TrainingOf(GymState mode) {
 }
 
 void UIGym::PlayTraining(const char* anim) {
-    if (eng::Animator* a = playerAnimator.get(); a && anim) a->Play(anim);
+    if (eng::Animator* a = preview.Animator(); a && anim) a->Play(anim);
 }
 
 void UIGym::ShowFade() {
@@ -243,13 +203,8 @@ void UIGym::ShowFade() {
     if (!f) return;
     f->node()->setActive(true);
     f->Play(kFadeClip);
-    if (ObjectPooling* p = player.get()) p->node()->setActive(false);
+    if (eng::Node* model = preview.Model()) model->setActive(false);
     startRoutine(EndFadeLater(f->GetClipLength(kFadeClip)));
-}
-
-eng::Routine UIGym::SetAnimLater(std::string anim, float seconds) {
-    co_await eng::Wait{seconds};
-    if (eng::Animator* a = playerAnimator.get(); a && node()->activeInHierarchy()) a->Play(anim);
 }
 
 eng::Routine UIGym::EnableUpgradeLater(float seconds) {
@@ -260,9 +215,9 @@ eng::Routine UIGym::EnableUpgradeLater(float seconds) {
 eng::Routine UIGym::EndFadeLater(float seconds) {
     co_await eng::Wait{seconds};
     if (!node()->activeInHierarchy() || !fader) co_return;
-    if (ObjectPooling* p = player.get()) {
-        p->node()->setActive(true);
-        if (Body* body = p->node()->get<Body>()) {
+    if (eng::Node* model = preview.Model()) {
+        model->setActive(true);
+        if (Body* body = model->get<Body>()) {
             body->EnablePhysic(false);
             body->EnableAnimator(true);
         }
@@ -272,9 +227,7 @@ eng::Routine UIGym::EndFadeLater(float seconds) {
 }
 
 void UIGym::OnClose() {
-    if (ObjectPooling* p = player.get()) p->Return();
-    player.reset();
-    playerAnimator.reset();
+    preview.Return();
     Hide();
 }
 

@@ -11,25 +11,19 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/screens/FighterPreview.h"
 #include "game/screens/GymState.h"
 #include "game/screens/HintPair.h"
 #include "game/ui/DialogOf.h"
 
 namespace ringside {
 
-class CharacterManager;
-class CurrencyManager;
-class ObjectPooling;
-
 class UIGym : public DialogOf<UIGym> {
   public:
-    static constexpr const char* kPlayerPath = "Prefab/Object/Gameplay/player";
-    static constexpr float kModelScale = 40;     // canvas units per fighter unit
     static constexpr float kBuyLockSeconds = 1;  // the buy button rests this long after a sale
     static constexpr const char* kFadeClip = "anim_fade";
 
-    eng::Ref<ObjectPooling> player;  // the display fighter, back to its pool on close
-    eng::Ref<eng::Animator> playerAnimator;
+    FighterPreview preview;  // the display fighter, back to its pool on close
     GymState state = GymState::None;
     eng::Ref<eng::UiButton> btnBack, btnCritUpgrade, btnStunUpgrade, btnUpgrade;
     eng::Ref<eng::UiImage> imgCrit, imgStun;  // gauges, filled to rate / 100
@@ -49,9 +43,6 @@ class UIGym : public DialogOf<UIGym> {
     void CloseTutorial();
     HintPair Hints();
 
-    CharacterManager* CharacterMng();
-    CurrencyManager* CurrencyMng();
-
   protected:
     void onActivated() override;
 
@@ -68,12 +59,9 @@ class UIGym : public DialogOf<UIGym> {
     void PlayTraining(const char* anim);
     static const char* TrainingOf(GymState mode);
 
-    eng::Routine SetAnimLater(std::string anim, float seconds);
     eng::Routine EnableUpgradeLater(float seconds);
     eng::Routine EndFadeLater(float seconds);
 
-    eng::Ref<CharacterManager> mCharacterMng;
-    eng::Ref<CurrencyManager> mCurrencyMng;
     bool bound_ = false;
 };
 

@@ -57,11 +57,6 @@ std::string UILeage::PlayerFlag(CharacterManager* cm) {
     return me && me->sprNational && !me->sprNational->empty() ? *me->sprNational : kPlayerFlag;
 }
 
-CharacterManager* UILeage::CharacterMng() {
-    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
-    return mCharacterMng.get();
-}
-
 void UILeage::onActivated() {
     if (SoundManager* sound = Singleton<SoundManager>::Instance()) {
         sound->Stop(AUDIO_KIND::MUSIC);
@@ -80,7 +75,7 @@ void UILeage::onActivated() {
     if (eng::UiText* reward = txtReward.get())
         reward->setText(GameConfig::GetCurrency(GameConfig::leagueReward));
     BuildRows();
-    if (CharacterManager* cm = CharacterMng()) cm->OnFinishCheck();
+    if (CharacterManager* cm = Singleton<CharacterManager>::Instance()) cm->OnFinishCheck();
 }
 
 void UILeage::Bind() {
@@ -112,7 +107,7 @@ void UILeage::Bind() {
 }
 
 void UILeage::BuildRows() {
-    CharacterManager* cm = CharacterMng();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
     eng::Node* table = grid.get();
     if (!cm || !table) return;
     const std::size_t rows = cm->GetChampions().size() + 1;
@@ -127,7 +122,7 @@ void UILeage::BuildRows() {
 }
 
 void UILeage::InitData() {
-    CharacterManager* cm = CharacterMng();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
     eng::Node* table = grid.get();
     if (!cm || !table) return;
     cm->RankSort();

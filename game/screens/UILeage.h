@@ -40,9 +40,7 @@ class UILeage : public DialogOf<UILeage> {
     void Bind();
     // A button that opens the screen of that class, or is greyed out when the game has none.
     void BuildRows();
-    CharacterManager* CharacterMng();
 
-    eng::Ref<CharacterManager> mCharacterMng;
     bool bound_ = false;
 };
 

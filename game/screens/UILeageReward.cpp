@@ -33,16 +33,6 @@ const bool kListening = [] {
 constexpr eng::Color kYellow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 }  // namespace
 
-CharacterManager* UILeageReward::CharacterMng() {
-    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
-    return mCharacterMng.get();
-}
-
-CurrencyManager* UILeageReward::CurrencyMng() {
-    if (!mCurrencyMng) mCurrencyMng = Singleton<CurrencyManager>::Instance();
-    return mCurrencyMng.get();
-}
-
 void UILeageReward::onActivated() {
     paid_ = false;
     if (!bound_ && btnClose) {
@@ -64,9 +54,9 @@ void UILeageReward::OnClose() {
     // The reward and the new season are one commit: a crash between them must not let the
     // finished season offer the reward again after it was paid.
     std::optional<SaveBatch> commit(std::in_place);
-    if (CurrencyManager* wallet = CurrencyMng())
+    if (CurrencyManager* wallet = Singleton<CurrencyManager>::Instance())
         wallet->Collect(Currency::coin, GameConfig::leagueReward);
-    if (CharacterManager* cm = CharacterMng()) cm->ResetLeague();
+    if (CharacterManager* cm = Singleton<CharacterManager>::Instance()) cm->ResetLeague();
     commit.reset();
     Hide();
 }

@@ -8,9 +8,6 @@
 
 namespace ringside {
 
-class CharacterManager;
-class CurrencyManager;
-
 class UILeageReward : public DialogOf<UILeageReward> {
   public:
     eng::UiButton* MainButton() override { return btnClose.get(); }
@@ -28,10 +25,6 @@ class UILeageReward : public DialogOf<UILeageReward> {
     void onActivated() override;
 
   private:
-    CharacterManager* CharacterMng();
-    CurrencyManager* CurrencyMng();
-    eng::Ref<CharacterManager> mCharacterMng;
-    eng::Ref<CurrencyManager> mCurrencyMng;
     bool bound_ = false;
     bool paid_ = false;  // one payment per opening, however often the button is hit
 };

@@ -17,11 +17,6 @@ void UIPause::describe(eng::Fields<UIPause>& f) {
 }
 ENG_REGISTER_COMPONENT(UIPause);
 
-AudioManager* UIPause::GetAudioManager() {
-    if (!mAudioManager) mAudioManager = Singleton<AudioManager>::Instance();
-    return mAudioManager.get();
-}
-
 void UIPause::onActivated() {
     eng::time().timeScale = 0;
     if (eng::UiButton* b = btnQuit.get()) {
@@ -34,7 +29,7 @@ void UIPause::onActivated() {
     }
     mMusicSent = -1;
     mSoundSent = -1;
-    if (AudioManager* audio = GetAudioManager()) {
+    if (AudioManager* audio = Singleton<AudioManager>::Instance()) {
         const AudioData data = audio->GetAudiosData();
         if (eng::UiSlider* s = sldMusic.get()) s->setValueWithoutNotify(data.music);
         if (eng::UiSlider* s = sldSound.get()) s->setValueWithoutNotify(data.sound);
@@ -44,7 +39,7 @@ void UIPause::onActivated() {
 }
 
 void UIPause::onFrame() {
-    AudioManager* audio = GetAudioManager();
+    AudioManager* audio = Singleton<AudioManager>::Instance();
     if (!audio) return;
     if (eng::UiSlider* s = sldMusic.get(); s && s->value() != mMusicSent) {
         mMusicSent = s->value();
@@ -58,7 +53,7 @@ void UIPause::onFrame() {
 
 void UIPause::OnClose() {
     eng::time().timeScale = GameConfig::originTime;
-    if (AudioManager* audio = GetAudioManager()) audio->Save();
+    if (AudioManager* audio = Singleton<AudioManager>::Instance()) audio->Save();
     Hide();
 }
 

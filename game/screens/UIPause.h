@@ -6,8 +6,6 @@
 
 namespace ringside {
 
-class AudioManager;
-
 class UIPause : public DialogOf<UIPause> {
   public:
     eng::UiButton* MainButton() override { return btnPlay.get(); }
@@ -24,14 +22,12 @@ class UIPause : public DialogOf<UIPause> {
     void OnPausePressed() override { OnClose(); }
     void OnPlay();
     void OnQuit();
-    AudioManager* GetAudioManager();
 
   protected:
     void onActivated() override;
     void onFrame() override;
 
   private:
-    eng::Ref<AudioManager> mAudioManager;
     // The volumes last handed to the audio manager: a slider that did not move since is not
     // passed on again, so an idle pause screen writes nothing.
     float mMusicSent = -1;

@@ -129,11 +129,6 @@ void UIPreShow::describe(eng::Fields<UIPreShow>& f) {
 }
 ENG_REGISTER_COMPONENT(UIPreShow);
 
-CharacterManager* UIPreShow::CharacterMng() {
-    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
-    return mCharacterMng.get();
-}
-
 void UIPreShow::onActivated() {
     PlayGate::Hold(PlayHold::PreShow, this);
     Init();
@@ -170,7 +165,7 @@ void UIPreShow::Init() {
                 if (self) self->OnClose();
             });
     }
-    CharacterManager* cm = CharacterMng();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
     if (!cm) return;
     LeaguageData* league = cm->GetLeaguageData();
     const int match = league ? league->match : 0;

@@ -15,7 +15,6 @@
 
 namespace ringside {
 
-class CharacterManager;
 class ObjectPooling;
 struct LeagueBase;
 
@@ -55,9 +54,7 @@ class UIPreShow : public DialogOf<UIPreShow> {
                      int damage, const std::optional<std::string>& flag);
     static void RaisePlay();
     eng::Routine SetAnimLater(eng::Ref<eng::Node> model, std::string state, float seconds);
-    CharacterManager* CharacterMng();
 
-    eng::Ref<CharacterManager> mCharacterMng;
     bool bound_ = false;
 };
 

@@ -13,13 +13,8 @@ void UISetting::describe(eng::Fields<UISetting>& f) {
 }
 ENG_REGISTER_COMPONENT(UISetting);
 
-AudioManager* UISetting::AudioMng() {
-    if (!mAudioMng) mAudioMng = Singleton<AudioManager>::Instance();
-    return mAudioMng.get();
-}
-
 void UISetting::onActivated() {
-    AudioManager* audio = AudioMng();
+    AudioManager* audio = Singleton<AudioManager>::Instance();
     const bool first = !bound_;
     bound_ = true;
     const eng::Ref<UISetting> self(this);
@@ -47,15 +42,15 @@ void UISetting::onActivated() {
 }
 
 void UISetting::SetMusicVolume(float value) {
-    if (AudioManager* audio = AudioMng()) audio->SetMusicVolume(value);
+    if (AudioManager* audio = Singleton<AudioManager>::Instance()) audio->SetMusicVolume(value);
 }
 
 void UISetting::SetSoundVolume(float value) {
-    if (AudioManager* audio = AudioMng()) audio->SetSoundVolume(value);
+    if (AudioManager* audio = Singleton<AudioManager>::Instance()) audio->SetSoundVolume(value);
 }
 
 void UISetting::OnClose() {
-    if (AudioManager* audio = AudioMng()) audio->Save();
+    if (AudioManager* audio = Singleton<AudioManager>::Instance()) audio->Save();
     Hide();
 }
 

@@ -8,8 +8,6 @@
 
 namespace ringside {
 
-class AudioManager;
-
 class UISetting : public DialogOf<UISetting> {
   public:
     eng::Ref<eng::UiButton> btnClose;
@@ -29,9 +27,6 @@ class UISetting : public DialogOf<UISetting> {
     void onActivated() override;
 
   private:
-    AudioManager* AudioMng();
-
-    eng::Ref<AudioManager> mAudioMng;
     bool bound_ = false;
 };
 

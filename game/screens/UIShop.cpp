@@ -1,6 +1,7 @@
 #include "game/screens/UIShop.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "engine/core/Node.h"
@@ -12,6 +13,7 @@
 #include "game/core/Singleton.h"
 #include "game/fight/Body.h"
 #include "game/progression/CharacterManager.h"
+#include "game/progression/ClothingSlot.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/Equiptment.h"
 #include "game/progression/EquiptmentManger.h"
@@ -29,6 +31,23 @@ std::string Upper(std::string s) {
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
+
+// The unlocked notice of each category, in the order of Atlas: skins and faces say what is
+// new, the other five name the item; each in its category's colour.
+struct UnlockedNote {
+    std::optional<std::string> title;
+    std::optional<std::string> text;  // none: the item's name
+    eng::Color color;                 // skins: the new colour itself
+};
+const std::array<UnlockedNote, 7> kUnlockedNotes{{
+    {"Congration!", "New skin color", {}},
+    {"Congration!", "New face", {1, 0, 1, 1}},
+    {std::nullopt, std::nullopt, {0, 1, 0, 1}},
+    {std::nullopt, std::nullopt, {1, 235.0f / 255.0f, 4.0f / 255.0f, 1}},
+    {std::nullopt, std::nullopt, {1, 0, 0, 1}},
+    {std::nullopt, std::nullopt, {0, 0, 1, 1}},
+    {std::nullopt, std::nullopt, {0, 1, 1, 1}},
+}};
 
 const eng::Color kCurrentTab{0, 1, 0, 1};
 const eng::Color kOtherTab{0, 0, 0, 0};
@@ -76,21 +95,6 @@ void UIShop::describe(eng::Fields<UIShop>& f) {
              [](UIShop& s, const eng::Json& j, eng::BuildContext& ctx) { ReadTabs(s, j, ctx); });
 }
 ENG_REGISTER_COMPONENT(UIShop);
-
-CharacterManager* UIShop::CharacterMng() {
-    if (!mCharacterMng) mCharacterMng = Singleton<CharacterManager>::Instance();
-    return mCharacterMng.get();
-}
-
-EquiptmentManger* UIShop::EquiptmentMng() {
-    if (!mEquiptmentMng) mEquiptmentMng = Singleton<EquiptmentManger>::Instance();
-    return mEquiptmentMng.get();
-}
-
-CurrencyManager* UIShop::CurrencyMng() {
-    if (!mCurrencyMng) mCurrencyMng = Singleton<CurrencyManager>::Instance();
-    return mCurrencyMng.get();
-}
 
 void UIShop::onActivated() {
     Eventon<ShopTabChosen>::EventStatic += MakeHandler(this, &UIShop::OnTabChosen);
@@ -142,45 +146,12 @@ void UIShop::CloseTutorial() {
 }
 
 void UIShop::InitPlayer() {
-    CharacterManager* cm = CharacterMng();
-    eng::Node* root = playerRoot.get();
-    if (!cm || !root) return;
-    eng::Node* model = ObjectManager::Call(cm->node(), cm->node()->position(), kPlayerPath, true);
-    if (!model) return;
-    model->setParent(root, true);
-    model->setPosition(root->position());
-    model->setRotation(0);
-    model->setLocalScale({kModelScale, kModelScale, kModelScale});
-    if (Equiptment* eq = model->get<Equiptment>()) {
-        equiptment = eq;
-        if (const PlayerData* me = cm->GetPlayerData()) {
-            eq->InitSkin(me->skin);
-            eq->InitFace(me->face);
-            eq->InitHair(me->hair ? me->hair->equipted : 0);
-            eq->InitShirt(me->shirt ? me->shirt->equipted : 0);
-            eq->InitGlove(me->glove ? me->glove->equipted : 0);
-            eq->InitPant(me->pant ? me->pant->equipted : 0);
-            eq->InitShoe(me->shoe ? me->shoe->equipted : 0);
-        }
-        ShowTotals();
-    }
-    if (Body* body = model->get<Body>()) {
-        body->EnablePhysic(false);
-        body->EnableAnimator(true);
-        body->SetAnim("anim_tpose");
-        startRoutine(SetAnimLater(eng::Ref<eng::Node>(model), "anim_idle", 0.1f));
-    }
-    player = model->get<ObjectPooling>();
-}
-
-eng::Routine UIShop::SetAnimLater(eng::Ref<eng::Node> model, std::string anim, float seconds) {
-    co_await eng::Wait{seconds};
-    if (eng::Node* m = model.get(); m && m->activeInHierarchy())
-        if (Body* body = m->get<Body>()) body->SetAnim(anim);
+    preview.Show(playerRoot.get(), *this);
+    ShowTotals();
 }
 
 void UIShop::ShowTotals() {
-    Equiptment* eq = equiptment.get();
+    Equiptment* eq = preview.Dressing();
     if (!eq) return;
     if (txtHp) txtHp->setText(std::to_string(eq->GetHp()));
     if (txtPower) txtPower->setText(std::to_string(eq->GetPower()));
@@ -206,7 +177,7 @@ void UIShop::InitAdapter() {
         if (p) p->Return();
     poolings.clear();
     adapters.clear();
-    EquiptmentManger* em = EquiptmentMng();
+    EquiptmentManger* em = Singleton<EquiptmentManger>::Instance();
     eng::Node* row = content.get();
     if (!row || !em) return;
     const int count = em->GetNumber(atlas);
@@ -239,34 +210,12 @@ void UIShop::EnablePrice(bool on) {
 void UIShop::Select(int at, int cost, const std::optional<std::string>& itemName) {
     index = at;
     price = cost;
-    EquiptmentManger* em = EquiptmentMng();
-    Equiptment* eq = equiptment.get();
-    CharacterManager* cm = CharacterMng();
+    EquiptmentManger* em = Singleton<EquiptmentManger>::Instance();
+    Equiptment* eq = preview.Dressing();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
     if (!em || !eq || !cm) return;
     EnablePrice(true);
-    switch (atlas) {
-        case Atlas::skin:
-            eq->InitSkin(index);
-            break;
-        case Atlas::face:
-            eq->InitFace(index);
-            break;
-        case Atlas::hair:
-            eq->InitHair(index);
-            break;
-        case Atlas::shirt:
-            eq->InitShirt(index);
-            break;
-        case Atlas::gloves:
-            eq->InitGlove(index);
-            break;
-        case Atlas::pant:
-            eq->InitPant(index);
-            break;
-        case Atlas::shoes:
-            eq->InitShoe(index);
-            break;
-    }
+    eq->InitAtlas(atlas, index);
     if (cm->IsUnlocked(atlas, index)) EnablePrice(false);
     if (txtName) txtName->setText(itemName ? Upper(*itemName) : "");
     if (txtPrice) txtPrice->setText(GameConfig::GetCurrency(price));
@@ -275,9 +224,9 @@ void UIShop::Select(int at, int cost, const std::optional<std::string>& itemName
 }
 
 void UIShop::Buy() {
-    CurrencyManager* wallet = CurrencyMng();
-    CharacterManager* cm = CharacterMng();
-    EquiptmentManger* em = EquiptmentMng();
+    CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
+    EquiptmentManger* em = Singleton<EquiptmentManger>::Instance();
     if (!wallet || !cm || !em) return;
     if (wallet->GetCurrency(Currency::coin) < price) return;
     EnablePrice(false);
@@ -290,30 +239,11 @@ void UIShop::Buy() {
     }
     UIUnlocked::Show();
     if (UIUnlocked* note = UIUnlocked::Instance()) {
-        switch (atlas) {
-            case Atlas::skin:
-                note->Display("Congration!", "New skin color", em->GetSkin(index).color);
-                break;
-            case Atlas::face:
-                note->Display("Congration!", "New face", eng::Color{1, 0, 1, 1});
-                break;
-            case Atlas::hair:
-                note->Display(std::nullopt, em->GetHair(index).name, eng::Color{0, 1, 0, 1});
-                break;
-            case Atlas::shirt:
-                note->Display(std::nullopt, em->GetShirt(index).name,
-                              eng::Color{1, 235.0f / 255.0f, 4.0f / 255.0f, 1});
-                break;
-            case Atlas::gloves:
-                note->Display(std::nullopt, em->GetGlove(index).name, eng::Color{1, 0, 0, 1});
-                break;
-            case Atlas::pant:
-                note->Display(std::nullopt, em->GetPant(index).name, eng::Color{0, 0, 1, 1});
-                break;
-            case Atlas::shoes:
-                note->Display(std::nullopt, em->GetShoe(index).name, eng::Color{0, 1, 1, 1});
-                break;
-        }
+        const UnlockedNote& look = kUnlockedNotes[static_cast<std::size_t>(atlas)];
+        const ClothingItem item = em->GetItem(atlas, index);
+        // A skin's note is in its own colour; a named item's note carries its name.
+        note->Display(look.title, look.text ? look.text : item.name,
+                      SlotOf(atlas).picture == SlotPicture::tint ? item.color : look.color);
     }
     DisplayCells();
 }
@@ -324,9 +254,7 @@ void UIShop::OnClose() {
         if (p) p->Return();
     poolings.clear();
     adapters.clear();
-    if (ObjectPooling* p = player.get()) p->Return();
-    player.reset();
-    equiptment.reset();
+    preview.Return();
     Hide();
 }
 

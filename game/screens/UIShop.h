@@ -14,6 +14,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/progression/Atlas.h"
+#include "game/screens/FighterPreview.h"
 #include "game/screens/HintPair.h"
 #include "game/screens/ShopTab.h"
 #include "game/ui/DialogOf.h"
@@ -21,23 +22,14 @@
 
 namespace ringside {
 
-class CharacterManager;
-class CurrencyManager;
-class Equiptment;
-class EquiptmentManger;
 class ObjectPooling;
 class ShopAdapter;
 
 class UIShop : public DialogOf<UIShop> {
   public:
-    static constexpr const char* kPlayerPath = "Prefab/Object/Gameplay/player";
-    static constexpr float kModelScale = 40;  // canvas units per fighter unit
-
     std::vector<eng::Ref<ShopAdapter>> adapters;    // the cells of the tab, in index order
     std::vector<eng::Ref<ObjectPooling>> poolings;  // their pool handles
-    eng::Ref<ObjectPooling> player;                 // the preview fighter
-    eng::Ref<eng::Animator> playerAnimator;
-    eng::Ref<Equiptment> equiptment;  // the preview's dressing
+    FighterPreview preview;                         // the fighter trying the items on
     Atlas atlas = Atlas::skin;
     int index = 0;  // the selected item
     int price = 0;  // its price, coins
@@ -61,10 +53,6 @@ class UIShop : public DialogOf<UIShop> {
     void CloseTutorial();
     HintPair Hints();
 
-    CharacterManager* CharacterMng();
-    EquiptmentManger* EquiptmentMng();
-    CurrencyManager* CurrencyMng();
-
   protected:
     void onActivated() override;
     void onDeactivated() override;
@@ -78,11 +66,7 @@ class UIShop : public DialogOf<UIShop> {
     void EnablePrice(bool on);
     void ShowTotals();
     void DisplayCells();
-    eng::Routine SetAnimLater(eng::Ref<eng::Node> model, std::string anim, float seconds);
 
-    eng::Ref<CharacterManager> mCharacterMng;
-    eng::Ref<EquiptmentManger> mEquiptmentMng;
-    eng::Ref<CurrencyManager> mCurrencyMng;
     bool bound_ = false;
 };
 

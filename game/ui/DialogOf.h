@@ -11,7 +11,8 @@
 //   ENG_REGISTER_COMPONENT(UIPause);     // describe() comes from here unless the screen has
 //                                        // fields of its own (then call DescribeDialog(f))
 //
-// Its template is a file under "Prefab/UI/Dialog/" whose root carries the class and a Canvas.
+// Its template is a file under "Prefab/UI/Dialog/" whose root carries the class and a Canvas;
+// the whole recipe is "Adding a screen" in docs/ARCHITECTURE.md.
 #include "game/ui/Dialog.h"
 #include "game/ui/ScreenOf.h"
 #include "game/ui/UIManager.h"

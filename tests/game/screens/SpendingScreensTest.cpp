@@ -158,12 +158,12 @@ TEST_F(SpendTest, GymChoosesBuysRestsAndGoesBack) {
     EXPECT_EQ(text(panel + "/critRow/txtCritBonus"), "+ 1%");
     EXPECT_FALSE(shown(panel + "/stunRow/txtStunBonus"));
     // The fade hides the fighter, then it trains.
-    ObjectPooling* fighter = UIGym::Instance()->player.get();
+    ObjectPooling* fighter = UIGym::Instance()->preview.Pooling();
     ASSERT_NE(fighter, nullptr);
     EXPECT_FALSE(fighter->node()->activeSelf());
     driver.seconds(0.5f);
     EXPECT_TRUE(fighter->node()->activeSelf());
-    EXPECT_EQ(UIGym::Instance()->playerAnimator->GetCurrentStateName(), "anim_crit_trainning");
+    EXPECT_EQ(UIGym::Instance()->preview.Animator()->GetCurrentStateName(), "anim_crit_trainning");
 
     // Exactly the price: paid down to 0, one percent more, the next price shown.
     Tap(panel + "/btnUpgrade");
@@ -344,7 +344,7 @@ TEST_F(SpendTest, SelectingDressesThePreviewAndOwnedItemsAreWornAtOnce) {
     cm().UnlockAtlas(Atlas::hair, 2);
     cm().EquiptSkin(Atlas::hair, 0);
     OpenShop();
-    Equiptment* preview = UIShop::Instance()->equiptment.get();
+    Equiptment* preview = UIShop::Instance()->preview.Dressing();
     ASSERT_NE(preview, nullptr);
     const int power = preview->GetPower();
     EXPECT_EQ(text(kShop + "/stats/txtPower"), std::to_string(power));
