@@ -60,9 +60,19 @@ void CheckInRewardManager::UpDay(int value, bool isLoop) {
     if (checkinData.day >= maxDay) {
         if (!isLoop) return;
         checkinData.day = 1;
+        // A whole cycle claimed would leave nothing to claim ever again: the new cycle starts
+        // with a clean calendar. A cycle left partly claimed keeps its claims.
+        if (AllClaimed()) checkinData.checkeds.clear();
     }
     checkinData.time = TimeOfYear{now.day, now.month, now.year};
     Save();
+}
+
+bool CheckInRewardManager::AllClaimed() const {
+    if (rewards.empty()) return false;
+    for (int i = 0; i < GetRewardCount(); ++i)
+        if (!IsRewarded(i)) return false;
+    return true;
 }
 
 bool CheckInRewardManager::IsRewarded(int index) const {

@@ -8,6 +8,10 @@
 // one for each new calendar date the player comes back on, across months and years alike. A
 // record made at an activation (none stored, or the stored one unreadable) is stored at once,
 // so the next launch counts from its date.
+//
+// When the count starts a new cycle and every reward of the table was claimed, the claims are
+// cleared, so each cycle offers its rewards again; a cycle left partly claimed keeps its claims
+// (they are read in table order, see IsRewarded).
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -50,6 +54,8 @@ class CheckInRewardManager : public eng::Behaviour {
 
   private:
     void UpDay(int value, bool isLoop);
+    // Every entry of the table counts as claimed.
+    bool AllClaimed() const;
     void Save();
 
     static inline eng::Ref<CheckInRewardManager> mInstance;
