@@ -76,7 +76,8 @@ void syncDir(const std::string& dir) {
 
 // Crash tests only: RINGSIDE_TEST_KILL_AT_WRITE_STEP=N makes the process kill itself at the N-th
 // step of its atomic writes, counting three steps per write: with the temporary file half
-// written, before the rename, and after it. Unset (every normal run) it costs one check.
+// written, before the rename, and after it (and one per writeStepDone). Unset (every normal run) it
+// costs one check.
 void killPoint() {
     static const long killAt = [] {
         const char* env = std::getenv("RINGSIDE_TEST_KILL_AT_WRITE_STEP");
@@ -95,6 +96,10 @@ std::string stamp(const LocalTime& t) {
 }
 
 }  // namespace
+
+void FileSystem::writeStepDone() {
+    killPoint();
+}
 
 bool FileSystem::exists(const std::string& path) {
     struct stat st {};

@@ -34,6 +34,11 @@ class FileSystem {
 
     // The folder part of path ("." when path has no folder part).
     static std::string parentDir(const std::string& path);
+
+    // Crash tests only: counts one step of a save that is not a file write (a preference
+    // stored as part of a commit), so RINGSIDE_TEST_KILL_AT_WRITE_STEP can kill the game there
+    // too. Unset, it costs one check.
+    static void writeStepDone();
 };
 
 }  // namespace eng

@@ -91,18 +91,21 @@ bool QuestManager::IsDone(QUEST_KIND kind) const {
     return false;
 }
 
-void QuestManager::Reward(QUEST_KIND kind) {
-    if (!questData || !questData->saveds) return;
+int QuestManager::Reward(QUEST_KIND kind) {
+    int claimed = 0;
+    if (!questData || !questData->saveds) return claimed;
     std::vector<QuestSaved>& saveds = *questData->saveds;
     for (std::size_t i = 0; i < saveds.size() && i < bases.size(); ++i) {
         QuestSaved& s = saveds[i];
         if (s.kind != kind || s.collected < s.pupose) continue;
         QuestRewardEvent event{kind, s.reward};
         Eventon<QuestRewardEvent>::Trigger(&event);
+        claimed += event.value;
         s.pupose += bases[i].raise;
         s.reward += bases[i].reward.raise;
         Save();
     }
+    return claimed;
 }
 
 void QuestManager::Save() {

@@ -32,7 +32,8 @@ class QuestManager : public eng::Behaviour {
     // Whether a quest of that kind has reached its goal.
     bool IsDone(QUEST_KIND kind) const;
     // Claims every reached quest of that kind: one event each, goal and reward grow once.
-    void Reward(QUEST_KIND kind);
+    // Answers the rewards claimed, together. Paying them is the bookkeeper's (Bookkeeper).
+    int Reward(QUEST_KIND kind);
 
     // The progress entry of definition i, or nullptr.
     const QuestSaved* GetSaved(std::size_t i) const;

@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
 #include "game/storage/PlatformPath.h"
+#include "game/storage/XmlPrefs.h"
 
 namespace ringside {
 namespace {
@@ -56,8 +57,10 @@ void SaveJournal::Describe(XmlFields<SaveJournal>& f) {
 
 std::string SaveJournal::Problem(const SaveJournal& journal) {
     const auto& keys = XmlPath::RecordKeys();
+    const auto& prefs = XmlPath::PreferenceKeys();
     for (const auto& record : journal.records) {
-        if (std::find(keys.begin(), keys.end(), record.key) == keys.end())
+        if (std::find(keys.begin(), keys.end(), record.key) == keys.end() &&
+            std::find(prefs.begin(), prefs.end(), record.key) == prefs.end())
             return "'" + record.key + "' is no record of the game";
         if (record.text.empty()) return "the record '" + record.key + "' is empty";
     }
@@ -69,6 +72,16 @@ const std::vector<std::string>& XmlPath::RecordKeys() {
                                                   "currency_data", "store_data",  "tutorial_data",
                                                   "audio_data"};
     return keys;
+}
+
+const std::vector<std::string>& XmlPath::PreferenceKeys() {
+    static const std::vector<std::string> keys = {"checkin_data", "fortune_data", "quest_data"};
+    return keys;
+}
+
+bool XmlPath::IsPreferenceKey(const std::string& key) {
+    const auto& keys = PreferenceKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 std::string XmlPath::JournalFile() {
@@ -163,6 +176,28 @@ void XmlPath::WriteRecordText(const std::string& key, std::string text) {
     Commit(std::move(one));
 }
 
+bool XmlPath::JoinCommit(const std::string& key, std::string& text) {
+    if (!IsPreferenceKey(key)) return false;
+    if (BatchDepth() > 0) {
+        Put(Held(), key, std::move(text));
+        return true;
+    }
+    if (Outstanding().empty()) return false;
+    Entries one;
+    Put(one, key, std::move(text));
+    Commit(std::move(one));
+    return true;
+}
+
+void XmlPath::WriteEntry(const std::string& key, const std::string& text) {
+    if (IsPreferenceKey(key)) {
+        XmlPrefs::StoreText(key, text);
+        eng::FileSystem::writeStepDone();
+    } else {
+        eng::FileSystem::writeTextAtomic(PlatformFile(key), text);
+    }
+}
+
 void XmlPath::BeginBatch() {
     ++BatchDepth();
 }
@@ -183,7 +218,7 @@ bool XmlPath::Commit(Entries entries) {
     if (all.empty()) return true;
     if (all.size() == 1 && !eng::FileSystem::exists(JournalFile())) {
         try {
-            eng::FileSystem::writeTextAtomic(PlatformFile(all.front().first), all.front().second);
+            WriteEntry(all.front().first, all.front().second);
             return true;
         } catch (const std::exception& e) {
             ReportSaveFailure(all.front().first, e.what());
@@ -209,11 +244,22 @@ bool XmlPath::WriteOut(Entries all) {
     bool written = true;
     for (const auto& [key, text] : all) {
         try {
-            eng::FileSystem::writeTextAtomic(PlatformFile(key), text);
+            WriteEntry(key, text);
         } catch (const std::exception& e) {
             ReportSaveFailure(
                 key,
                 (std::string(e.what()) + "; the save journal keeps it for the next start").c_str());
+            written = false;
+        }
+    }
+    // The preferences a commit carried must be as lasting as its files before the journal,
+    // which could write them again, goes.
+    if (written && std::any_of(all.begin(), all.end(),
+                               [](const auto& entry) { return IsPreferenceKey(entry.first); })) {
+        try {
+            XmlPrefs::Sync();
+        } catch (const std::exception& e) {
+            ReportSaveFailure(KeyList(all), e.what());
             written = false;
         }
     }

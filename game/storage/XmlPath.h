@@ -128,6 +128,14 @@ class XmlPath {
 
     // Of the record files only: the keys the game saves or reads under the storage root.
     static const std::vector<std::string>& RecordKeys();
+    // The preference records (XmlPrefs) a commit may carry along with the files: a reward's
+    // claim is committed together with the coins it pays.
+    static const std::vector<std::string>& PreferenceKeys();
+
+    // For XmlPrefs: a preference write made inside a SaveBatch (or while an earlier commit is
+    // still owed) joins that commit and answers true; otherwise answers false and the caller
+    // stores it at once.
+    static bool JoinCommit(const std::string& key, std::string& text);
 
     // No record the game writes comes near this; a larger file is treated as a bad one.
     static constexpr std::size_t kMaxRecordBytes = 1 << 20;
@@ -153,6 +161,9 @@ class XmlPath {
     static void SetAside(const std::string& key, const char* problem);
     static bool IsLeftAlone(const std::string& key);
     static void WriteRecordText(const std::string& key, std::string text);
+    // Writes one entry of a commit: a record file, or a preference of PreferenceKeys().
+    static void WriteEntry(const std::string& key, const std::string& text);
+    static bool IsPreferenceKey(const std::string& key);
 
   public:
     using Entries = std::vector<std::pair<std::string, std::string>>;  // key, file text

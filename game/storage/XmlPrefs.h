@@ -21,10 +21,17 @@ namespace ringside {
 
 class XmlPrefs {
   public:
+    // Inside a SaveBatch the write is held and committed with the batch's records (see
+    // XmlPath::PreferenceKeys for the keys that may be).
     template <XmlRecord T>
     static void SetPrefs(const std::string& key, const T& obj) {
-        Store().set(key, XmlWriter::Write(obj, XmlEncoding::Utf16));
+        SetText(key, XmlWriter::Write(obj, XmlEncoding::Utf16));
     }
+    static void SetText(const std::string& key, std::string text);
+    // Stores text under key at once (for a commit writing out its preferences).
+    static void StoreText(const std::string& key, const std::string& text);
+    // Makes every value stored so far survive a power cut.
+    static void Sync();
 
     template <XmlRecord T>
     static T GetPrefs(const std::string& key) {
