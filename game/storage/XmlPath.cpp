@@ -176,15 +176,15 @@ void XmlPath::WriteRecordText(const std::string& key, std::string text) {
     Commit(std::move(one));
 }
 
-bool XmlPath::JoinCommit(const std::string& key, std::string& text) {
+bool XmlPath::JoinCommit(const std::string& key, const std::string& text) {
     if (!IsPreferenceKey(key)) return false;
     if (BatchDepth() > 0) {
-        Put(Held(), key, std::move(text));
+        Put(Held(), key, text);
         return true;
     }
     if (Outstanding().empty()) return false;
     Entries one;
-    Put(one, key, std::move(text));
+    Put(one, key, text);
     Commit(std::move(one));
     return true;
 }

@@ -135,7 +135,7 @@ class XmlPath {
     // For XmlPrefs: a preference write made inside a SaveBatch (or while an earlier commit is
     // still owed) joins that commit and answers true; otherwise answers false and the caller
     // stores it at once.
-    static bool JoinCommit(const std::string& key, std::string& text);
+    static bool JoinCommit(const std::string& key, const std::string& text);
 
     // No record the game writes comes near this; a larger file is treated as a bad one.
     static constexpr std::size_t kMaxRecordBytes = 1 << 20;

@@ -35,7 +35,7 @@ void XmlPrefs::RememberKey(const std::string& key) {
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
 }
 
-void XmlPrefs::SetText(const std::string& key, std::string text) {
+void XmlPrefs::SetText(const std::string& key, const std::string& text) {
     if (!XmlPath::JoinCommit(key, text)) Store().set(key, text);
 }
 

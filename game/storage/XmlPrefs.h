@@ -23,11 +23,15 @@ class XmlPrefs {
   public:
     // Inside a SaveBatch the write is held and committed with the batch's records (see
     // XmlPath::PreferenceKeys for the keys that may be).
+    // The text is made in a buffer kept per record type, so a steady save (the wheel's cool-down,
+    // once a second) allocates nothing.
     template <XmlRecord T>
     static void SetPrefs(const std::string& key, const T& obj) {
-        SetText(key, XmlWriter::Write(obj, XmlEncoding::Utf16));
+        static std::string text;
+        XmlWriter::WriteInto(text, obj, XmlEncoding::Utf16);
+        SetText(key, text);
     }
-    static void SetText(const std::string& key, std::string text);
+    static void SetText(const std::string& key, const std::string& text);
     // Stores text under key at once (for a commit writing out its preferences).
     static void StoreText(const std::string& key, const std::string& text);
     // Makes every value stored so far survive a power cut.
