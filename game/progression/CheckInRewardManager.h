@@ -12,6 +12,7 @@
 // When the count starts a new cycle and every reward of the table was claimed, the claims are
 // cleared, so each cycle offers its rewards again; a cycle left partly claimed keeps its claims
 // (they are read in table order, see IsRewarded).
+#include <string>
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -54,6 +55,8 @@ class CheckInRewardManager : public eng::Behaviour {
 
   private:
     void UpDay(int value, bool isLoop);
+    // What this calendar could not have stored in record ("" when nothing).
+    std::string Problem(const CheckInRewardData& record) const;
     // Every entry of the table counts as claimed.
     bool AllClaimed() const;
     void Save();

@@ -5,6 +5,7 @@
 // definitions come with the scene (bases); the progress is the preference "quest_data"
 // (never gated).
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -45,6 +46,8 @@ class QuestManager : public eng::Behaviour {
     void Save();
     // A stored record fits when it has one entry per definition, of the same kinds in order.
     bool Fits(const QuestData& record) const;
+    // What these quests could not have stored in record ("" when nothing).
+    std::string Problem(const QuestData& record) const;
 
     static inline eng::Ref<QuestManager> mInstance;
 };
