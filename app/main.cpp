@@ -27,6 +27,7 @@
 #include "game/bot/CareerBot.h"
 #include "game/bot/ScreenOpener.h"
 #include "game/core/GameConfig.h"
+#include "game/fight/SavedRecords.h"
 #include "game/storage/XmlPath.h"
 
 namespace fs = std::filesystem;
@@ -136,7 +137,7 @@ static int run(int argc, char** argv) {
 
     eng::logInfo("data folder: " + dataDir +
                  (scratch ? " (for this run only: removed at the end; --data-dir keeps one)" : ""));
-    ringside::XmlPath::RecoverSaves();
+    ringside::XmlPath::RecoverSaves(&ringside::SavedRecords::Problem);
     // Deployment settings that the bundled config may override.
     try {
         const eng::Json config = eng::assets().loadJson("Config/deployment");

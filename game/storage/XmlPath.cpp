@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
@@ -52,6 +53,7 @@ void SavedRecord::Describe(XmlFields<SavedRecord>& f) {
 }
 
 void SaveJournal::Describe(XmlFields<SaveJournal>& f) {
+    f.Add("folder", &SaveJournal::folder);
     f.Add("records", &SaveJournal::records);
 }
 
@@ -82,6 +84,15 @@ const std::vector<std::string>& XmlPath::PreferenceKeys() {
 bool XmlPath::IsPreferenceKey(const std::string& key) {
     const auto& keys = PreferenceKeys();
     return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+std::string XmlPath::FolderId() {
+    const std::string root = PlatformPath::GetPath(PlatformPath::GetPlatform()).value_or("");
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::weakly_canonical(root, ec);
+    std::string id = ec ? root : absolute.string();
+    while (id.size() > 1 && id.back() == '/') id.pop_back();
+    return id;
 }
 
 std::string XmlPath::JournalFile() {
@@ -226,6 +237,7 @@ bool XmlPath::Commit(Entries entries) {
         }
     }
     SaveJournal journal;
+    journal.folder = FolderId();
     for (const auto& [key, text] : all) journal.records.push_back({key, text});
     try {
         eng::FileSystem::writeTextAtomic(JournalFile(),
@@ -272,21 +284,40 @@ bool XmlPath::WriteOut(Entries all) {
     return written;
 }
 
-void XmlPath::RecoverSaves() {
+void XmlPath::RecoverSaves(const RecordCheck& check) {
     RemoveStaleTemporaries();
     const std::string file = JournalFile();
     std::optional<std::string> text;
+    std::string unreadable;
     try {
         text = eng::FileSystem::readText(file);
-    } catch (const eng::IoError&) {
-        text = std::string();  // unreadable: handled as a bad journal below
+    } catch (const eng::IoError& e) {
+        text = std::string();  // handled as a bad journal below
+        unreadable = e.what();
     }
     if (!text) return;
     SaveJournal journal;
     try {
+        if (!unreadable.empty()) throw XmlParseError(unreadable);
         if (text->size() > kMaxRecordBytes * 8)
             throw XmlParseError(FileSource(file) + ": too large");
         journal = XmlReader::Read<SaveJournal>(*text, FileSource(file));
+        if (!journal.folder) throw XmlParseError(FileSource(file) + ": it names no data folder");
+        if (*journal.folder != FolderId()) {
+            throw XmlParseError(FileSource(file) + ": it is the journal of another data folder ('" +
+                                *journal.folder + "')");
+        }
+        // Each text must be one its owner would load; a journal with any other is not written.
+        for (const auto& record : journal.records) {
+            const std::string problem =
+                record.text.size() > kMaxRecordBytes
+                    ? "larger than any record the game writes"
+                    : (check ? check(record.key, record.text) : std::string());
+            if (!problem.empty()) {
+                throw XmlParseError(FileSource(file) + ": its record '" + record.key +
+                                    "' cannot be used: " + problem);
+            }
+        }
     } catch (const XmlParseError& e) {
         std::string line = e.what();
         try {

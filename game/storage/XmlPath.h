@@ -9,6 +9,7 @@
 // Owners load and save through TryLoadByPlatform / TrySaveByPlatform, which never throw for a bad
 // or missing file: the owner builds its default record, and a missing, unreadable or unparsable
 // file leaves it untouched (an unparsable file is moved aside and the problem logged in one line).
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,6 +32,9 @@ struct SavedRecord {
     static void Describe(XmlFields<SavedRecord>& f);
 };
 struct SaveJournal {
+    // The data folder whose commit it is (its absolute path): a journal found in another folder
+    // is none of that folder's business.
+    std::optional<std::string> folder;
     std::vector<SavedRecord> records;
     static constexpr std::string_view kXmlName = "SaveJournal";
     static void Describe(XmlFields<SaveJournal>& f);
@@ -121,10 +125,17 @@ class XmlPath {
         }
     }
 
+    // What is wrong with a record's text for its key, as its owner's load would find it ("" when
+    // nothing).
+    using RecordCheck = std::function<std::string(const std::string& key, const std::string& text)>;
+
     // Start-up, before any owner loads: removes the temporary files a killed run left beside the
     // records, and finishes a save unit that a killed run had committed but not fully written
-    // (see SaveBatch). Logs what it did in one line each.
-    static void RecoverSaves();
+    // (see SaveBatch). Logs what it did in one line each. A journal of another data folder, or
+    // one with a text that check refuses, is moved aside whole and nothing of it is written.
+    static void RecoverSaves(const RecordCheck& check = {});
+    // The absolute path of the data folder, as a journal names it.
+    static std::string FolderId();
 
     // Of the record files only: the keys the game saves or reads under the storage root.
     static const std::vector<std::string>& RecordKeys();

@@ -226,6 +226,7 @@ TEST_F(XmlPathTest, ACommittedUnitIsFinishedAtTheNextStartAndStaleTemporariesGo)
     league.player->point = 3;
     league.match = 1;
     SaveJournal journal;
+    journal.folder = XmlPath::FolderId();
     journal.records = {{"currency_data", XmlWriter::Write(wallet, XmlEncoding::Utf8)},
                        {"league_data", XmlWriter::Write(league, XmlEncoding::Utf8)}};
     // As a run killed after the journal's rename leaves it: the journal, an older wallet, no
@@ -276,6 +277,7 @@ TEST_F(XmlPathTest, AClaimInThePreferencesIsCommittedWithItsCoinsAndFinishedAtTh
     prefs.removeAll();
     wallet.coin = 250;
     SaveJournal journal;
+    journal.folder = XmlPath::FolderId();
     journal.records = {{"currency_data", XmlWriter::Write(wallet, XmlEncoding::Utf8)},
                        {"fortune_data", XmlWriter::Write(claim, XmlEncoding::Utf16)}};
     writeFile(scratch.file("persistentsave_journal.xml"),
@@ -288,6 +290,7 @@ TEST_F(XmlPathTest, AClaimInThePreferencesIsCommittedWithItsCoinsAndFinishedAtTh
 
 TEST_F(XmlPathTest, AJournalNamingAFileThatIsNoRecordIsSetAsideAndWritesNothing) {
     SaveJournal journal;
+    journal.folder = XmlPath::FolderId();
     journal.records = {{"currency_data", "<CurrencyData><coin>9</coin></CurrencyData>"},
                        {"../../etc/evil", "x"}};
     writeFile(scratch.file("persistentsave_journal.xml"),
