@@ -38,6 +38,18 @@ TEST(CommandLine, RefusesNumbersOutOfRangeAndARunWithoutDisplayOrEnd) {
          {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
          "no display to open a window on; run with --headless"},
     };
+    // An empty value is a bad value, never a missing option.
+    for (const char* option : {"--seed", "--autoplay", "--frames", "--assets", "--screenshot",
+                               "--data-dir", "--scene", "--window", "--open"}) {
+        testsupport::ScratchDir scratch;
+        std::vector<std::string> args = {"--headless", option, ""};
+        if (std::string(option) != "--frames") args.insert(args.end(), {"--frames", "1"});
+        const auto run = runGame(args, scratch.path(), {}, {}, {}, std::chrono::seconds(20));
+        EXPECT_EQ(run.exitCode, 2) << option << ": " << run.err;
+        EXPECT_NE(run.err.find(std::string("ringside: ") + option + " needs a value"),
+                  std::string::npos)
+            << run.err;
+    }
     for (const Case& c : cases) {
         testsupport::ScratchDir scratch;
         std::vector<std::string> args = c.args;
