@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "engine/platform/FileNotFoundError.h"
@@ -96,6 +97,22 @@ std::string stamp(const LocalTime& t) {
 }
 
 }  // namespace
+
+bool FileSystem::canWriteIn(const std::string& folder, std::string& reason) {
+    const std::string probe = folder + "/.write-check-" + std::to_string(::getpid());
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST) {  // left by a killed run of the same process id: writable
+            ::unlink(probe.c_str());
+            return true;
+        }
+        reason = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
 
 void FileSystem::writeStepDone() {
     killPoint();

@@ -143,6 +143,38 @@ std::unique_ptr<Preferences> SqlitePreferences::openOrMemory(const std::string& 
     return std::unique_ptr<Preferences>(new SqlitePreferences(path, std::move(db)));
 }
 
+std::unique_ptr<Preferences> SqlitePreferences::memoryCopyOf(const std::string& path) {
+    auto copy = std::make_unique<MemoryPreferences>();
+    if (!FileSystem::exists(path)) return copy;
+    // immutable=1: no lock, no journal, no -shm: nothing is made beside the file.
+    const std::string uri = "file:" + path + "?immutable=1";
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    DbPtr db(raw);
+    sqlite3_stmt* stmt = nullptr;
+    if (rc != SQLITE_OK || sqlite3_prepare_v2(raw, "SELECT key, value FROM preferences", -1, &stmt,
+                                              nullptr) != SQLITE_OK) {
+        logWarning(failure(path, "cannot read", raw) + "; starting from no preferences");
+        sqlite3_finalize(stmt);
+        return copy;
+    }
+    StatementPtr rows(stmt);
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        if (key && value)
+            copy->set(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0))),
+                      std::string(value, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1))));
+    }
+    if (step != SQLITE_DONE) {
+        logWarning(failure(path, "cannot read", raw) + "; starting from no preferences");
+        return std::make_unique<MemoryPreferences>();
+    }
+    return copy;
+}
+
 bool SqlitePreferences::has(const std::string& key) const {
     Use st(db_.get(), path_, prepared(has_, "SELECT 1 FROM preferences WHERE key = ?1"));
     st.bind(1, key);

@@ -37,6 +37,10 @@ class SqlitePreferences : public Preferences {
     // at all, one error line is logged and a MemoryPreferences is returned, so the run goes on and
     // only its preference changes are lost.
     static std::unique_ptr<Preferences> openOrMemory(const std::string& path);
+    // For a data folder the game cannot write to: a memory store holding what the database at
+    // path holds (read without touching the file or its folder), empty when there is none or
+    // it cannot be read (one warning).
+    static std::unique_ptr<Preferences> memoryCopyOf(const std::string& path);
 
     bool has(const std::string& key) const override;
     std::optional<std::string> get(const std::string& key) const override;

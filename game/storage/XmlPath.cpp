@@ -99,6 +99,19 @@ std::string XmlPath::JournalFile() {
     return PlatformFile(kJournalKey);
 }
 
+bool& XmlPath::SavesOffFlag() {
+    static bool off = false;
+    return off;
+}
+
+void XmlPath::TurnSavesOff() {
+    SavesOffFlag() = true;
+}
+
+bool XmlPath::SavesOff() {
+    return SavesOffFlag();
+}
+
 int& XmlPath::BatchDepth() {
     static int depth = 0;
     return depth;
@@ -173,6 +186,7 @@ void XmlPath::ReportSaveFailure(const std::string& key, const char* problem) {
 // --- one commit for several records ------------------------------------------------------------
 
 void XmlPath::WriteRecordText(const std::string& key, std::string text) {
+    if (SavesOff()) return;
     if (BatchDepth() > 0) {
         Put(Held(), key, std::move(text));
         return;
@@ -221,6 +235,7 @@ void XmlPath::EndBatch() {
 }
 
 bool XmlPath::Commit(Entries entries) {
+    if (SavesOff()) return true;
     // Whatever is still owed from an earlier commit goes along, newest text of each record first.
     Entries all = std::move(Outstanding());
     Outstanding().clear();
@@ -285,6 +300,7 @@ bool XmlPath::WriteOut(Entries all) {
 }
 
 void XmlPath::RecoverSaves(const RecordCheck& check) {
+    if (SavesOff()) return;  // nothing can be finished or removed; the records load as they are
     RemoveStaleTemporaries();
     const std::string file = JournalFile();
     std::optional<std::string> text;

@@ -137,6 +137,11 @@ class XmlPath {
     // The absolute path of the data folder, as a journal names it.
     static std::string FolderId();
 
+    // For a data folder the game cannot write to: from now on no record, journal or temporary
+    // file is written and the start-up replay leaves everything as it is; records still load.
+    static void TurnSavesOff();
+    static bool SavesOff();
+
     // Of the record files only: the keys the game saves or reads under the storage root.
     static const std::vector<std::string>& RecordKeys();
     // The preference records (XmlPrefs) a commit may carry along with the files: a reward's
@@ -188,6 +193,7 @@ class XmlPath {
     static void RemoveStaleTemporaries();
     static std::string JournalFile();
     static int& BatchDepth();
+    static bool& SavesOffFlag();
     static Entries& Held();                     // writes held by the open batch
     static Entries& Outstanding();              // a commit not yet fully on disk
     static std::set<std::string>& LeftAlone();  // keys that could not be read nor moved aside
