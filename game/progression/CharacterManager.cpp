@@ -12,6 +12,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/SaveGate.h"
 #include "game/core/Singleton.h"
+#include "game/progression/Bookkeeper.h"
 #include "game/progression/EquiptmentDataset.h"
 #include "game/progression/LeagueEvents.h"
 #include "game/progression/TutorialManager.h"
@@ -377,8 +378,13 @@ void CharacterManager::OnFinishCheck() {
     SeasonRewardEvent reward;
     if (first) Eventon<SeasonRewardEvent>::Trigger(&reward);
     const bool rewardOpen = reward.shown;
-    // Without a reward dialog the season must still turn over.
-    if (!rewardOpen) ResetLeague();
+    // Without a reward dialog the season must still turn over, and a first place is still paid.
+    if (!rewardOpen) {
+        if (first)
+            Bookkeeper::BookSeasonReward();
+        else
+            ResetLeague();
+    }
     if (TutorialManager* tutorial = Singleton<TutorialManager>::Instance();
         tutorial && !tutorial->GetData().isFirstLeague) {
         TutorialData flags = tutorial->GetData();

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "engine/platform/MemoryPreferences.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/SqlitePreferences.h"
 #include "game/core/Eventon.h"
 #include "game/core/Singleton.h"
 #include "game/fight/Enemy.h"
@@ -11,9 +14,6 @@
 #include "game/fight/GameState.h"
 #include "game/fight/Player.h"
 #include "game/progression/TutorialManager.h"
-#include "engine/platform/MemoryPreferences.h"
-#include "engine/platform/Services.h"
-#include "engine/platform/SqlitePreferences.h"
 #include "support/TestDriver.h"
 
 namespace ringside::testing {
