@@ -2,6 +2,7 @@
 #include "game/bot/ScreenOpener.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <limits>
@@ -57,31 +58,39 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     bool version = false;
     cli.set_version_flag();  // ours below prints a whole line
     cli.add_flag("--version", version, "Print the version and exit");
-    cli.add_option("--data-dir", out.dataDir, "Folder for saves and preferences");
-    cli.add_option("--assets", out.assetDir, "Folder of the bundled content");
+    // Every option that takes a value, so that an empty one ("--seed ''") is refused below
+    // instead of being taken for a missing option.
+    std::vector<CLI::Option*> valued;
+    valued.push_back(cli.add_option("--data-dir", out.dataDir, "Folder for saves and preferences"));
+    valued.push_back(cli.add_option("--assets", out.assetDir, "Folder of the bundled content"));
     // Numbers are taken as text and checked below, so that a value out of range is refused with
     // its allowed range instead of wrapping around.
     std::string seedText, framesText, autoplayText;
-    cli.add_option("--seed", seedText, "Seed of the random generator (repeatable runs)");
+    valued.push_back(
+        cli.add_option("--seed", seedText, "Seed of the random generator (repeatable runs)"));
     cli.add_flag("--headless", out.headless, "Run without a window");
-    cli.add_option("--frames", framesText, "Stop after N frames");
-    cli.add_option("--scene", out.scene, "Start in this scene (for example: demo, fight)");
+    valued.push_back(cli.add_option("--frames", framesText, "Stop after N frames"));
+    valued.push_back(
+        cli.add_option("--scene", out.scene, "Start in this scene (for example: demo, fight)"));
     std::string window;
     auto* windowOpt =
         cli.add_option(
                "--window", window,
                "Window size in points, WxH (at least 640x360); the frame size when headless")
             ->check([](const std::string& s) {
-                return parseWindowSize(s) ? std::string()
-                                          : "must be WIDTHxHEIGHT, at least 640x360, at "
-                                            "most 16384x16384 (for example 1280x720)";
+                return s.empty() || parseWindowSize(s)
+                           ? std::string()
+                           : "must be WIDTHxHEIGHT, at least 640x360, at "
+                             "most 16384x16384 (for example 1280x720)";
             });
     cli.add_flag("--fullscreen", out.fullscreen, "Start in desktop full screen (F11 toggles)");
     cli.add_flag("--offline", out.offline, "Act as if the device had no network connection");
-    cli.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG file");
+    valued.push_back(windowOpt);
+    valued.push_back(
+        cli.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG file"));
     cli.add_flag("-v,--verbose", out.verbose, "Log more");
-    cli.add_option("--autoplay", autoplayText,
-                   "A bot plays N matches of the career and prints each result");
+    valued.push_back(cli.add_option("--autoplay", autoplayText,
+                                    "A bot plays N matches of the career and prints each result"));
     cli.add_flag("--no-spend", out.noSpend,
                  "With --autoplay: the bot never buys gear or training between matches");
     cli.add_flag("--idle", out.idle,
@@ -89,11 +98,13 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     cli.add_flag(
         "--no-rewards", out.noRewards,
         "With --autoplay: the bot leaves the daily reward, the wheel and the quests alone");
-    cli.add_option("--open", out.open,
-                   "Open a screen over the league: " + ringside::ScreenOpener::Names())
-        ->check([](const std::string& s) {
-            return ringside::ScreenOpener::Knows(s) ? std::string() : "unknown screen " + s;
-        });
+    valued.push_back(
+        cli.add_option("--open", out.open,
+                       "Open a screen over the league: " + ringside::ScreenOpener::Names())
+            ->check([](const std::string& s) {
+                return s.empty() || ringside::ScreenOpener::Knows(s) ? std::string()
+                                                                     : "unknown screen " + s;
+            }));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -102,6 +113,15 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     if (version) {
         std::cout << "ringside " << RINGSIDE_VERSION << "\n";
         return 0;
+    }
+    for (const CLI::Option* option : valued) {
+        if (option->count() == 0) continue;
+        const auto& given = option->results();
+        if (std::any_of(given.begin(), given.end(),
+                        [](const std::string& v) { return v.empty(); })) {
+            std::cerr << "ringside: " << option->get_name() << " needs a value (got '')\n";
+            return 2;
+        }
     }
     std::uint64_t seed = 0, frames = 0, autoplay = 0;
     if (!checkNumber("--seed", seedText, 0, std::numeric_limits<std::uint64_t>::max(), seed) ||

@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlSnapshot.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
@@ -27,6 +28,7 @@
 #include "game/bot/CareerBot.h"
 #include "game/bot/ScreenOpener.h"
 #include "game/core/GameConfig.h"
+#include "game/fight/SavedRecords.h"
 #include "game/storage/XmlPath.h"
 
 namespace fs = std::filesystem;
@@ -128,15 +130,28 @@ static int run(int argc, char** argv) {
     services.paths.persistentDataDir = (fs::path(dataDir) / "").string();
     services.paths.installDataDir = assetDir;
     services.paths.assetDir = assetDir;
-    services.prefs =
-        eng::SqlitePreferences::openOrMemory((fs::path(dataDir) / "prefs.db").string());
+    // A folder the game cannot write to (a read-only file system or folder) is played from as
+    // it is: the career loads, and nothing is saved.
+    std::string readOnlyReason;
+    const bool writable = eng::FileSystem::canWriteIn(dataDir, readOnlyReason);
+    const std::string prefsFile = (fs::path(dataDir) / "prefs.db").string();
+    if (writable) {
+        services.prefs = eng::SqlitePreferences::openOrMemory(prefsFile);
+    } else {
+        ringside::XmlPath::TurnSavesOff();
+        services.prefs = eng::SqlitePreferences::memoryCopyOf(prefsFile);
+    }
     services.random.seed(options.seed.value_or(std::random_device{}()));
     eng::assets().setRoot(assetDir);
     if (options.offline) services.online = [] { return false; };
 
     eng::logInfo("data folder: " + dataDir +
                  (scratch ? " (for this run only: removed at the end; --data-dir keeps one)" : ""));
-    ringside::XmlPath::RecoverSaves();
+    if (!writable) {
+        eng::logWarning("the data folder " + dataDir + " cannot be written (" + readOnlyReason +
+                        "): playing on, but saves are off and progress will not be saved");
+    }
+    ringside::XmlPath::RecoverSaves(&ringside::SavedRecords::Problem);
     // Deployment settings that the bundled config may override.
     try {
         const eng::Json config = eng::assets().loadJson("Config/deployment");

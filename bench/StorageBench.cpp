@@ -1,5 +1,8 @@
 // Cost of saving and loading the player record: XML text in memory, and whole files (which
-// include the flush to disk that makes a save crash-safe).
+// include the flush to disk that makes a save crash-safe). And the cost of a preference save on
+// the frame's thread, in the file-backed store the game uses: the wheel's cool-down saves
+// "fortune_data" once a second, so a save must stay far below a frame (goal: 50 us of the
+// thread's CPU time and no allocation).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -8,10 +11,14 @@
 #include <string>
 
 #include "engine/platform/Services.h"
+#include "engine/platform/SqlitePreferences.h"
+#include "game/progression/FortunesData.h"
 #include "game/progression/PlayerData.h"
 #include "game/storage/XmlPath.h"
+#include "game/storage/XmlPrefs.h"
 #include "game/storage/XmlReader.h"
 #include "game/storage/XmlWriter.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -97,5 +104,28 @@ void BM_PlayerLoadFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayerLoadFile)->Unit(benchmark::kMicrosecond);
+
+// One save of the wheel's cool-down into the store the game opens (prefs.db in the data folder),
+// as the count-down makes it: the record changes, XmlPrefs writes it. "Time" is the wall time
+// the frame waits, "CPU" the thread's own; allocs/save counts operator new.
+void BM_PreferenceSaveFile(benchmark::State& state) {
+    useScratchFolder();
+    auto& prefs = eng::services().prefs;
+    auto saved = std::move(prefs);
+    prefs = eng::SqlitePreferences::openOrMemory(std::string(gScratch) + "/prefs.db");
+    ringside::FortunesData wheel{0, 300};
+    ringside::XmlPrefs::TrySavePrefs("fortune_data", wheel);  // the store and buffer warm up
+    std::int64_t allocations = 0;
+    for (auto _ : state) {
+        wheel.second = wheel.second > 1 ? wheel.second - 1 : 300;
+        ringside::testing::AllocationCounter counter;
+        benchmark::DoNotOptimize(ringside::XmlPrefs::TrySavePrefs("fortune_data", wheel));
+        allocations += counter.count();
+    }
+    state.counters["allocs/save"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    prefs = std::move(saved);
+}
+BENCHMARK(BM_PreferenceSaveFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "engine/platform/FileNotFoundError.h"
@@ -76,7 +77,8 @@ void syncDir(const std::string& dir) {
 
 // Crash tests only: RINGSIDE_TEST_KILL_AT_WRITE_STEP=N makes the process kill itself at the N-th
 // step of its atomic writes, counting three steps per write: with the temporary file half
-// written, before the rename, and after it. Unset (every normal run) it costs one check.
+// written, before the rename, and after it (and one per writeStepDone). Unset (every normal run) it
+// costs one check.
 void killPoint() {
     static const long killAt = [] {
         const char* env = std::getenv("RINGSIDE_TEST_KILL_AT_WRITE_STEP");
@@ -95,6 +97,26 @@ std::string stamp(const LocalTime& t) {
 }
 
 }  // namespace
+
+bool FileSystem::canWriteIn(const std::string& folder, std::string& reason) {
+    const std::string probe = folder + "/.write-check-" + std::to_string(::getpid());
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST) {  // left by a killed run of the same process id: writable
+            ::unlink(probe.c_str());
+            return true;
+        }
+        reason = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+void FileSystem::writeStepDone() {
+    killPoint();
+}
 
 bool FileSystem::exists(const std::string& path) {
     struct stat st {};

@@ -32,8 +32,17 @@ class FileSystem {
     // Returns the new path; throws IoError when the rename fails.
     static std::string moveAside(const std::string& path);
 
+    // Whether a file can be made in folder (made and removed again to find out). False with
+    // the reason in `reason` for a read-only file system or folder.
+    static bool canWriteIn(const std::string& folder, std::string& reason);
+
     // The folder part of path ("." when path has no folder part).
     static std::string parentDir(const std::string& path);
+
+    // Crash tests only: counts one step of a save that is not a file write (a preference
+    // stored as part of a commit), so RINGSIDE_TEST_KILL_AT_WRITE_STEP can kill the game there
+    // too. Unset, it costs one check.
+    static void writeStepDone();
 };
 
 }  // namespace eng

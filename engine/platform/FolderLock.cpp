@@ -13,7 +13,13 @@ FolderLock::Result FolderLock::lock(const std::string& folder, const std::string
                                     std::string& error) {
     if (fd_ >= 0) return Result::Locked;
     const std::string file = folder + "/" + lockName;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A folder the game may not write to (a read-only file system or folder, a read-only lock
+    // file) is still locked, on whatever descriptor it allows: a lock needs no write access.
+    const auto readOnly = [](int err) { return err == EACCES || err == EROFS || err == EPERM; };
+    if (fd < 0 && readOnly(errno)) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && (readOnly(errno) || errno == ENOENT))
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         error = "cannot open the lock file '" + file + "': " + std::strerror(errno);
         return Result::Failed;

@@ -14,6 +14,9 @@ class Preferences {
     virtual void set(const std::string& key, const std::string& value) = 0;
     virtual void remove(const std::string& key) = 0;
     virtual void removeAll() = 0;
+    // Makes every value set so far survive a power cut as well (a store that writes lazily
+    // writes through here). Throws IoError when that fails.
+    virtual void sync() {}
 };
 
 }  // namespace eng

@@ -18,21 +18,23 @@ std::string failure(const std::string& path, const char* what, sqlite3* db) {
            (db != nullptr ? sqlite3_errmsg(db) : "out of memory");
 }
 
-// One prepared statement, finalized on every path out of the call that uses it.
-class Statement {
+// One use of a kept statement: binds its parameters without copying them and resets it on
+// every path out of the call, so it holds no value after.
+class Use {
   public:
-    Statement(sqlite3* db, const std::string& path, const char* sql) : db_(db), path_(path) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-            throw IoError(failure(path, "cannot prepare a statement", db));
-        }
+    Use(sqlite3* db, const std::string& path, sqlite3_stmt* stmt)
+        : db_(db), path_(path), stmt_(stmt) {}
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    ~Use() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
     }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(stmt_); }
 
+    // text must outlive the use.
     void bind(int index, const std::string& text) {
         if (sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
-                              SQLITE_TRANSIENT) != SQLITE_OK) {
+                              SQLITE_STATIC) != SQLITE_OK) {
             throw IoError(failure(path_, "cannot bind a value", db_));
         }
     }
@@ -52,7 +54,7 @@ class Statement {
   private:
     sqlite3* db_;
     const std::string& path_;
-    sqlite3_stmt* stmt_ = nullptr;
+    sqlite3_stmt* stmt_;
 };
 
 // Opens and prepares the database; on failure returns SQLite's primary result code and the
@@ -71,7 +73,8 @@ int openDatabase(const std::string& path, SqlitePreferences::DbPtr& out, std::st
     // The schema statement is the first to touch the file, so a file that is not a database
     // fails here (SQLITE_NOTADB) rather than on the first read.
     const char* setup =
-        "PRAGMA synchronous=FULL;"
+        "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS preferences ("
         "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
     rc = sqlite3_exec(raw, setup, nullptr, nullptr, nullptr);
@@ -87,6 +90,23 @@ int openDatabase(const std::string& path, SqlitePreferences::DbPtr& out, std::st
 
 void SqlitePreferences::DbCloser::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
+}
+
+void SqlitePreferences::StatementCloser::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* SqlitePreferences::prepared(StatementPtr& slot, const char* sql) const {
+    if (!slot) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_finalize(raw);
+            throw IoError(failure(path_, "cannot prepare a statement", db_.get()));
+        }
+        slot.reset(raw);
+    }
+    return slot.get();
 }
 
 SqlitePreferences::SqlitePreferences(const std::string& path) : path_(path) {
@@ -108,7 +128,8 @@ std::unique_ptr<Preferences> SqlitePreferences::openOrMemory(const std::string& 
             const std::string aside = FileSystem::moveAside(path);
             // A left-over journal belongs to the damaged file; SQLite would otherwise roll it
             // back into the new database.
-            if (FileSystem::exists(path + "-journal")) FileSystem::moveAside(path + "-journal");
+            for (const char* companion : {"-journal", "-wal"})
+                if (FileSystem::exists(path + companion)) FileSystem::moveAside(path + companion);
             logWarning(message + "; moved it to '" + aside + "' and started a new one");
             rc = openDatabase(path, db, message);
         } catch (const IoError& e) {
@@ -122,37 +143,78 @@ std::unique_ptr<Preferences> SqlitePreferences::openOrMemory(const std::string& 
     return std::unique_ptr<Preferences>(new SqlitePreferences(path, std::move(db)));
 }
 
+std::unique_ptr<Preferences> SqlitePreferences::memoryCopyOf(const std::string& path) {
+    auto copy = std::make_unique<MemoryPreferences>();
+    if (!FileSystem::exists(path)) return copy;
+    // immutable=1: no lock, no journal, no -shm: nothing is made beside the file.
+    const std::string uri = "file:" + path + "?immutable=1";
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    DbPtr db(raw);
+    sqlite3_stmt* stmt = nullptr;
+    if (rc != SQLITE_OK || sqlite3_prepare_v2(raw, "SELECT key, value FROM preferences", -1, &stmt,
+                                              nullptr) != SQLITE_OK) {
+        logWarning(failure(path, "cannot read", raw) + "; starting from no preferences");
+        sqlite3_finalize(stmt);
+        return copy;
+    }
+    StatementPtr rows(stmt);
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        if (key && value)
+            copy->set(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0))),
+                      std::string(value, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1))));
+    }
+    if (step != SQLITE_DONE) {
+        logWarning(failure(path, "cannot read", raw) + "; starting from no preferences");
+        return std::make_unique<MemoryPreferences>();
+    }
+    return copy;
+}
+
 bool SqlitePreferences::has(const std::string& key) const {
-    Statement st(db_.get(), path_, "SELECT 1 FROM preferences WHERE key = ?1");
+    Use st(db_.get(), path_, prepared(has_, "SELECT 1 FROM preferences WHERE key = ?1"));
     st.bind(1, key);
     return st.step("cannot read");
 }
 
 std::optional<std::string> SqlitePreferences::get(const std::string& key) const {
-    Statement st(db_.get(), path_, "SELECT value FROM preferences WHERE key = ?1");
+    Use st(db_.get(), path_, prepared(get_, "SELECT value FROM preferences WHERE key = ?1"));
     st.bind(1, key);
     if (!st.step("cannot read")) return std::nullopt;
     return st.columnText(0);
 }
 
 void SqlitePreferences::set(const std::string& key, const std::string& value) {
-    Statement st(db_.get(), path_,
-                 "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
-                 "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    Use st(db_.get(), path_,
+           prepared(set_,
+                    "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
+                    "ON CONFLICT (key) DO UPDATE SET value = excluded.value"));
     st.bind(1, key);
     st.bind(2, value);
     st.step("cannot store a value");
 }
 
 void SqlitePreferences::remove(const std::string& key) {
-    Statement st(db_.get(), path_, "DELETE FROM preferences WHERE key = ?1");
+    Use st(db_.get(), path_, prepared(remove_, "DELETE FROM preferences WHERE key = ?1"));
     st.bind(1, key);
     st.step("cannot remove a value");
 }
 
 void SqlitePreferences::removeAll() {
-    Statement st(db_.get(), path_, "DELETE FROM preferences");
+    Use st(db_.get(), path_, prepared(removeAll_, "DELETE FROM preferences"));
     st.step("cannot remove all values");
+}
+
+void SqlitePreferences::sync() {
+    // Folds the log into the database file with both synced to the disk.
+    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                  nullptr) != SQLITE_OK) {
+        throw IoError(failure(path_, "cannot write the values through to the disk", db_.get()));
+    }
 }
 
 }  // namespace eng

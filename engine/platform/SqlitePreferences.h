@@ -3,18 +3,23 @@
 //
 // Keys and values only ever travel as bound parameters, so no key or value can change what a
 // statement does. Each set/remove is its own committed transaction: once the call returns, the
-// value survives a crash of the game (and, with synchronous=FULL, a power cut).
+// value survives a crash of the game.
 //
-// Journal: SQLite's default rollback journal, not WAL. Preference writes are rare (a few per button
-// press), so WAL's cheaper commits buy nothing, while the rollback journal keeps the whole store in
-// one file with no -wal/-shm companions: a copied or backed-up data folder is always complete, and
-// no shared-memory mapping is needed on file systems that handle it badly.
+// Journal: write-ahead log with synchronous=NORMAL. Some preferences are saved every second (the
+// wheel's cool-down) from the frame's thread, so a commit must cost tens of microseconds, not the
+// milliseconds of waiting for the disk that a synchronous rollback-journal commit takes. A commit
+// in the log survives a crash or kill of the game; only a power cut can take back the last few,
+// and sync() makes everything set so far last through that too (a reward's claim is synced
+// before its save journal goes). While the store is open it has -wal and -shm companions; the
+// last close folds them back, so a closed store is one file again. The statements are prepared
+// once and kept, so a save allocates nothing of its own.
 #include <memory>
 #include <string>
 
 #include "engine/platform/Preferences.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace eng {
 
@@ -32,6 +37,10 @@ class SqlitePreferences : public Preferences {
     // at all, one error line is logged and a MemoryPreferences is returned, so the run goes on and
     // only its preference changes are lost.
     static std::unique_ptr<Preferences> openOrMemory(const std::string& path);
+    // For a data folder the game cannot write to: a memory store holding what the database at
+    // path holds (read without touching the file or its folder), empty when there is none or
+    // it cannot be read (one warning).
+    static std::unique_ptr<Preferences> memoryCopyOf(const std::string& path);
 
     bool has(const std::string& key) const override;
     std::optional<std::string> get(const std::string& key) const override;
@@ -40,6 +49,8 @@ class SqlitePreferences : public Preferences {
     void remove(const std::string& key) override;
     void removeAll() override;
 
+    void sync() override;
+
     const std::string& path() const { return path_; }
 
     struct DbCloser {
@@ -47,11 +58,19 @@ class SqlitePreferences : public Preferences {
     };
     using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
 
+    struct StatementCloser {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementCloser>;
+
   private:
     SqlitePreferences(std::string path, DbPtr db);
+    // The statement of sql, prepared on first use and kept (reset and unbound for this use).
+    sqlite3_stmt* prepared(StatementPtr& slot, const char* sql) const;
 
     std::string path_;
-    DbPtr db_;
+    DbPtr db_;  // declared before the statements: they are finalized first
+    mutable StatementPtr has_, get_, set_, remove_, removeAll_;
 };
 
 }  // namespace eng

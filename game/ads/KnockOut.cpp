@@ -12,11 +12,6 @@
 namespace ringside {
 namespace {
 
-void ShowResult(bool isVictory) {
-    UIFinish::Show();
-    if (UIFinish* finish = UIFinish::Instance()) finish->OnVictory(isVictory);
-}
-
 void OnUnitDeath(UnitDeathEvent* death) {
     if (!death || !death->unit || IsOpen<UIFinish>()) return;
     // Only a fighter standing in the ring counts: a fighter that is not out (a display model,
@@ -25,13 +20,13 @@ void OnUnitDeath(UnitDeathEvent* death) {
     if (!node || !node->activeInHierarchy()) return;
     if (auto* player = dynamic_cast<Player*>(death->unit)) {
         if (player->isRevice) {
-            ShowResult(false);
+            UIFinish::ShowResult(false);
             return;
         }
         player->isRevice = true;
         if (!IsOpen<UIRevice>()) UIRevice::Show();
     } else if (dynamic_cast<Enemy*>(death->unit)) {
-        ShowResult(true);
+        UIFinish::ShowResult(true);
     }
 }
 

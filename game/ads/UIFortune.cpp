@@ -39,13 +39,13 @@ void UIFortune::onActivated() {
                 if (self) self->OnClose();
             });
     }
-    Eventon<bool>::EventStatic += MakeHandler(this, &UIFortune::OnWheel);
+    Eventon<SpinBookedEvent>::EventStatic += MakeHandler(this, &UIFortune::OnSpinBooked);
     Display();
 }
 
 void UIFortune::onDeactivated() {
     spinning_ = false;
-    Eventon<bool>::EventStatic -= MakeHandler(this, &UIFortune::OnWheel);
+    Eventon<SpinBookedEvent>::EventStatic -= MakeHandler(this, &UIFortune::OnSpinBooked);
     Release();
 }
 
@@ -77,18 +77,13 @@ void UIFortune::OnStart() {
     spinning_ = wheel->IsSpinning();
 }
 
-void UIFortune::OnWheel(bool drawn) {
-    // false: a spin has arrived and its turn was spent; pay the slot it stopped on (only for a
-    // spin started on this screen).
-    if (drawn || !spinning_) return;
+void UIFortune::OnSpinBooked(SpinBookedEvent booked) {
+    // A spin started on this screen has arrived and was paid: its coins fly from the slot.
+    if (!spinning_) return;
     spinning_ = false;
-    FortuneManager* fm = FortuneManager::Instance();
-    if (!fm) return;
-    const int slot = fm->GetNowIndex();
-    if (slot < 0 || static_cast<std::size_t>(slot) >= fm->rewards.size()) return;
-    lastPaid_ = fm->rewards[static_cast<std::size_t>(slot)].value;
+    lastPaid_ = booked.coins;
     const eng::Node* from = spin && spin->slotBoder ? spin->slotBoder.get() : node();
-    CoinFlight::Pay(flight.get(), lastPaid_, from);
+    CoinFlight::Fly(flight.get(), lastPaid_, from);
 }
 
 void UIFortune::OnMoreTurn() {

@@ -6,6 +6,7 @@
 // it gives the turns back. Offline it shows the no-connection notice instead.
 #include "engine/core/Object.h"
 #include "game/ads/AdState.h"
+#include "game/progression/BookingEvents.h"
 #include "game/ui/DialogOf.h"
 
 namespace ringside {
@@ -37,7 +38,7 @@ class UIFortune : public DialogOf<UIFortune> {
 
   private:
     void Display();
-    void OnWheel(bool drawn);
+    void OnSpinBooked(SpinBookedEvent booked);
     void OnAdState(AdState state);
     void Release();
 

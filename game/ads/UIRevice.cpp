@@ -120,8 +120,7 @@ void UIRevice::OnGameState(GameState state) {
 void UIRevice::OnClose() {
     eng::time().timeScale = GameConfig::originTime;
     if (!IsOpen<UIFinish>()) {
-        UIFinish::Show();
-        if (UIFinish* finish = UIFinish::Instance()) finish->OnVictory(false);
+        UIFinish::ShowResult(false);
     }
     Hide();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Where the wheel's highlight frame last stopped (world coordinates), saved under the
 // preference "border_position".
+#include <string>
 #include <string_view>
 
 #include "game/storage/XmlRecord.h"
@@ -14,6 +15,8 @@ struct BoderPosition {
 
     static constexpr std::string_view kXmlName = "BoderPosition";
     static void Describe(XmlFields<BoderPosition>& f);
+    // "" for a record the game could have written, else what is wrong with it.
+    static std::string Problem(const BoderPosition& record);
 };
 
 }  // namespace ringside

@@ -1,5 +1,6 @@
 #pragma once
 // The daily check-in record, saved under the preference "checkin_data".
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct CheckInRewardData {
 
     static constexpr std::string_view kXmlName = "CheckInRewardData";
     static void Describe(XmlFields<CheckInRewardData>& f);
+    // "" for a record the game could have written, else what is wrong with it.
+    static std::string Problem(const CheckInRewardData& record);
 };
 
 }  // namespace ringside

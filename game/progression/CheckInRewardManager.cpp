@@ -46,7 +46,9 @@ CheckInRewardData CheckInRewardManager::NewRecord() {
 void CheckInRewardManager::onActivated() {
     checkinData = NewRecord();
     // A record made now is stored at once: its date is what the next launch counts from.
-    if (!XmlPrefs::TryLoadPrefs(kKey, checkinData)) Save();
+    if (!XmlPrefs::TryLoadPrefs(kKey, checkinData,
+                                [this](const CheckInRewardData& r) { return Problem(r); }))
+        Save();
     UpDay(1, true);
 }
 
@@ -60,9 +62,34 @@ void CheckInRewardManager::UpDay(int value, bool isLoop) {
     if (checkinData.day >= maxDay) {
         if (!isLoop) return;
         checkinData.day = 1;
+        // A whole cycle claimed would leave nothing to claim ever again: the new cycle starts
+        // with a clean calendar. A cycle left partly claimed keeps its claims.
+        if (AllClaimed()) checkinData.checkeds.clear();
     }
     checkinData.time = TimeOfYear{now.day, now.month, now.year};
     Save();
+}
+
+std::string CheckInRewardManager::Problem(const CheckInRewardData& record) const {
+    if (maxDay >= 2 && record.day > maxDay - 1)
+        return "day " + std::to_string(record.day) + " is beyond the cycle's last day (" +
+               std::to_string(maxDay - 1) + ")";
+    if (record.checkeds.size() > rewards.size())
+        return "checkeds holds more claims than the calendar has rewards";
+    for (const int claimed : record.checkeds) {
+        const bool known =
+            std::any_of(rewards.begin(), rewards.end(),
+                        [claimed](const CheckInReward& r) { return r.day == claimed; });
+        if (!known) return "checkeds holds day " + std::to_string(claimed) + ", no reward's day";
+    }
+    return "";
+}
+
+bool CheckInRewardManager::AllClaimed() const {
+    if (rewards.empty()) return false;
+    for (int i = 0; i < GetRewardCount(); ++i)
+        if (!IsRewarded(i)) return false;
+    return true;
 }
 
 bool CheckInRewardManager::IsRewarded(int index) const {

@@ -8,6 +8,11 @@
 // one for each new calendar date the player comes back on, across months and years alike. A
 // record made at an activation (none stored, or the stored one unreadable) is stored at once,
 // so the next launch counts from its date.
+//
+// When the count starts a new cycle and every reward of the table was claimed, the claims are
+// cleared, so each cycle offers its rewards again; a cycle left partly claimed keeps its claims
+// (they are read in table order, see IsRewarded).
+#include <string>
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -50,6 +55,10 @@ class CheckInRewardManager : public eng::Behaviour {
 
   private:
     void UpDay(int value, bool isLoop);
+    // What this calendar could not have stored in record ("" when nothing).
+    std::string Problem(const CheckInRewardData& record) const;
+    // Every entry of the table counts as claimed.
+    bool AllClaimed() const;
     void Save();
 
     static inline eng::Ref<CheckInRewardManager> mInstance;

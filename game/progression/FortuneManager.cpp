@@ -1,5 +1,7 @@
 #include "game/progression/FortuneManager.h"
 
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
 #include "game/core/Eventon.h"
@@ -33,7 +35,15 @@ FortuneManager* FortuneManager::Instance() {
 
 void FortuneManager::onActivated() {
     fortuneData = FortunesData{playTurn, 0};
-    XmlPrefs::TryLoadPrefs(kKey, fortuneData);
+    XmlPrefs::TryLoadPrefs(kKey, fortuneData, [this](const FortunesData& stored) {
+        if (stored.turn > playTurn)
+            return "turn " + std::to_string(stored.turn) + " is more than the " +
+                   std::to_string(playTurn) + " a reset gives";
+        if (stored.second > resetMinute * 60.0f)
+            return "second " + std::to_string(static_cast<long long>(stored.second)) +
+                   " is longer than the cool-down";
+        return std::string();
+    });
     if (fortuneData.second > 0) BeginCountDown();
 }
 

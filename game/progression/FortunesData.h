@@ -1,5 +1,6 @@
 #pragma once
 // The fortune wheel's record, saved under the preference "fortune_data".
+#include <string>
 #include <string_view>
 
 #include "game/storage/XmlRecord.h"
@@ -12,6 +13,8 @@ struct FortunesData {
 
     static constexpr std::string_view kXmlName = "FortunesData";
     static void Describe(XmlFields<FortunesData>& f);
+    // "" for a record the game could have written, else what is wrong with it.
+    static std::string Problem(const FortunesData& record);
 };
 
 }  // namespace ringside

@@ -1,5 +1,8 @@
 #include "game/progression/QuestManager.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "game/core/Eventon.h"
@@ -52,15 +55,31 @@ void QuestManager::onActivated() {
         fresh.saveds->push_back(QuestSaved{b.kind, 0, b.first, b.reward.first});
     questData = std::move(fresh);
     QuestData stored;
-    if (!XmlPrefs::TryLoadPrefs(kKey, stored)) return;
-    // A claim reads its steps from the definition at the same position, so a stored list that
-    // no longer matches the definitions would grow the wrong quest: start that one afresh.
-    if (!Fits(stored)) {
-        eng::logWarning(std::string("The stored quests do not match the quests of this game; ") +
-                        "their progress starts again (\"" + kKey + "\")");
+    if (!XmlPrefs::TryLoadPrefs(kKey, stored,
+                                [this](const QuestData& record) { return Problem(record); }))
         return;
-    }
     questData = std::move(stored);
+}
+
+std::string QuestManager::Problem(const QuestData& record) const {
+    // A claim reads its steps from the definition at the same position, so a stored list that
+    // no longer matches the definitions would grow the wrong quest: their progress starts again.
+    if (!Fits(record)) return "its quests do not match the quests of this game";
+    for (std::size_t i = 0; i < bases.size(); ++i) {
+        const QuestSaved& s = (*record.saveds)[i];
+        const QuestBase& b = bases[i];
+        // Goal and reward stand on their definition's steps, after the same number of claims.
+        const long long over = static_cast<long long>(s.pupose) - b.first;
+        const long long claims = b.raise > 0 ? over / b.raise : 0;
+        const bool goal = over >= 0 && (b.raise > 0 ? over % b.raise == 0 : over == 0);
+        const bool reward =
+            b.raise <= 0 ||
+            static_cast<long long>(b.reward.first) + claims * b.reward.raise == s.reward;
+        if (!goal || !reward)
+            return "quest " + std::to_string(i + 1) + ": pupose " + std::to_string(s.pupose) +
+                   " and reward " + std::to_string(s.reward) + " are no goal and reward it sets";
+    }
+    return "";
 }
 
 bool QuestManager::Fits(const QuestData& record) const {
@@ -79,7 +98,8 @@ void QuestManager::Collect(QUEST_KIND kind, int value) {
     if (!questData || !questData->saveds) return;
     for (QuestSaved& s : *questData->saveds) {
         if (s.kind != kind) continue;
-        s.collected += value;
+        s.collected = static_cast<int>(std::clamp(static_cast<long long>(s.collected) + value, 0LL,
+                                                  static_cast<long long>(QuestSaved::kMaxValue)));
         Save();
     }
 }
@@ -91,18 +111,25 @@ bool QuestManager::IsDone(QUEST_KIND kind) const {
     return false;
 }
 
-void QuestManager::Reward(QUEST_KIND kind) {
-    if (!questData || !questData->saveds) return;
+int QuestManager::Reward(QUEST_KIND kind) {
+    int claimed = 0;
+    if (!questData || !questData->saveds) return claimed;
     std::vector<QuestSaved>& saveds = *questData->saveds;
     for (std::size_t i = 0; i < saveds.size() && i < bases.size(); ++i) {
         QuestSaved& s = saveds[i];
         if (s.kind != kind || s.collected < s.pupose) continue;
+        // A goal or reward past the game's limit ends the quest for good.
+        if (static_cast<long long>(s.pupose) + bases[i].raise > QuestSaved::kMaxValue ||
+            static_cast<long long>(s.reward) + bases[i].reward.raise > QuestSaved::kMaxValue)
+            continue;
         QuestRewardEvent event{kind, s.reward};
         Eventon<QuestRewardEvent>::Trigger(&event);
+        claimed += event.value;
         s.pupose += bases[i].raise;
         s.reward += bases[i].reward.raise;
         Save();
     }
+    return claimed;
 }
 
 void QuestManager::Save() {

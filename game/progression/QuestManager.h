@@ -5,6 +5,7 @@
 // definitions come with the scene (bases); the progress is the preference "quest_data"
 // (never gated).
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -32,7 +33,8 @@ class QuestManager : public eng::Behaviour {
     // Whether a quest of that kind has reached its goal.
     bool IsDone(QUEST_KIND kind) const;
     // Claims every reached quest of that kind: one event each, goal and reward grow once.
-    void Reward(QUEST_KIND kind);
+    // Answers the rewards claimed, together. Paying them is the bookkeeper's (Bookkeeper).
+    int Reward(QUEST_KIND kind);
 
     // The progress entry of definition i, or nullptr.
     const QuestSaved* GetSaved(std::size_t i) const;
@@ -44,6 +46,8 @@ class QuestManager : public eng::Behaviour {
     void Save();
     // A stored record fits when it has one entry per definition, of the same kinds in order.
     bool Fits(const QuestData& record) const;
+    // What these quests could not have stored in record ("" when nothing).
+    std::string Problem(const QuestData& record) const;
 
     static inline eng::Ref<QuestManager> mInstance;
 };

@@ -26,6 +26,10 @@ struct QuestSaved {
     int pupose = 0;                      // the current goal
     int reward = 0;                      // the current reward amount
 
+    // The game never counts, sets a goal or pays a reward beyond this (far past any career), so
+    // adding to one of them never overflows.
+    static constexpr int kMaxValue = 1'000'000'000;
+
     static constexpr std::string_view kXmlName = "QuestSaved";
     static void Describe(XmlFields<QuestSaved>& f);
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Services.h"
 #include "engine/ui/UiRect.h"
+#include "game/progression/Bookkeeper.h"
 #include "game/progression/FortuneManager.h"
 #include "game/storage/XmlPrefs.h"
 
@@ -142,7 +143,7 @@ eng::Routine SpinController::Spining() {
     spinning_ = false;
     SaveBorder();
     if (FortuneManager* fm = FortuneMng()) {
-        fm->Reward();
+        Bookkeeper::BookSpin();  // the turn and the slot's coins
         if (fm->GetData().turn > 0 && btnStart) btnStart->interactable = true;
     }
 }

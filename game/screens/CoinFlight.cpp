@@ -5,8 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
-#include "game/core/Singleton.h"
-#include "game/progression/CurrencyManager.h"
 #include "game/screens/TxtCurrency.h"
 
 namespace ringside {
@@ -22,20 +20,12 @@ void CoinFlight::describe(eng::Fields<CoinFlight>& f) {
     f.add("spacing", &CoinFlight::spacing);
 }
 
-void CoinFlight::Pay(CoinFlight* flight, int amount, const eng::Node* from) {
-    if (flight) {
-        flight->Pay(amount, from);
-    } else if (CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
-               wallet && amount > 0) {
-        wallet->Collect(Currency::coin, amount);
-    }
+void CoinFlight::Fly(CoinFlight* flight, int amount, const eng::Node* from) {
+    if (flight) flight->Fly(amount, from);
 }
 
-void CoinFlight::Pay(int amount, const eng::Node* from) {
+void CoinFlight::Fly(int amount, const eng::Node* from) {
     if (amount <= 0) return;
-    CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
-    if (!wallet) return;
-    wallet->Collect(Currency::coin, amount);
     TxtCurrency* label = target.get();
     eng::Node* under = layer ? layer.get() : node();
     if (!label || !from || !paths || !isActiveAndEnabled()) return;  // nothing to watch fly

@@ -1,7 +1,7 @@
 #pragma once
-// Coins paid on a screen fly to its wallet label before the label counts them. Pay puts the
-// amount into the wallet at once (so it is saved whatever happens next) and has the label
-// leave it out until the last coin of that payment lands; the coins fly along the screen's
+// Coins booked on a screen fly to its wallet label before the label counts them. The coins
+// are in the wallet already (the bookkeeper paid and saved them); Fly has the label leave the
+// amount out until the last coin of that payment lands; the coins fly along the screen's
 // parabola paths. Closing the screen lands every coin still in the air.
 #include <vector>
 
@@ -25,10 +25,10 @@ class CoinFlight : public eng::Behaviour {
 
     static void describe(eng::Fields<CoinFlight>& f);
 
-    // Pays amount coins into the wallet and sends them flying from the node's place.
-    void Pay(int amount, const eng::Node* from);
-    // Pays through flight, or straight into the wallet when the screen has none.
-    static void Pay(CoinFlight* flight, int amount, const eng::Node* from);
+    // Sends amount coins, booked just now, flying from the node's place to the label.
+    void Fly(int amount, const eng::Node* from);
+    // Through flight; nothing to show when the screen has none.
+    static void Fly(CoinFlight* flight, int amount, const eng::Node* from);
     // Some payment is still in the air.
     bool IsFlying() const { return !batches_.empty(); }
 

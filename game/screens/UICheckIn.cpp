@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/GameConfig.h"
+#include "game/progression/Bookkeeper.h"
 #include "game/progression/CheckInRewardManager.h"
 #include "game/screens/CoinFlight.h"
 
@@ -84,13 +85,12 @@ int UICheckIn::OnClaim() {
     CheckInRewardManager* manager = CheckInRewardManager::Instance();
     const int index = WaitingIndex(manager);
     if (index < 0) return 0;
-    manager->Reward(index);
+    const int value = Bookkeeper::BookDailyReward(index).coins;
     if (!manager->IsRewarded(index)) return 0;
-    const int value = manager->GetReward(index).value;
     eng::Node* from = days && static_cast<std::size_t>(index) < days->childCount()
                           ? days->child(static_cast<std::size_t>(index))
                           : node();
-    CoinFlight::Pay(flight.get(), value, from);
+    CoinFlight::Fly(flight.get(), value, from);
     Display();
     return value;
 }

@@ -12,13 +12,13 @@
 #include "game/fight/GameManager.h"
 #include "game/fight/GameState.h"
 #include "game/fight/PlayGate.h"
+#include "game/progression/Bookkeeper.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/screens/ScreenEvents.h"
 #include "game/screens/UIGameplay.h"
 #include "game/screens/UILeage.h"
 #include "game/screens/UIPause.h"
-#include "game/storage/SaveBatch.h"
 #include "game/ui/IsOpen.h"
 
 namespace ringside {
@@ -74,33 +74,21 @@ void UIFinish::onActivated() {
     if (eng::UiText* t = txtPoint.get()) t->setText(std::to_string(currentPoint));
 }
 
-void UIFinish::OnVictory(bool isVictory) {
+void UIFinish::ShowResult(bool isVictory) {
+    // Opened first, so that it counts up from the balance before the result; booked whether or
+    // not the screen could be opened.
+    Show();
+    const MatchBookedEvent booked = Bookkeeper::BookMatch(isVictory);
+    if (UIFinish* finish = Instance()) finish->OnVictory(booked);
+}
+
+void UIFinish::OnVictory(const MatchBookedEvent& booked) {
     if (eng::UiText* t = txtBonusCoin.get()) t->node()->setActive(true);
     if (eng::UiText* t = txtBonusPoint.get()) t->node()->setActive(true);
-    CharacterManager* characters = Singleton<CharacterManager>::Instance();
-    // The coins and the league are saved as one commit when this scope ends: a crash keeps
-    // the whole result or none of it, so it is never paid twice nor booked in part.
-    std::optional<SaveBatch> result(std::in_place);
-    if (isVictory) {
-        if (eng::Node* n = lblVictory.get()) n->setActive(true);
-        if (eng::Node* n = lblGameOver.get()) n->setActive(false);
-        if (CurrencyManager* wallet = Singleton<CurrencyManager>::Instance())
-            wallet->Collect(Currency::coin, GameConfig::matchReward);
-        if (characters) characters->AddPoint(true);
-        if (eng::UiText* t = txtBonusCoin.get()) t->setText(Bonus(GameConfig::matchReward));
-        if (eng::UiText* t = txtBonusPoint.get()) t->setText(Bonus(GameConfig::matchPoint));
-    } else {
-        if (eng::Node* n = lblVictory.get()) n->setActive(false);
-        if (eng::Node* n = lblGameOver.get()) n->setActive(true);
-        if (eng::UiText* t = txtBonusCoin.get()) t->setText("+0");
-        if (eng::UiText* t = txtBonusPoint.get()) t->setText("+0");
-        if (characters) characters->AddPoint(false);
-    }
-    if (characters) {
-        characters->AddPoint(characters->enemy.name.value_or(""), !isVictory);
-        characters->AddLeaguePoint();
-    }
-    result.reset();
+    if (eng::Node* n = lblVictory.get()) n->setActive(booked.victory);
+    if (eng::Node* n = lblGameOver.get()) n->setActive(!booked.victory);
+    if (eng::UiText* t = txtBonusCoin.get()) t->setText(Bonus(booked.coins));
+    if (eng::UiText* t = txtBonusPoint.get()) t->setText(Bonus(booked.points));
     if (IsOpen<UIGameplay>()) UIGameplay::Hide();
     startRoutine(BeginDisplay());
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "game/progression/BookingEvents.h"
 #include "game/ui/DialogOf.h"
 
 namespace ringside {
@@ -27,8 +28,10 @@ class UIFinish : public DialogOf<UIFinish> {
     // Opens the screen, then asks for the rewarded video (without waiting for it).
     static void Show();
     static void Hide() { Close(); }
-    // Books and shows the result; called once, right after Show.
-    void OnVictory(bool isVictory);
+    // Ends the match: opens the screen, books the result (Bookkeeper) and shows what was booked.
+    static void ShowResult(bool isVictory);
+    // Shows a booked result; called once, right after Show.
+    void OnVictory(const MatchBookedEvent& booked);
     void OnClose();
 
   protected:

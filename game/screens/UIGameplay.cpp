@@ -122,8 +122,7 @@ eng::Routine UIGameplay::Tick(float wait) {
     const float playerHp = player ? player->GetHp() : 0;
     GameManager* game = Singleton<GameManager>::Instance();
     const float enemyHp = game ? game->GetEnemyHp() : 0;
-    UIFinish::Show();
-    if (UIFinish* finish = UIFinish::Instance()) finish->OnVictory(!(playerHp < enemyHp));
+    UIFinish::ShowResult(!(playerHp < enemyHp));
 }
 
 void UIGameplay::OnPausing() {

@@ -4,10 +4,10 @@
 
 #include "game/core/GameConfig.h"
 #include "game/core/Singleton.h"
+#include "game/progression/Bookkeeper.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/LeagueEvents.h"
-#include "game/storage/SaveBatch.h"
 
 namespace ringside {
 
@@ -51,13 +51,7 @@ void UILeageReward::OnClose() {
     // A second tap in the same frame (or the back key after the button) must not pay twice.
     if (paid_) return;
     paid_ = true;
-    // The reward and the new season are one commit: a crash between them must not let the
-    // finished season offer the reward again after it was paid.
-    std::optional<SaveBatch> commit(std::in_place);
-    if (CurrencyManager* wallet = Singleton<CurrencyManager>::Instance())
-        wallet->Collect(Currency::coin, GameConfig::leagueReward);
-    if (CharacterManager* cm = Singleton<CharacterManager>::Instance()) cm->ResetLeague();
-    commit.reset();
+    Bookkeeper::BookSeasonReward();  // the reward and the new season, as one commit
     Hide();
 }
 

@@ -64,8 +64,7 @@ void UIPause::OnPlay() {
 
 void UIPause::OnQuit() {
     eng::time().timeScale = GameConfig::originTime;
-    UIFinish::Show();
-    if (UIFinish* finish = UIFinish::Instance()) finish->OnVictory(false);
+    UIFinish::ShowResult(false);
     Hide();
 }
 

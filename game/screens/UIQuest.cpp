@@ -9,6 +9,7 @@
 #include "engine/ui/UiText.h"
 #include "game/core/Eventon.h"
 #include "game/core/GameConfig.h"
+#include "game/progression/Bookkeeper.h"
 #include "game/progression/QuestManager.h"
 #include "game/screens/CoinFlight.h"
 
@@ -108,7 +109,7 @@ int UIQuest::OnClaim(std::size_t i) {
     paid_ = 0;
     eng::Node* rows = list.get();
     claimFrom_ = rows && i < rows->childCount() ? rows->child(i)->find("btnClaim") : node();
-    quests->Reward(saved->kind);  // each claimed quest is heard in OnReward
+    Bookkeeper::BookQuests(saved->kind);  // each claimed quest is heard in OnReward
     claimFrom_ = nullptr;
     Display();
     return paid_;
@@ -117,7 +118,7 @@ int UIQuest::OnClaim(std::size_t i) {
 void UIQuest::OnReward(QuestRewardEvent* event) {
     if (!event || event->value <= 0) return;
     paid_ += event->value;
-    CoinFlight::Pay(flight.get(), event->value, claimFrom_ ? claimFrom_ : node());
+    CoinFlight::Fly(flight.get(), event->value, claimFrom_ ? claimFrom_ : node());
 }
 
 }  // namespace ringside

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
 #include "game/storage/PlatformPath.h"
+#include "game/storage/XmlPrefs.h"
 
 namespace ringside {
 namespace {
@@ -51,13 +53,16 @@ void SavedRecord::Describe(XmlFields<SavedRecord>& f) {
 }
 
 void SaveJournal::Describe(XmlFields<SaveJournal>& f) {
+    f.Add("folder", &SaveJournal::folder);
     f.Add("records", &SaveJournal::records);
 }
 
 std::string SaveJournal::Problem(const SaveJournal& journal) {
     const auto& keys = XmlPath::RecordKeys();
+    const auto& prefs = XmlPath::PreferenceKeys();
     for (const auto& record : journal.records) {
-        if (std::find(keys.begin(), keys.end(), record.key) == keys.end())
+        if (std::find(keys.begin(), keys.end(), record.key) == keys.end() &&
+            std::find(prefs.begin(), prefs.end(), record.key) == prefs.end())
             return "'" + record.key + "' is no record of the game";
         if (record.text.empty()) return "the record '" + record.key + "' is empty";
     }
@@ -71,8 +76,40 @@ const std::vector<std::string>& XmlPath::RecordKeys() {
     return keys;
 }
 
+const std::vector<std::string>& XmlPath::PreferenceKeys() {
+    static const std::vector<std::string> keys = {"checkin_data", "fortune_data", "quest_data"};
+    return keys;
+}
+
+bool XmlPath::IsPreferenceKey(const std::string& key) {
+    const auto& keys = PreferenceKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+std::string XmlPath::FolderId() {
+    const std::string root = PlatformPath::GetPath(PlatformPath::GetPlatform()).value_or("");
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::weakly_canonical(root, ec);
+    std::string id = ec ? root : absolute.string();
+    while (id.size() > 1 && id.back() == '/') id.pop_back();
+    return id;
+}
+
 std::string XmlPath::JournalFile() {
     return PlatformFile(kJournalKey);
+}
+
+bool& XmlPath::SavesOffFlag() {
+    static bool off = false;
+    return off;
+}
+
+void XmlPath::TurnSavesOff() {
+    SavesOffFlag() = true;
+}
+
+bool XmlPath::SavesOff() {
+    return SavesOffFlag();
 }
 
 int& XmlPath::BatchDepth() {
@@ -149,6 +186,7 @@ void XmlPath::ReportSaveFailure(const std::string& key, const char* problem) {
 // --- one commit for several records ------------------------------------------------------------
 
 void XmlPath::WriteRecordText(const std::string& key, std::string text) {
+    if (SavesOff()) return;
     if (BatchDepth() > 0) {
         Put(Held(), key, std::move(text));
         return;
@@ -163,6 +201,28 @@ void XmlPath::WriteRecordText(const std::string& key, std::string text) {
     Commit(std::move(one));
 }
 
+bool XmlPath::JoinCommit(const std::string& key, const std::string& text) {
+    if (!IsPreferenceKey(key)) return false;
+    if (BatchDepth() > 0) {
+        Put(Held(), key, text);
+        return true;
+    }
+    if (Outstanding().empty()) return false;
+    Entries one;
+    Put(one, key, text);
+    Commit(std::move(one));
+    return true;
+}
+
+void XmlPath::WriteEntry(const std::string& key, const std::string& text) {
+    if (IsPreferenceKey(key)) {
+        XmlPrefs::StoreText(key, text);
+        eng::FileSystem::writeStepDone();
+    } else {
+        eng::FileSystem::writeTextAtomic(PlatformFile(key), text);
+    }
+}
+
 void XmlPath::BeginBatch() {
     ++BatchDepth();
 }
@@ -175,6 +235,7 @@ void XmlPath::EndBatch() {
 }
 
 bool XmlPath::Commit(Entries entries) {
+    if (SavesOff()) return true;
     // Whatever is still owed from an earlier commit goes along, newest text of each record first.
     Entries all = std::move(Outstanding());
     Outstanding().clear();
@@ -183,7 +244,7 @@ bool XmlPath::Commit(Entries entries) {
     if (all.empty()) return true;
     if (all.size() == 1 && !eng::FileSystem::exists(JournalFile())) {
         try {
-            eng::FileSystem::writeTextAtomic(PlatformFile(all.front().first), all.front().second);
+            WriteEntry(all.front().first, all.front().second);
             return true;
         } catch (const std::exception& e) {
             ReportSaveFailure(all.front().first, e.what());
@@ -191,6 +252,7 @@ bool XmlPath::Commit(Entries entries) {
         }
     }
     SaveJournal journal;
+    journal.folder = FolderId();
     for (const auto& [key, text] : all) journal.records.push_back({key, text});
     try {
         eng::FileSystem::writeTextAtomic(JournalFile(),
@@ -209,11 +271,22 @@ bool XmlPath::WriteOut(Entries all) {
     bool written = true;
     for (const auto& [key, text] : all) {
         try {
-            eng::FileSystem::writeTextAtomic(PlatformFile(key), text);
+            WriteEntry(key, text);
         } catch (const std::exception& e) {
             ReportSaveFailure(
                 key,
                 (std::string(e.what()) + "; the save journal keeps it for the next start").c_str());
+            written = false;
+        }
+    }
+    // The preferences a commit carried must be as lasting as its files before the journal,
+    // which could write them again, goes.
+    if (written && std::any_of(all.begin(), all.end(),
+                               [](const auto& entry) { return IsPreferenceKey(entry.first); })) {
+        try {
+            XmlPrefs::Sync();
+        } catch (const std::exception& e) {
+            ReportSaveFailure(KeyList(all), e.what());
             written = false;
         }
     }
@@ -226,21 +299,41 @@ bool XmlPath::WriteOut(Entries all) {
     return written;
 }
 
-void XmlPath::RecoverSaves() {
+void XmlPath::RecoverSaves(const RecordCheck& check) {
+    if (SavesOff()) return;  // nothing can be finished or removed; the records load as they are
     RemoveStaleTemporaries();
     const std::string file = JournalFile();
     std::optional<std::string> text;
+    std::string unreadable;
     try {
         text = eng::FileSystem::readText(file);
-    } catch (const eng::IoError&) {
-        text = std::string();  // unreadable: handled as a bad journal below
+    } catch (const eng::IoError& e) {
+        text = std::string();  // handled as a bad journal below
+        unreadable = e.what();
     }
     if (!text) return;
     SaveJournal journal;
     try {
+        if (!unreadable.empty()) throw XmlParseError(unreadable);
         if (text->size() > kMaxRecordBytes * 8)
             throw XmlParseError(FileSource(file) + ": too large");
         journal = XmlReader::Read<SaveJournal>(*text, FileSource(file));
+        if (!journal.folder) throw XmlParseError(FileSource(file) + ": it names no data folder");
+        if (*journal.folder != FolderId()) {
+            throw XmlParseError(FileSource(file) + ": it is the journal of another data folder ('" +
+                                *journal.folder + "')");
+        }
+        // Each text must be one its owner would load; a journal with any other is not written.
+        for (const auto& record : journal.records) {
+            const std::string problem =
+                record.text.size() > kMaxRecordBytes
+                    ? "larger than any record the game writes"
+                    : (check ? check(record.key, record.text) : std::string());
+            if (!problem.empty()) {
+                throw XmlParseError(FileSource(file) + ": its record '" + record.key +
+                                    "' cannot be used: " + problem);
+            }
+        }
     } catch (const XmlParseError& e) {
         std::string line = e.what();
         try {

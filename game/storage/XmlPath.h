@@ -9,6 +9,7 @@
 // Owners load and save through TryLoadByPlatform / TrySaveByPlatform, which never throw for a bad
 // or missing file: the owner builds its default record, and a missing, unreadable or unparsable
 // file leaves it untouched (an unparsable file is moved aside and the problem logged in one line).
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,6 +32,9 @@ struct SavedRecord {
     static void Describe(XmlFields<SavedRecord>& f);
 };
 struct SaveJournal {
+    // The data folder whose commit it is (its absolute path): a journal found in another folder
+    // is none of that folder's business.
+    std::optional<std::string> folder;
     std::vector<SavedRecord> records;
     static constexpr std::string_view kXmlName = "SaveJournal";
     static void Describe(XmlFields<SaveJournal>& f);
@@ -84,6 +88,13 @@ class XmlPath {
     // owner's changes live in memory only.
     template <XmlRecord T>
     static bool TryLoadByPlatform(const std::string& key, T& record) {
+        return TryLoadByPlatform(key, record, [](const T&) { return std::string(); });
+    }
+    // The same, with the owner's own check of what its data sets allow (the season's champions,
+    // the catalogue's items): check answers "" for a record it can use, else what is wrong with
+    // it, and a refused record is handled as one holding values the game could not have written.
+    template <XmlRecord T, class Check>
+    static bool TryLoadByPlatform(const std::string& key, T& record, const Check& check) {
         const std::string file = PlatformFile(key);
         std::optional<std::string> text;
         try {
@@ -98,7 +109,12 @@ class XmlPath {
             return false;
         }
         try {
-            record = XmlReader::Read<T>(*text, FileSource(file));
+            T read = XmlReader::Read<T>(*text, FileSource(file));
+            if (const std::string problem = check(read); !problem.empty()) {
+                throw XmlParseError(FileSource(file) + ": " + std::string(T::kXmlName) + ": " +
+                                    problem);
+            }
+            record = std::move(read);
             return true;
         } catch (const XmlParseError& e) {
             SetAside(key, e.what());
@@ -121,13 +137,33 @@ class XmlPath {
         }
     }
 
+    // What is wrong with a record's text for its key, as its owner's load would find it ("" when
+    // nothing).
+    using RecordCheck = std::function<std::string(const std::string& key, const std::string& text)>;
+
     // Start-up, before any owner loads: removes the temporary files a killed run left beside the
     // records, and finishes a save unit that a killed run had committed but not fully written
-    // (see SaveBatch). Logs what it did in one line each.
-    static void RecoverSaves();
+    // (see SaveBatch). Logs what it did in one line each. A journal of another data folder, or
+    // one with a text that check refuses, is moved aside whole and nothing of it is written.
+    static void RecoverSaves(const RecordCheck& check = {});
+    // The absolute path of the data folder, as a journal names it.
+    static std::string FolderId();
+
+    // For a data folder the game cannot write to: from now on no record, journal or temporary
+    // file is written and the start-up replay leaves everything as it is; records still load.
+    static void TurnSavesOff();
+    static bool SavesOff();
 
     // Of the record files only: the keys the game saves or reads under the storage root.
     static const std::vector<std::string>& RecordKeys();
+    // The preference records (XmlPrefs) a commit may carry along with the files: a reward's
+    // claim is committed together with the coins it pays.
+    static const std::vector<std::string>& PreferenceKeys();
+
+    // For XmlPrefs: a preference write made inside a SaveBatch (or while an earlier commit is
+    // still owed) joins that commit and answers true; otherwise answers false and the caller
+    // stores it at once.
+    static bool JoinCommit(const std::string& key, const std::string& text);
 
     // No record the game writes comes near this; a larger file is treated as a bad one.
     static constexpr std::size_t kMaxRecordBytes = 1 << 20;
@@ -153,6 +189,9 @@ class XmlPath {
     static void SetAside(const std::string& key, const char* problem);
     static bool IsLeftAlone(const std::string& key);
     static void WriteRecordText(const std::string& key, std::string text);
+    // Writes one entry of a commit: a record file, or a preference of PreferenceKeys().
+    static void WriteEntry(const std::string& key, const std::string& text);
+    static bool IsPreferenceKey(const std::string& key);
 
   public:
     using Entries = std::vector<std::pair<std::string, std::string>>;  // key, file text
@@ -166,6 +205,7 @@ class XmlPath {
     static void RemoveStaleTemporaries();
     static std::string JournalFile();
     static int& BatchDepth();
+    static bool& SavesOffFlag();
     static Entries& Held();                     // writes held by the open batch
     static Entries& Outstanding();              // a commit not yet fully on disk
     static std::set<std::string>& LeftAlone();  // keys that could not be read nor moved aside

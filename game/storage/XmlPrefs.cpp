@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Services.h"
+#include "game/storage/XmlPath.h"
 
 namespace ringside {
 namespace {
@@ -32,6 +33,18 @@ std::string XmlPrefs::Source(const std::string& key) {
 void XmlPrefs::RememberKey(const std::string& key) {
     auto& keys = keyList();
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+}
+
+void XmlPrefs::SetText(const std::string& key, const std::string& text) {
+    if (!XmlPath::JoinCommit(key, text)) Store().set(key, text);
+}
+
+void XmlPrefs::StoreText(const std::string& key, const std::string& text) {
+    Store().set(key, text);
+}
+
+void XmlPrefs::Sync() {
+    Store().sync();
 }
 
 bool XmlPrefs::HasKey(const std::string& key) {

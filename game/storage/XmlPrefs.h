@@ -21,10 +21,21 @@ namespace ringside {
 
 class XmlPrefs {
   public:
+    // Inside a SaveBatch the write is held and committed with the batch's records (see
+    // XmlPath::PreferenceKeys for the keys that may be).
+    // The text is made in a buffer kept per record type, so a steady save (the wheel's cool-down,
+    // once a second) allocates nothing.
     template <XmlRecord T>
     static void SetPrefs(const std::string& key, const T& obj) {
-        Store().set(key, XmlWriter::Write(obj, XmlEncoding::Utf16));
+        static std::string text;
+        XmlWriter::WriteInto(text, obj, XmlEncoding::Utf16);
+        SetText(key, text);
     }
+    static void SetText(const std::string& key, const std::string& text);
+    // Stores text under key at once (for a commit writing out its preferences).
+    static void StoreText(const std::string& key, const std::string& text);
+    // Makes every value stored so far survive a power cut.
+    static void Sync();
 
     template <XmlRecord T>
     static T GetPrefs(const std::string& key) {
@@ -45,10 +56,18 @@ class XmlPrefs {
 
     // Replaces record with the stored one and answers true. Answers false, leaving record as it
     // was, when the key is missing (silently), the store cannot be read (one warning), or the value
-    // cannot be parsed (one warning; the bad text is kept under key + ".bad" and key is removed,
-    // so the next save starts clean).
+    // cannot be used: it cannot be parsed or holds values the game could not have written (one
+    // warning naming the key and what is wrong; the bad text is kept under key + ".bad" and key is
+    // removed, so the next save starts clean).
     template <XmlRecord T>
     static bool TryLoadPrefs(const std::string& key, T& record) {
+        return TryLoadPrefs(key, record, [](const T&) { return std::string(); });
+    }
+    // The same, with the owner's own check of what its settings allow (a cycle's length, a
+    // table's entries): check answers "" for a record it can use, else what is wrong with it,
+    // and a record it refuses is set aside like one that cannot be parsed.
+    template <XmlRecord T, class Check>
+    static bool TryLoadPrefs(const std::string& key, T& record, const Check& check) {
         std::optional<std::string> text;
         try {
             text = Store().get(key);
@@ -58,7 +77,11 @@ class XmlPrefs {
         }
         if (!text) return false;
         try {
-            record = XmlReader::Read<T>(*text, Source(key));
+            T read = XmlReader::Read<T>(*text, Source(key));
+            if (const std::string problem = check(read); !problem.empty()) {
+                throw XmlParseError(Source(key) + ": " + std::string(T::kXmlName) + ": " + problem);
+            }
+            record = std::move(read);
         } catch (const XmlParseError& e) {
             SetAside(key, *text, e.what());
             return false;

@@ -38,6 +38,15 @@ class XmlWriter {
         return out;
     }
 
+    // The same into out, replacing what it held; allocates nothing once out's capacity has
+    // grown to the record's size.
+    template <XmlRecord T>
+    static void WriteInto(std::string& out, const T& record, XmlEncoding encoding) {
+        out.clear();
+        out += Declaration(encoding);
+        XmlFields<T>::Get().WriteElement(out, 0, T::kXmlName, record, kRootNamespaces);
+    }
+
     static std::string_view Declaration(XmlEncoding encoding);
 };
 

@@ -2,6 +2,10 @@
 // content: one clear line and a failure code, never an endless run or an abort.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/platform/FolderLock.h"
@@ -39,6 +43,18 @@ TEST(CommandLine, RefusesNumbersOutOfRangeAndARunWithoutDisplayOrEnd) {
          {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
          "no display to open a window on; run with --headless"},
     };
+    // An empty value is a bad value, never a missing option.
+    for (const char* option : {"--seed", "--autoplay", "--frames", "--assets", "--screenshot",
+                               "--data-dir", "--scene", "--window", "--open"}) {
+        testsupport::ScratchDir scratch;
+        std::vector<std::string> args = {"--headless", option, ""};
+        if (std::string(option) != "--frames") args.insert(args.end(), {"--frames", "1"});
+        const auto run = runGame(args, scratch.path(), {}, {}, {}, std::chrono::seconds(20));
+        EXPECT_EQ(run.exitCode, 2) << option << ": " << run.err;
+        EXPECT_NE(run.err.find(std::string("ringside: ") + option + " needs a value"),
+                  std::string::npos)
+            << run.err;
+    }
     for (const Case& c : cases) {
         testsupport::ScratchDir scratch;
         std::vector<std::string> args = c.args;
@@ -55,6 +71,49 @@ TEST(CommandLine, RefusesNumbersOutOfRangeAndARunWithoutDisplayOrEnd) {
                                "--data-dir", scratch.file("data")},
                               scratch.path());
     EXPECT_EQ(edge.exitCode, 0) << "the largest values are still accepted: " << edge.err;
+}
+
+// Makes a folder one the game cannot write to for as long as it lives: its mode for a user,
+// the immutable attribute for root (whom modes do not stop).
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)) {
+        root_ = geteuid() == 0;
+        made_ = root_ ? std::system(("chattr +i '" + folder_ + "' 2>/dev/null").c_str()) == 0
+                      : ::chmod(folder_.c_str(), 0555) == 0;
+    }
+    ~ReadOnlyFolder() {
+        if (!made_) return;
+        if (root_) {
+            [[maybe_unused]] const int rc = std::system(("chattr -i '" + folder_ + "'").c_str());
+        } else {
+            ::chmod(folder_.c_str(), 0755);
+        }
+    }
+    bool made() const { return made_; }
+
+  private:
+    std::string folder_;
+    bool root_ = false, made_ = false;
+};
+
+TEST(CommandLine, AReadOnlyDataFolderPlaysACareerWithSavesOff) {
+    testsupport::ScratchDir scratch;
+    const std::string data = scratch.file("data");
+    fs::create_directories(data);
+    ReadOnlyFolder readOnly(data);
+    if (!readOnly.made()) GTEST_SKIP() << "cannot make a read-only folder here";
+    const auto run =
+        runGame({"--headless", "--no-spend", "--autoplay", "1", "--seed", "4", "--data-dir", data},
+                scratch.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("match 1: vs "), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("cannot be written"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("saves are off and progress will not be saved"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("another running game"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << "said once, as a warning: " << run.err;
+    EXPECT_TRUE(fs::is_empty(data)) << "nothing saved";
 }
 
 TEST(CommandLine, ASecondGameOnTheSameDataFolderStops) {

@@ -4,14 +4,24 @@
 // left.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <regex>
+#include <set>
+#include <sstream>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/platform/SqlitePreferences.h"
 #include "game/core/GameConfig.h"
+#include "game/progression/CheckInRewardData.h"
 #include "game/progression/CurrencyData.h"
+#include "game/progression/FortunesData.h"
 #include "game/progression/LeaguageData.h"
+#include "game/progression/QuestData.h"
 #include "game/progression/TutorialData.h"
 #include "game/storage/XmlReader.h"
 #include "support/RunGame.h"
@@ -143,6 +153,175 @@ TEST(CrashSafety, KilledRunsNeverLoseOrRepeatAResult) {
         last = now;
     }
     EXPECT_GT(opponentChecks, 0);
+}
+
+// --- rewards claimed in the hub -------------------------------------------------------------
+
+// What the bot's reference run was paid, in order: each line "daily reward: N coins",
+// "lucky wheel: N coins (...)" or "quest reward: N coins (...)".
+struct Payments {
+    std::vector<int> daily, wheel, quest;
+};
+
+Payments readPayments(const std::string& out) {
+    Payments paid;
+    std::istringstream lines(out);
+    std::smatch m;
+    const std::regex line("^(daily reward|lucky wheel|quest reward): ([0-9]+) coins");
+    for (std::string text; std::getline(lines, text);) {
+        if (!std::regex_search(text, m, line)) continue;
+        const int coins = std::stoi(m[2].str());
+        (m[1] == "daily reward"  ? paid.daily
+         : m[1] == "lucky wheel" ? paid.wheel
+                                 : paid.quest)
+            .push_back(coins);
+    }
+    return paid;
+}
+
+struct QuestSteps {
+    int first = 0, raise = 0, rewardFirst = 0, rewardRaise = 0;
+};
+
+// The quests of the main scene, in their order (the stored entries follow it).
+std::vector<QuestSteps> sceneQuests() {
+    const eng::Json scene =
+        eng::Json::parse(testsupport::slurp(testsupport::bundledAssets() + "/Scene/Main.json"));
+    std::vector<QuestSteps> steps;
+    std::function<void(const eng::Json&)> walk = [&](const eng::Json& j) {
+        if (j.is_object()) {
+            if (j.contains("bases") && j["bases"].is_array() && !j["bases"].empty() &&
+                j["bases"][0].contains("reward")) {
+                for (const eng::Json& q : j["bases"])
+                    steps.push_back({q["first"].get<int>(), q["raise"].get<int>(),
+                                     q["reward"]["first"].get<int>(),
+                                     q["reward"]["raise"].get<int>()});
+            }
+            for (const auto& item : j.items()) walk(item.value());
+        } else if (j.is_array()) {
+            for (const eng::Json& item : j) walk(item);
+        }
+    };
+    walk(scene);
+    return steps;
+}
+
+template <class T>
+std::optional<T> readPreference(eng::Preferences& prefs, const char* key) {
+    const auto text = prefs.get(key);
+    if (!text) return std::nullopt;
+    return XmlReader::Read<T>(*text, key);
+}
+
+int sumOfFirst(const std::vector<int>& amounts, std::size_t n) {
+    int sum = 0;
+    for (std::size_t i = 0; i < n && i < amounts.size(); ++i) sum += amounts[i];
+    return sum;
+}
+
+// The game killed at every step of its saves (one kill per run, from a fresh folder, the same
+// seed) while the bot claims the daily reward, spins the wheel five times and claims a quest
+// between its matches. After the next start, each claim on record is paid exactly once and no
+// payment lacks its claim: the wallet holds the matches' coins plus what the claims on record
+// paid in the uninterrupted run, nothing more, nothing less.
+// RINGSIDE_CRASH_SEEDS="1 2 3 ..." repeats it for each seed (scripts/crash-soak.sh: a thousand
+// kills and more); the test command runs seed 1, whose third match comes after a quest claim.
+class ClaimKills : public ::testing::Test {
+  protected:
+    void KillEverywhere(const std::string& seed);
+};
+
+TEST_F(ClaimKills, AClaimKilledAtAnyWriteIsPaidOnceWithItsClaimOrNotAtAll) {
+    const char* seeds = std::getenv("RINGSIDE_CRASH_SEEDS");
+    std::istringstream list(seeds && *seeds ? seeds : "1");
+    int runs = 0;
+    for (std::string seed; list >> seed; ++runs) {
+        SCOPED_TRACE("seed " + seed);
+        KillEverywhere(seed);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(runs, 0);
+}
+
+void ClaimKills::KillEverywhere(const std::string& seed) {
+    testsupport::ScratchDir scratch;
+    const std::vector<std::string> play = {"--headless", "--no-spend", "--autoplay",
+                                           "3",          "--seed",     seed};
+    auto withFolder = [&](std::vector<std::string> args, const fs::path& folder) {
+        args.push_back("--data-dir");
+        args.push_back(folder.string());
+        return args;
+    };
+    const fs::path reference = scratch.file("reference");
+    fs::create_directories(reference);
+    const auto whole = runGame(withFolder(play, reference), scratch.path());
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    const Payments paid = readPayments(whole.out);
+    ASSERT_EQ(paid.daily.size(), 1u) << whole.out;
+    ASSERT_EQ(paid.wheel.size(), 5u) << whole.out;
+    if (seed == "1") {
+        ASSERT_FALSE(paid.quest.empty()) << whole.out;
+    }
+    const std::vector<QuestSteps> quests = sceneQuests();
+    ASSERT_FALSE(quests.empty());
+
+#ifdef RINGSIDE_SANITIZED
+    const int stride = 3;  // one step of every write: the sanitizer build runs several times slower
+#else
+    const int stride = 1;
+#endif
+    const fs::path data = scratch.file("data");
+    int killed = 0;
+    std::set<int> dailySeen, spinsSeen, questsSeen;
+    for (int step = 1; step < 1000; step += stride) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        const auto run = runGame(withFolder(play, data), scratch.path(),
+                                 {"RINGSIDE_TEST_KILL_AT_WRITE_STEP=" + std::to_string(step)});
+        if (run.exitCode == 0) break;  // past the run's last write
+        ASSERT_EQ(run.signal, SIGKILL) << run.err;
+        ++killed;
+        const auto start =
+            runGame({"--headless", "--frames", "1", "--data-dir", data.string()}, scratch.path());
+        ASSERT_EQ(start.exitCode, 0) << start.err;
+        EXPECT_EQ(leftovers(data), std::vector<std::string>{}) << "step " << step;
+        Career now;
+        ASSERT_NO_THROW(now = readCareer(data)) << "step " << step;
+
+        eng::SqlitePreferences prefs((data / "prefs.db").string());
+        const auto calendar = readPreference<CheckInRewardData>(prefs, "checkin_data");
+        const auto wheel = readPreference<FortunesData>(prefs, "fortune_data");
+        const auto progress = readPreference<QuestData>(prefs, "quest_data");
+        const std::size_t daily = calendar ? calendar->checkeds.size() : 0;
+        const std::size_t spins = !wheel             ? 0
+                                  : wheel->turn <= 0 ? 5
+                                                     : static_cast<std::size_t>(5 - wheel->turn);
+        int questCoins = 0, questClaims = 0;
+        if (progress && progress->saveds) {
+            ASSERT_EQ(progress->saveds->size(), quests.size());
+            for (std::size_t i = 0; i < quests.size(); ++i) {
+                const QuestSteps& q = quests[i];
+                const int claims = ((*progress->saveds)[i].pupose - q.first) / q.raise;
+                for (int c = 0; c < claims; ++c) questCoins += q.rewardFirst + c * q.rewardRaise;
+                questClaims += claims;
+            }
+        }
+        const int wins = now.league ? now.league->player->win : 0;
+        EXPECT_EQ(now.coins, GameConfig::matchReward * wins + sumOfFirst(paid.daily, daily) +
+                                 sumOfFirst(paid.wheel, spins) + questCoins)
+            << "step " << step << ": " << daily << " daily, " << spins << " spins, " << questClaims
+            << " quest claims, " << wins << " wins";
+        dailySeen.insert(static_cast<int>(daily));
+        spinsSeen.insert(static_cast<int>(spins));
+        questsSeen.insert(questClaims);
+    }
+    EXPECT_GT(killed, 20);
+    // The kills fell before, between and after every claim.
+    EXPECT_EQ(dailySeen, (std::set<int>{0, 1}));
+    EXPECT_EQ(spinsSeen, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(questsSeen.size(), paid.quest.size() + 1);
+    std::printf("seed %s: %d kills, each claim paid once with its claim or not at all\n",
+                seed.c_str(), killed);
 }
 
 }  // namespace

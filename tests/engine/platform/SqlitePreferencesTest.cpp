@@ -39,8 +39,23 @@ TEST(SqlitePreferences, EachSetIsCommittedAtOnce) {
     EXPECT_EQ(reader.get("bag_data"), "1");
     writer.removeAll();
     EXPECT_FALSE(reader.has("bag_data"));
-    // The rollback journal is gone once a commit is done: the store is one file.
+}
+
+TEST(SqlitePreferences, AClosedStoreIsOneFileAndASyncedValueIsInIt) {
+    ScratchDir dir;
+    {
+        SqlitePreferences prefs(dir.file("prefs.db"));
+        prefs.set("checkin_data", "claimed");
+        prefs.sync();  // through the log into the database file itself
+        EXPECT_EQ(std::filesystem::file_size(dir.file("prefs.db-wal")), 0u)
+            << "everything set so far is in the database file";
+        prefs.set("fortune_data", "299");
+    }
+    // The last close folds the log back: a copied folder holds the whole store.
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"prefs.db"});
+    SqlitePreferences again(dir.file("prefs.db"));
+    EXPECT_EQ(again.get("checkin_data"), "claimed");
+    EXPECT_EQ(again.get("fortune_data"), "299");
 }
 
 TEST(SqlitePreferences, UnopenableDatabaseIsAClearError) {

@@ -122,8 +122,7 @@ TEST_F(UIReviceTest, ClockRunningOutMeanwhileOpensOneResultScreen) {
     KnockOut();
     ASSERT_TRUE(ui.tap("UIManager/UIRevice/panel/btnRevival"));
     // The match clock ends the match first: the HUD opens a victory.
-    UIFinish::Show();
-    UIFinish::Instance()->OnVictory(true);
+    UIFinish::ShowResult(true);
     driver.seconds(11);
     EXPECT_FALSE(IsOpen<UIRevice>());
     EXPECT_TRUE(UIFinish::Instance()->lblVictory->activeSelf());  // not turned into a defeat
@@ -134,8 +133,7 @@ TEST_F(UIReviceTest, ACountDownRunningOutAfterTheClockOpenedTheResultLeavesItAsI
     KnockOut();
     driver.seconds(2);
     // The clock ends the match while the offer counts down untouched.
-    UIFinish::Show();
-    UIFinish::Instance()->OnVictory(true);
+    UIFinish::ShowResult(true);
     driver.seconds(10);  // the count-down runs out
     EXPECT_FALSE(IsOpen<UIRevice>());
     ASSERT_TRUE(IsOpen<UIFinish>());
@@ -147,8 +145,7 @@ TEST_F(UIReviceTest, ResultClosedWhileTheOfferRanTakesTheOfferWithIt) {
     KnockOut();
     driver.seconds(2);
     // The clock ends the match and the player closes the result before the offer ran out.
-    UIFinish::Show();
-    UIFinish::Instance()->OnVictory(true);
+    UIFinish::ShowResult(true);
     driver.frames(1);
     UIFinish::Instance()->OnClose();
     driver.frames(2);

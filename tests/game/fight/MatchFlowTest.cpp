@@ -67,8 +67,7 @@ TEST_F(MatchFlowTest, ClearReturnsEverythingAndTheNextMatchReusesIt) {
     ASSERT_EQ(driver->scene().findAllActive<Vfx>().size(), 1u);
     StickDrager* stick = Singleton<StickDrager>::Instance();
     stick->direction = {3, 0};
-    UIFinish::Show();
-    UIFinish::Instance()->OnVictory(true);
+    UIFinish::ShowResult(true);
     driver->frames(1);
     UIFinish::Instance()->OnClose();
     driver->frames(1);

@@ -133,6 +133,31 @@ TEST_F(CheckInTest, OnlyAsManyLeadingEntriesAsClaimsCountAsClaimed) {
     }
 }
 
+TEST_F(CheckInTest, AWholeCycleClaimedStartsTheNextCycleWithACleanCalendar) {
+    LaunchOn(2026, 6, 1);
+    // Every day of the week claimed on the day it came.
+    for (int d = 2; d <= 8; ++d) {
+        LaunchOn(2026, 6, d);
+        manager->Reward(d - 2);
+        ASSERT_TRUE(manager->IsRewarded(d - 2)) << "day " << d - 1;
+    }
+    EXPECT_EQ(manager->GetData().checkeds, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    LaunchOn(2026, 6, 8);  // the same date: nothing changes yet
+    EXPECT_EQ(manager->GetData().checkeds.size(), 7u);
+    LaunchOn(2026, 6, 9);  // the count wraps to 1 with the whole table claimed
+    EXPECT_EQ(manager->GetData().day, 1);
+    EXPECT_EQ(manager->GetData().checkeds, std::vector<int>{});
+    EXPECT_FALSE(manager->IsRewarded(0));
+    EXPECT_EQ(Stored("checkin_data"),
+              PrefsText("CheckInRewardData",
+                        {"  <day>1</day>", "  <time>", "    <day>9</day>", "    <month>6</month>",
+                         "    <year>2026</year>", "  </time>", "  <checkeds />"}));
+    // The new cycle's first reward can be claimed again, and the second one waits for its day.
+    manager->Reward(0);
+    EXPECT_TRUE(manager->IsRewarded(0));
+    EXPECT_FALSE(manager->IsRewarded(1));
+}
+
 TEST_F(CheckInTest, AnUnreadableRecordLeavesAFreshOneAndIsSetAside) {
     eng::services().prefs->set("checkin_data", "<CheckInRewardData><day>x</day>");
     LaunchOn(2026, 6, 1);

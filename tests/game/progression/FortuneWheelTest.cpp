@@ -7,11 +7,14 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/SqlitePreferences.h"
 #include "game/core/Eventon.h"
 #include "game/progression/FortuneManager.h"
 #include "game/progression/LuckySpin.h"
 #include "game/progression/SpinController.h"
+#include "game/storage/XmlWriter.h"
 #include "game/support/BoolListener.h"
+#include "support/AllocationCounter.h"
 #include "support/PrefsText.h"
 #include "support/TestDriver.h"
 
@@ -79,6 +82,41 @@ TEST(FortuneDrawTest, ZeroWeightsLoseAndAnEmptyTableChangesNothing) {
     m->FindReward();
     EXPECT_EQ(m->GetNowIndex(), 1);
     EXPECT_TRUE(listener.heard.empty());
+}
+
+// The cool-down saves its record once a second from the frame's thread, into the file-backed
+// store the game opens: those frames allocate nothing, and what they stored is the live record.
+TEST(FortuneCoolDownTest, EachSecondsSaveIntoTheFileStoreAllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under AddressSanitizer routine frames are not pooled (so it sees them)";
+#endif
+    eng::TestDriver driver;
+    const std::string file = driver.dataDir() + "/prefs.db";
+    eng::services().prefs = eng::SqlitePreferences::openOrMemory(file);
+    ASSERT_NE(dynamic_cast<eng::SqlitePreferences*>(eng::services().prefs.get()), nullptr);
+    eng::services().prefs->set("fortune_data",
+                               XmlWriter::Write(FortunesData{0, 300}, XmlEncoding::Utf16));
+    eng::Node* wheel = driver.scene().createNode("wheel");
+    wheel->setActive(false);
+    FortuneManager* manager = AddManager(wheel, {1, 1});
+    wheel->setActive(true);
+    driver.seconds(2.5f);  // the first saves prepare the store's statements and the text buffer
+    int saves = 0;
+    std::int64_t allocations = 0;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        const float before = manager->GetData().second;
+        testing::AllocationCounter count;
+        driver.frames(1);
+        if (manager->GetData().second == before) continue;
+        ++saves;
+        allocations += count.count();
+    }
+    EXPECT_GE(saves, 4);
+    EXPECT_EQ(allocations, 0) << "over " << saves << " saves";
+    EXPECT_EQ(eng::SqlitePreferences(file).get("fortune_data"),
+              XmlWriter::Write(manager->GetData(), XmlEncoding::Utf16));
+    wheel->setActive(false);
+    eng::services().prefs.reset();  // closed before the driver removes its folder
 }
 
 // A wheel screen of eight slots 100 units apart on a line, with its border, labels and buttons.

@@ -36,8 +36,7 @@ class DragHintTest : public ::testing::Test {
     }
     bool PauseButtonShown() { return UIGameplay::Instance()->btnPausing->node()->activeSelf(); }
     void EndMatch() {
-        UIFinish::Show();
-        UIFinish::Instance()->OnVictory(true);
+        UIFinish::ShowResult(true);
         driver->frames(1);
         UIFinish::Instance()->OnClose();
         driver->frames(1);

@@ -136,9 +136,8 @@ TEST_F(HubTest, TheResultBooksThePlayerTheOpponentAndTheRestOfTheDay) {
         const std::string opponent = league().bases->at(at).champion.value();
         cm().SetEnemy(MatchBase{RoundSide::right, opponent});
         const LeaguageData before = league();
-        UIFinish::Show();
+        UIFinish::ShowResult(win);
         ASSERT_TRUE(UIFinish::Instance());
-        UIFinish::Instance()->OnVictory(win);
         const LeagueBase& me = *league().player;
         EXPECT_EQ(me.win - before.player->win, win ? 1 : 0);
         EXPECT_EQ(me.lose - before.player->lose, win ? 0 : 1);

@@ -58,10 +58,9 @@ TEST_F(InMatchScreensTest, ResultCountsCoinsAndPointsUp) {
     auto* characters = Singleton<CharacterManager>::Instance();
     wallet->Collect(Currency::coin, 120 - static_cast<int>(wallet->GetCurrency(Currency::coin)));
     characters->GetLeaguageData()->player->point = 6;
-    UIFinish::Show();
+    UIFinish::ShowResult(true);
     UIFinish* finish = UIFinish::Instance();
     ASSERT_TRUE(finish);
-    finish->OnVictory(true);
     EXPECT_EQ(finish->txtBonusCoin->text, "+50");
     EXPECT_EQ(finish->txtBonusPoint->text, "+3");
     EXPECT_EQ(finish->txtCoin->text, "120");

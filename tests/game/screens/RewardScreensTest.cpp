@@ -183,6 +183,33 @@ TEST_F(RewardScreensTest, DailyRewardAndWheelPayCoinsThatFlyToTheLabelFirst) {
     EXPECT_EQ(UIFortune::Instance()->spin->currentSlot, lastDrawn);
 }
 
+TEST_F(RewardScreensTest, TheCalendarOffersItsRewardsAgainAfterAWholeWeekClaimed) {
+    // A launch a day, claiming what waits, until the count wraps past a whole claimed table.
+    const int entries = CheckInRewardManager::Instance()->GetRewardCount();
+    for (int d = 0; d < entries; ++d) {
+        if (d > 0) {
+            eng::services().clock.setFixed(eng::Clock::fromLocal({2026, 1, 29 + d, 9, 0, 0}));
+            ASSERT_TRUE(driver.engine().loadSceneNow("Main"));
+            driver.frames(3);
+        }
+        ASSERT_TRUE(ui.tap(std::string(kHub) + "/btnDaily"));
+        ASSERT_TRUE(ui.tap("UIManager/UICheckIn/panel/btnClaim")) << "day " << d;
+        EXPECT_EQ(ui.text("UIManager/UICheckIn/panel/btnClaim/caption"), "COME BACK TOMORROW");
+        ASSERT_TRUE(ui.tap("UIManager/UICheckIn/btnClose"));
+        driver.frames(2);
+    }
+    const double paid = Coins();
+    eng::services().clock.setFixed(eng::Clock::fromLocal({2026, 1, 29 + entries, 9, 0, 0}));
+    ASSERT_TRUE(driver.engine().loadSceneNow("Main"));
+    driver.frames(3);
+    EXPECT_TRUE(Badge("btnDaily"));
+    ASSERT_TRUE(ui.tap(std::string(kHub) + "/btnDaily"));
+    EXPECT_EQ(ui.text("UIManager/UICheckIn/panel/btnClaim/caption"), "CLAIM");
+    EXPECT_FALSE(driver.find("UIManager/UICheckIn/panel/days/day1/imgCheck")->activeSelf());
+    ASSERT_TRUE(ui.tap("UIManager/UICheckIn/panel/btnClaim"));
+    EXPECT_EQ(Coins(), paid + CheckInRewardManager::Instance()->GetReward(0).value);
+}
+
 TEST_F(RewardScreensTest, AQuestClaimedOnThePanelPaysAndGrows) {
     QuestManager* quests = QuestManager::Instance();
     ASSERT_NE(quests, nullptr);

@@ -18,6 +18,7 @@
 #include "game/progression/PlayerData.h"
 #include "game/storage/PlatformPath.h"
 #include "game/storage/SaveBatch.h"
+#include "game/storage/XmlPrefs.h"
 #include "support/LogCapture.h"
 #include "support/StorageFixture.h"
 
@@ -234,6 +235,7 @@ TEST_F(XmlPathTest, ACommittedUnitIsFinishedAtTheNextStartAndStaleTemporariesGo)
     league.player->point = 3;
     league.match = 1;
     SaveJournal journal;
+    journal.folder = XmlPath::FolderId();
     journal.records = {{"currency_data", XmlWriter::Write(wallet, XmlEncoding::Utf8)},
                        {"league_data", XmlWriter::Write(league, XmlEncoding::Utf8)}};
     // As a run killed after the journal's rename leaves it: the journal, an older wallet, no
@@ -286,6 +288,7 @@ TEST_F(XmlPathTest, AnOwedUnitKeepsItsJournalAndALaterSingleSaveJoinsIt) {
              PlayerData player;
              player.critRate = 5;
              SaveJournal journal;
+             journal.folder = XmlPath::FolderId();
              journal.records = {{"player_data", XmlWriter::Write(player, XmlEncoding::Utf8)}};
              writeFile(file, XmlWriter::Write(journal, XmlEncoding::Utf8));
              XmlPath::RecoverSaves();
@@ -317,8 +320,43 @@ TEST_F(XmlPathTest, AnOwedUnitKeepsItsJournalAndALaterSingleSaveJoinsIt) {
     }
 }
 
+TEST_F(XmlPathTest, AClaimInThePreferencesIsCommittedWithItsCoinsAndFinishedAtTheNextStart) {
+    CurrencyData wallet;
+    wallet.coin = 100;
+    CurrencyData claim;  // any record stands for the claim's text here
+    claim.coin = 7;
+    auto& prefs = *eng::services().prefs;
+    {
+        SaveBatch batch;
+        XmlPath::SetByPlatform("currency_data", wallet);
+        XmlPrefs::SetPrefs("checkin_data", claim);
+        XmlPrefs::SetPrefs("border_position", claim);  // not a claim: stored at once
+        EXPECT_FALSE(prefs.has("checkin_data")) << "held until the batch ends";
+        EXPECT_TRUE(prefs.has("border_position"));
+        EXPECT_FALSE(XmlPath::ExistsByPlatform("currency_data"));
+    }
+    EXPECT_EQ(prefs.get("checkin_data"), XmlWriter::Write(claim, XmlEncoding::Utf16));
+    EXPECT_EQ(XmlPath::GetByPlatform<CurrencyData>("currency_data").coin, 100);
+    EXPECT_FALSE(XmlPath::ExistsByPlatform("save_journal"));
+
+    // A run killed after the journal's rename: the next start stores the claim and the coins.
+    prefs.removeAll();
+    wallet.coin = 250;
+    SaveJournal journal;
+    journal.folder = XmlPath::FolderId();
+    journal.records = {{"currency_data", XmlWriter::Write(wallet, XmlEncoding::Utf8)},
+                       {"fortune_data", XmlWriter::Write(claim, XmlEncoding::Utf16)}};
+    writeFile(scratch.file("persistentsave_journal.xml"),
+              XmlWriter::Write(journal, XmlEncoding::Utf8));
+    XmlPath::RecoverSaves();
+    EXPECT_EQ(prefs.get("fortune_data"), XmlWriter::Write(claim, XmlEncoding::Utf16));
+    EXPECT_EQ(XmlPath::GetByPlatform<CurrencyData>("currency_data").coin, 250);
+    EXPECT_FALSE(XmlPath::ExistsByPlatform("save_journal"));
+}
+
 TEST_F(XmlPathTest, AJournalNamingAFileThatIsNoRecordIsSetAsideAndWritesNothing) {
     SaveJournal journal;
+    journal.folder = XmlPath::FolderId();
     journal.records = {{"currency_data", "<CurrencyData><coin>9</coin></CurrencyData>"},
                        {"../../etc/evil", "x"}};
     writeFile(scratch.file("persistentsave_journal.xml"),
