@@ -13,6 +13,7 @@
 #include "game/screens/UIPause.h"
 #include "game/screens/UIPreShow.h"
 #include "game/screens/UIQuest.h"
+#include "game/screens/UIQuit.h"
 #include "game/screens/UISetting.h"
 #include "game/screens/UIShop.h"
 #include "game/screens/UIUnlocked.h"
@@ -27,7 +28,7 @@ void ShowUnlocked() {
 }
 
 // Every screen the option can open, by class name; the league itself is already up.
-const std::array<std::pair<const char*, void (*)()>, 12> kScreens{{
+const std::array<std::pair<const char*, void (*)()>, 13> kScreens{{
     {"UILeage", [] {}},
     {"UIPreShow", [] { UIPreShow::Show(); }},
     {"UILeageReward", [] { UILeageReward::Show(); }},
@@ -40,6 +41,7 @@ const std::array<std::pair<const char*, void (*)()>, 12> kScreens{{
     {"UIQuest", [] { UIQuest::Show(); }},
     {"UIPause", [] { UIPause::Show(); }},
     {"UIDisconnect", [] { UIDisconnect::Show(); }},
+    {"UIQuit", [] { UIQuit::Show(); }},
 }};
 
 }  // namespace

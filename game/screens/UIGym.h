@@ -23,6 +23,8 @@ class ObjectPooling;
 
 class UIGym : public DialogOf<UIGym> {
   public:
+    // TRAIN, once a training is chosen.
+    eng::UiButton* MainButton() override { return btnUpgrade.get(); }
     static constexpr const char* kPlayerPath = "Prefab/Object/Gameplay/player";
     static constexpr float kModelScale = 40;     // canvas units per fighter unit
     static constexpr float kBuyLockSeconds = 1;  // the buy button rests this long after a sale

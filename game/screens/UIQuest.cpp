@@ -101,6 +101,17 @@ void UIQuest::Display() {
     }
 }
 
+eng::UiButton* UIQuest::MainButton() {
+    eng::Node* rows = list.get();
+    if (!rows) return nullptr;
+    for (std::size_t i = 0; i < rows->childCount(); ++i)
+        if (eng::Node* b = rows->child(i)->find("btnClaim"))
+            if (auto* button = b->get<eng::UiButton>();
+                button && b->activeInHierarchy() && button->isInteractable())
+                return button;
+    return nullptr;
+}
+
 int UIQuest::OnClaim(std::size_t i) {
     QuestManager* quests = QuestManager::Instance();
     const QuestSaved* saved = quests ? quests->GetSaved(i) : nullptr;

@@ -30,6 +30,8 @@ class ShopAdapter;
 
 class UIShop : public DialogOf<UIShop> {
   public:
+    // BUY, while an item that can be bought is chosen.
+    eng::UiButton* MainButton() override { return btnBuy.get(); }
     static constexpr const char* kPlayerPath = "Prefab/Object/Gameplay/player";
     static constexpr float kModelScale = 40;  // canvas units per fighter unit
 

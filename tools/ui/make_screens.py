@@ -198,6 +198,17 @@ def unlocked_dialog():
                                  "btnClose": "panel/btnClose"}, [dim(), panel])
 
 
+def quit_dialog():
+    """The league's red X asks first: a second click meant for a dialog's close must not quit."""
+    panel = node("panel", rect((0, 20), (900, 480)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+        label("txtQuestion", "Leave the game?", (0, 95), (800, 100), 60, INK, bold=True),
+        label("txtNote", "Your career is saved.", (0, 10), (800, 60), 36, "#6a5a3a"),
+        button("btnLeave", "button_red", (-200, -130), (340, 130), "LEAVE", None, 56),
+        button("btnStay", "button_green", (200, -130), (340, 130), "STAY", None, 56),
+    ])
+    return screen("UIQuit", {"btnLeave": "panel/btnLeave", "btnStay": "panel/btnStay"}, [dim(), panel])
+
+
 # --- the pre-match show -------------------------------------------------------------------------
 FEET = 5.7 * 50  # canvas units from a display fighter's root down to its soles
 
@@ -511,8 +522,10 @@ def paying_screen(cls, fields, children, extra_components=()):
     return data
 
 
-def top_close(name="btnClose"):
-    return button(name, "button_red", (-400, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1))
+def panel_close(name="btnClose"):
+    """A dialog's close button in its panel's top corner, well clear of the league's red X that
+    leaves the game (the league's sits in the screen's top corner, above the panel's edge)."""
+    return button(name, "button_red", (-30, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1))
 
 
 DAY_W, DAY_H, DAY_STEP = 168, 250, 182
@@ -540,10 +553,11 @@ def checkin_dialog():
         days,
         label("note", "Come back every day: each day pays more!", (0, -110), (1200, 60), 36, INK),
         claim,
+        panel_close(),
     ])
     fields = {"days": "panel/days", "btnClaim": "panel/btnClaim", "txtClaim": "panel/btnClaim/caption",
-              "btnClose": "btnClose"}
-    return paying_screen("UICheckIn", fields, [dim(), panel, top_close()])
+              "btnClose": "panel/btnClose"}
+    return paying_screen("UICheckIn", fields, [dim(), panel])
 
 
 WHEEL_R = 240
@@ -575,12 +589,13 @@ def fortune_dialog():
         wheel, info,
         button("btnStart", "button_green", (side_x, -90), (440, 140), "SPIN", "play", 56),
         button("btnMoreTurn", "button_blue", (side_x, -250), (440, 120), "MORE SPINS", "video_ad", 40),
+        panel_close(),
     ])
     spin = {"type": "SpinController", "updateTime": 0.01, "varianceRound": [1, 3],
             "slotBoder": "panel/wheel/border", "container": "panel/wheel/container",
             "txtCurrentPlayTurn": "panel/info/txtCurrentPlayTurn", "txtResetTime": "panel/info/txtResetTime",
-            "btnStart": "panel/btnStart", "btnMoreTurn": "panel/btnMoreTurn", "btnClose": "btnClose"}
-    return paying_screen("UIFortune", {"spin": "."}, [dim(), panel, top_close()], [spin])
+            "btnStart": "panel/btnStart", "btnMoreTurn": "panel/btnMoreTurn", "btnClose": "panel/btnClose"}
+    return paying_screen("UIFortune", {"spin": "."}, [dim(), panel], [spin])
 
 
 def quest_row(i):
@@ -604,8 +619,9 @@ def quest_dialog():
         ribbon("title", "QUESTS", (0, 0), 600, anchor=(0.5, 1)),
         node("list", rect((0, 10), (1200, 460)), children=[quest_row(i) for i in range(2)]),
         label("note", "Goals and rewards grow with every claim.", (0, -290), (1200, 60), 34, "#8a7a5a"),
+        panel_close(),
     ])
-    return paying_screen("UIQuest", {"list": "panel/list", "btnClose": "btnClose"}, [dim(), panel, top_close()])
+    return paying_screen("UIQuest", {"list": "panel/list", "btnClose": "panel/btnClose"}, [dim(), panel])
 
 
 def hub_reward_buttons(hub):
@@ -635,6 +651,7 @@ write("Common/league_adapter.json", league_adapter())
 write("Dialog/UILeage.json", hub_reward_buttons(league()))
 write("Dialog/UILeageReward.json", reward_dialog())
 write("Dialog/UIUnlocked.json", unlocked_dialog())
+write("Dialog/UIQuit.json", quit_dialog())
 write("Dialog/UIPreShow.json", preshow())
 write("Common/shop_adapter.json", shop_adapter())
 write("Dialog/UIGym.json", gym())

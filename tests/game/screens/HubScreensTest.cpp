@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -22,6 +23,7 @@
 #include "game/screens/UILeageReward.h"
 #include "game/screens/UIPause.h"
 #include "game/screens/UIPreShow.h"
+#include "game/screens/UIQuit.h"
 #include "game/screens/UIUnlocked.h"
 #include "game/storage/XmlPath.h"
 #include "game/ui/IsOpen.h"
@@ -94,7 +96,7 @@ TEST_F(HubTest, LeagueListsEveryChampionAndMarksThePlayer) {
     EXPECT_EQ(text(std::string(kLeague) + "/reward/txtReward"), "2000");
 }
 
-TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGame) {
+TEST_F(HubTest, ClosingTheHubWithNothingElseOpenAsksBeforeLeavingTheGame) {
     // With another screen open (over it, so the close is pressed from code) the league
     // closes and the game goes on.
     UIUnlocked::Show();
@@ -102,13 +104,65 @@ TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGame) {
     UILeage::Instance()->btnClose->invokeClick();
     driver.frames(1);
     EXPECT_FALSE(open(UILeage::Instance()));
+    EXPECT_FALSE(open(UIQuit::Instance()));
     EXPECT_FALSE(driver.engine().quitting());
     UIUnlocked::Hide();
     UILeage::Show();
     driver.frames(1);
-    // Alone it would leave an empty window: the game ends instead.
+    // Alone it asks first; STAY, Enter and Escape each keep the game and the league.
+    for (const char* answer : {"STAY", "Enter", "Escape"}) {
+        SCOPED_TRACE(answer);
+        ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnClose"));
+        driver.frames(1);
+        ASSERT_TRUE(open(UIQuit::Instance()));
+        EXPECT_FALSE(driver.engine().quitting());
+        // A second click on the same spot (where a dialog's close used to be) lands on the
+        // question's dimmed backdrop, not on the league's X.
+        ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnClose"));
+        EXPECT_FALSE(driver.engine().quitting());
+        if (answer[0] == 'S')
+            ASSERT_TRUE(ui.tap("UIManager/UIQuit/panel/btnStay"));
+        else if (answer[1] == 'n')
+            ui.pressConfirm();
+        else
+            ui.pressBack();
+        driver.frames(1);
+        EXPECT_FALSE(open(UIQuit::Instance()));
+        EXPECT_TRUE(open(UILeage::Instance()));
+        EXPECT_FALSE(driver.engine().quitting());
+    }
     ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnClose"));
+    driver.frames(1);
+    ASSERT_TRUE(ui.tap("UIManager/UIQuit/panel/btnLeave"));
     EXPECT_TRUE(driver.engine().quitting());
+}
+
+TEST_F(HubTest, EachRewardDialogClosesInsideItsPanelClearOfTheLeaguesX) {
+    const std::optional<eng::Vec2> leagueX = ui.centreOf(std::string(kLeague) + "/btnClose");
+    ASSERT_TRUE(leagueX);
+    for (const char* name : {"UICheckIn", "UIFortune", "UIQuest"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(UIManager::Instance()->OpenDialogNamed(name));
+        driver.frames(1);
+        const std::string root = std::string("UIManager/") + name;
+        const std::optional<eng::Vec2> own = ui.centreOf(root + "/panel/btnClose");
+        ASSERT_TRUE(own) << "the close button sits in the panel";
+        // A click where the league's X is neither closes the dialog nor asks to quit.
+        ui.press(*leagueX);
+        ui.release(*leagueX);
+        driver.frames(1);
+        EXPECT_TRUE(driver.find(root)->activeInHierarchy());
+        EXPECT_FALSE(open(UIQuit::Instance()));
+        ASSERT_TRUE(ui.tap(root + "/panel/btnClose"));
+        driver.frames(1);
+        EXPECT_FALSE(driver.find(root) && driver.find(root)->activeInHierarchy());
+        // and the click after it, on the same spot, lands on the league's X, which only asks.
+        ui.press(*own);
+        ui.release(*own);
+        driver.frames(1);
+        EXPECT_FALSE(open(UIQuit::Instance())) << "the dialog's close is not over the league's X";
+        EXPECT_FALSE(driver.engine().quitting());
+    }
 }
 
 TEST_F(HubTest, ScreensAreFoundAndOpenedByName) {

@@ -100,7 +100,7 @@ TEST_F(RewardScreensTest, DailyRewardAndWheelPayCoinsThatFlyToTheLabelFirst) {
                         {"  <day>0</day>", "  <time>", "    <day>29</day>", "    <month>1</month>",
                          "    <year>2026</year>", "  </time>", "  <checkeds>", "    <int>0</int>",
                          "  </checkeds>"}));
-    ASSERT_TRUE(ui.tap("UIManager/UICheckIn/btnClose"));
+    ASSERT_TRUE(ui.tap("UIManager/UICheckIn/panel/btnClose"));
     driver.frames(2);
     EXPECT_FALSE(Badge("btnDaily"));
 
@@ -213,6 +213,34 @@ TEST_F(RewardScreensTest, AQuestClaimedOnThePanelPaysAndGrows) {
     driver.seconds(2);
     EXPECT_EQ(ui.text(std::string(kHub) + "/coins/txtCoin"), "30");
     EXPECT_FALSE(Badge("btnQuest"));
+}
+
+TEST_F(RewardScreensTest, EnterPressesClaimSpinAndTheQuestsClaim) {
+    ASSERT_TRUE(ui.tap(std::string(kHub) + "/btnDaily"));
+    ui.pressConfirm();
+    EXPECT_EQ(Coins(), 100) << "Enter claimed the day";
+    ui.pressConfirm();
+    EXPECT_EQ(Coins(), 100) << "nothing more waits today";
+    ui.pressBack();
+    driver.frames(1);
+
+    ASSERT_TRUE(ui.tap(std::string(kHub) + "/btnWheel"));
+    ui.pressConfirm();
+    EXPECT_TRUE(UIFortune::Instance()->spin->IsSpinning()) << "Enter spun the wheel";
+    WaitForSpin();
+    EXPECT_EQ(Coins(), 100 + UIFortune::Instance()->LastPaid());
+    ui.pressBack();
+    driver.frames(1);
+
+    // Enter takes the first quest whose goal is reached, not a greyed one above it.
+    QuestManager::Instance()->Collect(QUEST_KIND::QUEST_B, 2);
+    driver.frames(1);
+    const double before = Coins();
+    ASSERT_TRUE(ui.tap(std::string(kHub) + "/btnQuest"));
+    ui.pressConfirm();
+    EXPECT_EQ(Coins(), before + 10);
+    ui.pressConfirm();
+    EXPECT_EQ(Coins(), before + 10) << "no claim is left to take";
 }
 
 TEST_F(RewardScreensTest, MatchesWonAndKnockOutsCountTowardTheQuests) {

@@ -165,8 +165,9 @@ TEST_F(SpendTest, GymChoosesBuysRestsAndGoesBack) {
     EXPECT_TRUE(fighter->node()->activeSelf());
     EXPECT_EQ(UIGym::Instance()->playerAnimator->GetCurrentStateName(), "anim_crit_trainning");
 
-    // Exactly the price: paid down to 0, one percent more, the next price shown.
-    Tap(panel + "/btnUpgrade");
+    // Exactly the price: paid down to 0, one percent more, the next price shown. Enter is
+    // TRAIN, as the button.
+    ui.pressConfirm();
     EXPECT_EQ(coins(), 0);
     EXPECT_EQ(me().critRate, 11);
     EXPECT_EQ(me().critPrice, 150);
@@ -383,9 +384,9 @@ TEST_F(SpendTest, BuyingPaysOwnsWearsAndAnnounces) {
         EXPECT_EQ(coins(), price - 1);
         EXPECT_FALSE(cm().IsUnlocked(c.atlas, c.index));
         EXPECT_FALSE(open(UIUnlocked::Instance()));
-        // Exactly the price: paid, owned, worn, announced.
+        // Exactly the price: paid, owned, worn, announced; Enter is BUY.
         SetCoins(price);
-        Tap(kShop + "/panel/pricePanel/btnBuy");
+        ui.pressConfirm();
         EXPECT_EQ(coins(), 0);
         EXPECT_TRUE(cm().IsUnlocked(c.atlas, c.index));
         EXPECT_TRUE(c.atlas == Atlas::skin ? me().skin == c.index
