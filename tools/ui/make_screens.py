@@ -198,6 +198,29 @@ def unlocked_dialog():
                                  "btnClose": "panel/btnClose"}, [dim(), panel])
 
 
+def season_end_dialog():
+    """Where the player finished, before the next season starts."""
+    def stat(name, caption, x, color):
+        return node(name + "Cell", rect((x, 0), (240, 150)), children=[
+            label("caption", caption, (0, 40), (220, 50), 32, "#c9c2b0", bold=True),
+            label(name, "0", (0, -25), (220, 80), 64, color, bold=True)])
+    panel = node("panel", rect((0, -10), (1000, 760)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+        ribbon("title", "SEASON OVER", (0, 10), 700, 60, anchor=(0.5, 1)),
+        node("medal", rect((0, 205), (170, 170)), image("Sprite/UI/medal")),
+        label("txtRank", "You finished 1st of 14", (0, 75), (900, 80), 52, INK, bold=True),
+        node("plate", rect((0, -65), (780, 170)), image("Sprite/UI/panel_dark", sliced=True), children=[
+            stat("txtWin", "WINS", -250, "#7ee07e"), stat("txtLose", "LOSSES", 0, "#ff8a78"),
+            stat("txtPoint", "POINTS", 250, "#ffd84a")]),
+        # One line with room to spare at any window size.
+        label("txtReward", "", (0, -185), (940, 60), 32, "#6a5a3a"),
+        button("btnClose", "button_green", (0, -290), (420, 130), "CONTINUE", None, 52),
+    ])
+    return screen("UISeasonEnd", {"txtRank": "panel/txtRank", "txtWin": "panel/plate/txtWinCell/txtWin",
+                                  "txtLose": "panel/plate/txtLoseCell/txtLose",
+                                  "txtPoint": "panel/plate/txtPointCell/txtPoint", "txtReward": "panel/txtReward",
+                                  "btnClose": "panel/btnClose"}, [dim(), panel])
+
+
 def quit_dialog():
     """The league's red X asks first: a second click meant for a dialog's close must not quit."""
     panel = node("panel", rect((0, 20), (900, 480)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
@@ -652,6 +675,7 @@ write("Dialog/UILeage.json", hub_reward_buttons(league()))
 write("Dialog/UILeageReward.json", reward_dialog())
 write("Dialog/UIUnlocked.json", unlocked_dialog())
 write("Dialog/UIQuit.json", quit_dialog())
+write("Dialog/UISeasonEnd.json", season_end_dialog())
 write("Dialog/UIPreShow.json", preshow())
 write("Common/shop_adapter.json", shop_adapter())
 write("Dialog/UIGym.json", gym())

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -24,6 +25,7 @@
 #include "game/screens/UIPause.h"
 #include "game/screens/UIPreShow.h"
 #include "game/screens/UIQuit.h"
+#include "game/screens/UISeasonEnd.h"
 #include "game/screens/UIUnlocked.h"
 #include "game/storage/XmlPath.h"
 #include "game/ui/IsOpen.h"
@@ -228,6 +230,8 @@ TEST_F(HubTest, TheSeasonRewardIsPaidOncePerSeason) {
         const int n = cm().GetTotalMatch();
         for (int k = 0; k < n; ++k) book(true);
         reopenLeague();
+        ASSERT_TRUE(open(UISeasonEnd::Instance()));
+        UISeasonEnd::Instance()->OnClose();
         ASSERT_TRUE(open(UILeageReward::Instance()));
         // The button and the back key in the same frame.
         UILeageReward::Instance()->OnClose();
@@ -346,6 +350,23 @@ TEST_F(HubTest, SeasonIsOneMatchPerChampionThenRewardForFirstPlace) {
     }
     EXPECT_EQ(league().match, n);
     reopenLeague();
+    // First the summary of the finished season (the table behind it still final), then the
+    // reward.
+    ASSERT_TRUE(open(UISeasonEnd::Instance()));
+    EXPECT_FALSE(open(UILeageReward::Instance()));
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/txtRank"),
+              "You finished 1st of " + std::to_string(n + 1));
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/plate/txtWinCell/txtWin"), std::to_string(n));
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/plate/txtLoseCell/txtLose"), "0");
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/plate/txtPointCell/txtPoint"),
+              std::to_string(league().player->point));
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/txtReward"),
+              "Champion! The season reward of 2000 coins is yours.");
+    EXPECT_EQ(Singleton<CurrencyManager>::Instance()->GetCurrency(Currency::coin), 0)
+        << "the summary pays nothing";
+    ui.pressConfirm();  // CONTINUE
+    driver.frames(1);
+    EXPECT_FALSE(open(UISeasonEnd::Instance()));
     ASSERT_TRUE(open(UILeageReward::Instance()));
     EXPECT_EQ(league().match, n) << "nothing starts until the reward is taken";
     EXPECT_EQ(Singleton<CurrencyManager>::Instance()->GetCurrency(Currency::coin), 0);
@@ -371,11 +392,33 @@ TEST_F(HubTest, SeasonEndingBelowFirstStartsTheNextAtOnce) {
     const int n = cm().GetTotalMatch();
     for (int k = 0; k < n; ++k) book(false);
     reopenLeague();
+    ASSERT_TRUE(open(UISeasonEnd::Instance()));
+    EXPECT_EQ(league().match, n) << "the finished season stands while its summary is read";
+    const std::string place = text("UIManager/UISeasonEnd/panel/txtRank");
+    EXPECT_EQ(place.rfind("You finished ", 0), 0u) << place;
+    EXPECT_EQ(place.find("1st"), std::string::npos) << place;
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/plate/txtWinCell/txtWin"), "0");
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/plate/txtLoseCell/txtLose"), std::to_string(n));
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/txtReward"),
+              "Finish first to win the season reward of 2000 coins.");
+    // Two taps in one go turn the season over once.
+    UISeasonEnd::Instance()->btnClose->invokeClick();
+    UISeasonEnd::Instance()->OnClose();
+    driver.frames(1);
+    EXPECT_FALSE(open(UISeasonEnd::Instance()));
     EXPECT_FALSE(open(UILeageReward::Instance()));
     EXPECT_EQ(league().match, 0);
     ASSERT_TRUE(open(UIUnlocked::Instance()));
     EXPECT_EQ(text("UIManager/UIUnlocked/panel/txtNote"), "NEW SEASION STARTED!");
     EXPECT_EQ(Singleton<CurrencyManager>::Instance()->GetCurrency(Currency::coin), 0);
+}
+
+TEST(SeasonEnd, PlacesReadAsOrdinals) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {11, "11th"}, {12, "12th"},
+        {13, "13th"}, {14, "14th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {111, "111th"}};
+    for (const auto& [n, text] : cases) EXPECT_EQ(UISeasonEnd::Ordinal(n), text) << n;
+    EXPECT_EQ(UISeasonEnd::PlaceText(5, 14), "You finished 5th of 14");
 }
 
 TEST_F(HubTest, CoinLabelCountsToTheBalance) {
