@@ -520,15 +520,17 @@ def camera_node():
                 {"name": "area", "layer": "Stick", "components": [
                     {"type": "CircleCollider", "radius": STICK_RADIUS, "isTrigger": True,
                      "collidesWith": []}]},
+                # See-through, so boxers pushed to the ropes show under the stick.
                 {"name": "base", "components": [{"type": "SpriteRenderer", "sprite": "Sprite/UI/stick_base",
                                                  "sortingOrder": 900, "size": [4.6, 4.6],
-                                                 "color": "#ffffffc0"}]},
+                                                 "color": "#ffffff6c"}]},
                 {"name": "arrow", "active": False, "components": [
                     {"type": "SpriteRenderer", "sprite": "Sprite/UI/stick_arrow", "sortingOrder": 901,
-                     "size": [5.4, 5.4], "color": "#ffffffd0"}],
+                     "size": [5.4, 5.4], "color": "#ffffff94"}],
                  "children": [{"name": "clamp", "position": [0, STICK_RADIUS]}]},
                 {"name": "knob", "components": [{"type": "SpriteRenderer", "sprite": "Sprite/UI/stick_knob",
-                                                 "sortingOrder": 902, "size": [2.2, 2.2]}]}]}]}
+                                                 "sortingOrder": 902, "size": [2.2, 2.2],
+                                                 "color": "#ffffffa8"}]}]}]}
 
 
 def scene():
