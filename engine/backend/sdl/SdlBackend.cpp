@@ -142,6 +142,8 @@ SdlBackend::SdlBackend(sdl::WindowPtr window, sdl::RendererPtr renderer, const S
             std::to_string(screen().height) + " pixels, renderer " + (info.name ? info.name : "?"));
     lastBegin_ = SDL_GetPerformanceCounter();
     nextDeadline_ = lastBegin_;
+    if (!services().touchScreen)
+        services().touchScreen = [] { return SDL_GetNumTouchDevices() > 0; };
     // Addresses go to the system's own opener (no shell); only web addresses are handed on.
     if (!services().openUrl)
         services().openUrl = [](const std::string& address) {
