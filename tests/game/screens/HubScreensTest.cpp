@@ -380,7 +380,10 @@ TEST_F(HubTest, SeasonIsOneMatchPerChampionThenRewardForFirstPlace) {
     eng::UiText* item =
         driver.find("UIManager/UIUnlocked/panel/itemPlate/txtItem")->get<eng::UiText>();
     EXPECT_EQ(item->text, "GOOD LUCK!");
-    EXPECT_EQ(item->color, UIUnlocked::kWishColor) << "the wish is shown in the game's gold";
+    EXPECT_EQ(item->color, UIUnlocked::kWishColor);
+    EXPECT_GT(item->color.g, 0.8f) << "the wish is shown in green";
+    EXPECT_LT(item->color.r, 0.5f);
+    EXPECT_LT(item->color.b, 0.5f);
     // The table was redrawn: every row at 0.
     eng::Node* grid = driver.find(std::string(kLeague) + "/panel/grid");
     for (std::size_t c = 1; c < grid->children().size(); ++c)
