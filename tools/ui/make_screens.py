@@ -598,7 +598,10 @@ def wheel_slot(i):
 
 def fortune_dialog():
     wheel = node("wheel", rect((-270, -20), (2 * WHEEL_R + SLOT, 2 * WHEEL_R + SLOT)), children=[
-        node("hub", rect((0, 0), (230, 230)), image("Sprite/UI/wheel")),
+        # The wheel turns under its fixed pointer while the border walks (LuckySpin).
+        node("hub", rect((0, 0), (230, 230)), children=[
+            node("disc", rect((0, 0), (230, 230)), image("Sprite/UI/wheel_disc")),
+            node("pointer", rect((0, 112), (84, 84)), image("Sprite/UI/wheel_pointer"))]),
         node("container", stretch(), children=[wheel_slot(i) for i in range(8)]),
         node("border", rect((0, WHEEL_R), (SLOT + 34, SLOT + 34)), image("Sprite/UI/slot_border", sliced=True)),
     ])
@@ -617,8 +620,11 @@ def fortune_dialog():
     spin = {"type": "SpinController", "updateTime": 0.01, "varianceRound": [1, 3],
             "slotBoder": "panel/wheel/border", "container": "panel/wheel/container",
             "txtCurrentPlayTurn": "panel/info/txtCurrentPlayTurn", "txtResetTime": "panel/info/txtResetTime",
-            "btnStart": "panel/btnStart", "btnMoreTurn": "panel/btnMoreTurn", "btnClose": "panel/btnClose"}
-    return paying_screen("UIFortune", {"spin": "."}, [dim(), panel], [spin])
+            "btnStart": "panel/btnStart", "btnMoreTurn": "panel/btnMoreTurn", "btnClose": "panel/btnClose",
+            "wheel": "."}
+    # spinSpeed: degrees a frame at the start of a spin, easing to one.
+    turning = {"type": "LuckySpin", "slotContainer": "panel/wheel/hub/disc", "spinSpeed": 12, "spinAngle": 45}
+    return paying_screen("UIFortune", {"spin": "."}, [dim(), panel], [spin, turning])
 
 
 def quest_row(i):

@@ -3,6 +3,7 @@
 // on the wallet and its label, and every record in its stored form.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "game/progression/CheckInRewardManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/FortuneManager.h"
+#include "game/progression/LuckySpin.h"
 #include "game/progression/QuestManager.h"
 #include "game/progression/SpinController.h"
 #include "game/screens/TxtCurrency.h"
@@ -227,7 +229,19 @@ TEST_F(RewardScreensTest, EnterPressesClaimSpinAndTheQuestsClaim) {
     ASSERT_TRUE(ui.tap(std::string(kHub) + "/btnWheel"));
     ui.pressConfirm();
     EXPECT_TRUE(UIFortune::Instance()->spin->IsSpinning()) << "Enter spun the wheel";
+    // The wheel turns under the pointer with the border and rests on the slot the border
+    // stops on.
+    LuckySpin* wheel = UIFortune::Instance()->spin->wheel.get();
+    ASSERT_NE(wheel, nullptr);
+    driver.frames(5);
+    EXPECT_TRUE(wheel->isSpin);
+    EXPECT_GT(wheel->slotContainer->rotation(), 0);
     WaitForSpin();
+    for (int f = 0; f < 60 * 3 && wheel->isSpin; ++f) driver.frames(1);
+    EXPECT_FALSE(wheel->isSpin) << "the wheel stops within moments of the border";
+    const int slot = FortuneManager::Instance()->GetNowIndex();
+    const float angle = std::fmod(wheel->slotContainer->rotation() + 3600.0f, 360.0f);
+    EXPECT_NEAR(std::fmod(angle - 45.0f * slot + 540.0f, 360.0f) - 180.0f, 0, 1.0f);
     EXPECT_EQ(Coins(), 100 + UIFortune::Instance()->LastPaid());
     ui.pressBack();
     driver.frames(1);
