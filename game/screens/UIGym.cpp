@@ -60,7 +60,19 @@ void UIGym::onActivated() {
     ShowUI();
     Bind();
     state = GymState::None;
+    resting_ = false;
     InitPlayer();
+}
+
+void UIGym::onFrame() {
+    eng::UiButton* train = btnUpgrade.get();
+    if (!train) return;
+    CharacterManager* cm = CharacterMng();
+    const CurrencyManager* wallet = CurrencyMng();
+    const PlayerData* me = cm ? cm->GetPlayerData() : nullptr;
+    const double price = !me ? 0.0 : state == GymState::Stun ? me->stunPrice : me->critPrice;
+    train->interactable = !resting_ && me && wallet && state != GymState::None &&
+                          price <= wallet->GetCurrency(Currency::coin);
 }
 
 void UIGym::Bind() {
@@ -213,6 +225,7 @@ void UIGym::OnUpgrade() {
             }
             if (btnUpgrade) {
                 btnUpgrade->interactable = false;
+                resting_ = true;
                 startRoutine(EnableUpgradeLater(kBuyLockSeconds));
             }
             anim = TrainingOf(state);
@@ -254,6 +267,7 @@ eng::Routine UIGym::SetAnimLater(std::string anim, float seconds) {
 
 eng::Routine UIGym::EnableUpgradeLater(float seconds) {
     co_await eng::Wait{seconds};
+    resting_ = false;
     if (node()->activeInHierarchy() && btnUpgrade) btnUpgrade->interactable = true;
 }
 

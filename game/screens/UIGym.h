@@ -26,8 +26,10 @@ class UIGym : public DialogOf<UIGym> {
     // TRAIN, once a training is chosen.
     eng::UiButton* MainButton() override { return btnUpgrade.get(); }
     static constexpr const char* kPlayerPath = "Prefab/Object/Gameplay/player";
-    static constexpr float kModelScale = 40;     // canvas units per fighter unit
-    static constexpr float kBuyLockSeconds = 1;  // the buy button rests this long after a sale
+    static constexpr float kModelScale = 40;  // canvas units per fighter unit
+    // The buy button rests this long after a sale: long enough to take a double tap as one,
+    // short enough that a deliberate second press is not lost.
+    static constexpr float kBuyLockSeconds = 0.35f;
     static constexpr const char* kFadeClip = "anim_fade";
 
     eng::Ref<ObjectPooling> player;  // the display fighter, back to its pool on close
@@ -56,6 +58,8 @@ class UIGym : public DialogOf<UIGym> {
 
   protected:
     void onActivated() override;
+    // TRAIN is live only while the chosen training is affordable and the button is not resting.
+    void onFrame() override;
 
   private:
     void Bind();
@@ -77,6 +81,7 @@ class UIGym : public DialogOf<UIGym> {
     eng::Ref<CharacterManager> mCharacterMng;
     eng::Ref<CurrencyManager> mCurrencyMng;
     bool bound_ = false;
+    bool resting_ = false;  // within kBuyLockSeconds of a sale
 };
 
 }  // namespace ringside

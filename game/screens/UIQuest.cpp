@@ -96,8 +96,12 @@ void UIQuest::Display() {
                                                          static_cast<float>(saved->pupose),
                                                      0.0f, 1.0f)
                                         : 1.0f;
-        if (eng::Node* b = row->find("btnClaim"))
+        if (eng::Node* b = row->find("btnClaim")) {
             if (auto* button = b->get<eng::UiButton>()) button->interactable = done;
+            // A claim that cannot be taken yet does not say CLAIM.
+            if (eng::UiText* caption = TextAt(b, "caption"))
+                caption->setText(done ? "CLAIM" : "NOT YET");
+        }
     }
 }
 

@@ -70,6 +70,8 @@ class UIShop : public DialogOf<UIShop> {
   protected:
     void onActivated() override;
     void onDeactivated() override;
+    // BUY is live only while the chosen item is affordable.
+    void onFrame() override;
 
   private:
     void OnTabChosen(ShopTabChosen* chosen);

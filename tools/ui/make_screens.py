@@ -53,7 +53,13 @@ def label(name, t, pos, size, font=32, color=INK, align="MiddleCenter", bold=Fal
     return node(name, rect(pos, size, anchor, pivot=pivot), text(t, font, color, align, bold), *extra)
 
 
-def button(name, sprite, pos, size, caption=None, icon=None, font=44, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+# A main action's button that can be unavailable (too few coins, nothing to claim) fades whole,
+# caption and icon included, so it never looks pressable while it is not.
+FADED = 0.45
+
+
+def button(name, sprite, pos, size, caption=None, icon=None, font=44, anchor=(0.5, 0.5), pivot=(0.5, 0.5),
+           fade=False):
     kids = []
     if icon:
         isz = min(size[0], size[1]) * 0.62
@@ -63,8 +69,9 @@ def button(name, sprite, pos, size, caption=None, icon=None, font=44, anchor=(0.
         off = size[1] * 0.3 if icon else 0
         kids.append(node("caption", rect((off, 4), (size[0] - 2 * off - 20, size[1] - 20)),
                          text(caption, font, "#ffffff", bold=True)))
+    extra = [{"type": "UiButton", "disabledAlpha": FADED}, {"type": "UiGroup"}] if fade else [{"type": "UiButton"}]
     return node(name, rect(pos, size, anchor, pivot=pivot),
-                image("Sprite/UI/" + sprite, sliced=True, raycast=True), {"type": "UiButton"},
+                image("Sprite/UI/" + sprite, sliced=True, raycast=True), *extra,
                 children=kids)
 
 
@@ -361,7 +368,7 @@ def gym():
         gym_row("critRow", 128, "gym_crit", "CRITICAL HIT", "crit"),
         gym_row("stunRow", -100, "gym_stun", "STUN", "stun"),
         node("btnUpgrade", rect((0, -315), (580, 140)), image("Sprite/UI/button_green", sliced=True, raycast=True),
-             {"type": "UiButton"}, children=[
+             {"type": "UiButton", "disabledAlpha": FADED}, {"type": "UiGroup"}, children=[
                  label("caption", "TRAIN", (-150, 4), (220, 100), 56, "#ffffff", bold=True),
                  node("txtPrice", rect((170, 4), (180, 90)), text("100", 52, "#ffeb04", "MiddleLeft", True),
                       children=[node("coin", rect((-40, 0), (70, 70), (0, 0.5)), image("Sprite/UI/coin"))])]),
@@ -455,7 +462,7 @@ def shop():
     price = node("pricePanel", rect((270, -270), (560, 130)), active=False, children=[
         node("coin", rect((-235, 0), (76, 76)), image("Sprite/UI/coin")),
         label("txtPrice", "0", (-100, 0), (190, 90), 56, "#e0a100", "MiddleLeft", True),
-        button("btnBuy", "button_green", (140, 0), (260, 120), "BUY", None, 56),
+        button("btnBuy", "button_green", (140, 0), (260, 120), "BUY", None, 56, fade=True),
     ])
     # The panel's top stays below the coin badge in the top corner.
     panel = node("panel", rect((SHOP_X, 0), (1220, 820)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
@@ -570,7 +577,7 @@ def day_cell(i, special):
 
 def checkin_dialog():
     days = node("days", rect((0, 75), (7 * DAY_STEP, DAY_H)), children=[day_cell(i, i == 6) for i in range(7)])
-    claim = button("btnClaim", "button_green", (0, -250), (560, 130), "CLAIM", "check", 48)
+    claim = button("btnClaim", "button_green", (0, -250), (560, 130), "CLAIM", "check", 48, fade=True)
     panel = node("panel", rect((0, -10), (1400, 700)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
         ribbon("title", "DAILY REWARDS", (0, 0), 760, anchor=(0.5, 1)),
         days,
@@ -613,8 +620,8 @@ def fortune_dialog():
     panel = node("panel", rect((0, -10), (1400, 760)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
         ribbon("title", "LUCKY WHEEL", (0, 0), 700, anchor=(0.5, 1)),
         wheel, info,
-        button("btnStart", "button_green", (side_x, -90), (440, 140), "SPIN", "play", 56),
-        button("btnMoreTurn", "button_blue", (side_x, -250), (440, 120), "MORE SPINS", "video_ad", 40),
+        button("btnStart", "button_green", (side_x, -90), (440, 140), "SPIN", "play", 56, fade=True),
+        button("btnMoreTurn", "button_blue", (side_x, -250), (440, 120), "MORE SPINS", "video_ad", 40, fade=True),
         panel_close(),
     ])
     spin = {"type": "SpinController", "updateTime": 0.01, "varianceRound": [1, 3],
@@ -639,7 +646,7 @@ def quest_row(i):
         # The reward reads on the title's line; the claim sits below it with a gap between.
         node("coin", rect((380, 55), (56, 56)), image("Sprite/UI/coin")),
         label("txtReward", "0", (470, 55), (120, 56), 40, "#c07a00", "MiddleLeft", True),
-        button("btnClaim", "button_green", (470, -35), (210, 100), "CLAIM", None, 40),
+        button("btnClaim", "button_green", (470, -35), (250, 100), "CLAIM", None, 40, fade=True),
     ])
 
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/platform/Services.h"
+#include "engine/ui/UiGroup.h"
 #include "game/ads/UIFortune.h"
 #include "game/core/Eventon.h"
 #include "game/core/Singleton.h"
@@ -110,6 +111,11 @@ TEST_F(RewardScreensTest, DailyRewardAndWheelPayCoinsThatFlyToTheLabelFirst) {
     ASSERT_TRUE(ui.tap(std::string(kHub) + "/btnWheel"));
     ASSERT_TRUE(IsOpen<UIFortune>());
     EXPECT_EQ(ui.text("UIManager/UIFortune/panel/info/txtCurrentPlayTurn"), "Play Turn \n5");
+    // With spins left MORE SPINS is faded out, and live once they are gone (below).
+    auto moreSpinsAlpha = [this] {
+        return driver.find("UIManager/UIFortune/panel/btnMoreTurn")->get<eng::UiGroup>()->alpha;
+    };
+    EXPECT_LT(moreSpinsAlpha(), 1);
     ASSERT_TRUE(ui.tap("UIManager/UIFortune/panel/btnStart"));
     ui.pressBack();  // ignored while the border walks: the spin would be lost
     EXPECT_TRUE(IsOpen<UIFortune>());
@@ -151,6 +157,8 @@ TEST_F(RewardScreensTest, DailyRewardAndWheelPayCoinsThatFlyToTheLabelFirst) {
     EXPECT_EQ(ui.text("UIManager/UIFortune/panel/info/txtResetTime"), "Reset Minute \n5:0");
     EXPECT_FALSE(ui.tap("UIManager/UIFortune/panel/btnStart") &&
                  UIFortune::Instance()->spin->IsSpinning());
+    EXPECT_FLOAT_EQ(moreSpinsAlpha(), 1);
+    EXPECT_LT(driver.find("UIManager/UIFortune/panel/btnStart")->get<eng::UiGroup>()->alpha, 1);
 
     // More spins offline: the no-connection notice, no turns.
     eng::services().online = [] { return false; };
@@ -195,6 +203,8 @@ TEST_F(RewardScreensTest, AQuestClaimedOnThePanelPaysAndGrows) {
     ASSERT_TRUE(IsOpen<UIQuest>());
     EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest0/txtProgress"), "3/3");
     EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest1/txtProgress"), "0/2");
+    EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest0/btnClaim/caption"), "CLAIM");
+    EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest1/btnClaim/caption"), "NOT YET");
     EXPECT_FALSE(ui.tap("UIManager/UIQuest/panel/list/quest1/btnClaim") && Coins() > 0);
     ASSERT_TRUE(ui.tap("UIManager/UIQuest/panel/list/quest0/btnClaim"));
     EXPECT_EQ(Coins(), 30);

@@ -175,14 +175,19 @@ TEST_F(SpendTest, GymChoosesBuysRestsAndGoesBack) {
     EXPECT_FLOAT_EQ(driver.find(panel + "/critRow/frame/imgCrit")->get<eng::UiImage>()->fillAmount,
                     0.11f);
     EXPECT_EQ(text(panel + "/btnUpgrade/txtPrice"), "150");
-    // A second press within the second buys nothing, however many coins there are.
+    // A second press at once (a double tap) buys nothing, however many coins there are; one
+    // 0.6 s after the sale buys again.
     SetCoins(1000);
 
     Tap(panel + "/btnUpgrade");
     EXPECT_EQ(me().critRate, 11);
     EXPECT_EQ(coins(), 1000);
-    driver.seconds(1.0f);
+    driver.seconds(0.6f);
     EXPECT_TRUE(UIGym::Instance()->btnUpgrade->interactable);
+    Tap(panel + "/btnUpgrade");
+    EXPECT_EQ(me().critRate, 12);
+    EXPECT_EQ(coins(), 850);
+    driver.seconds(1.0f);
 
     // Back to the overview; stun with one coin too few changes nothing. (Each change of mode
     // fades the screen, which takes no taps while it lasts.)
@@ -194,6 +199,8 @@ TEST_F(SpendTest, GymChoosesBuysRestsAndGoesBack) {
     SetCoins(99);
     Tap(panel + "/stunRow/btnStunUpgrade");
     driver.seconds(0.5f);
+    EXPECT_FALSE(UIGym::Instance()->btnUpgrade->isInteractable()) << "an unaffordable TRAIN";
+    EXPECT_LT(driver.find(panel + "/btnUpgrade")->get<eng::UiGroup>()->alpha, 1) << "faded";
     Tap(panel + "/btnUpgrade");
     EXPECT_EQ(me().stunRate, 10);
     EXPECT_EQ(me().stunPrice, 100);
@@ -378,14 +385,19 @@ TEST_F(SpendTest, BuyingPaysOwnsWearsAndAnnounces) {
         TapCell(c.index);
         const int price = UIShop::Instance()->price;
         ASSERT_GT(price, 0);
-        // One coin too few changes nothing.
+        // One coin too few changes nothing, and BUY shows it cannot be pressed.
         SetCoins(price - 1);
+        driver.frames(1);
+        EXPECT_FALSE(UIShop::Instance()->btnBuy->isInteractable());
+        EXPECT_LT(driver.find(kShop + "/panel/pricePanel/btnBuy")->get<eng::UiGroup>()->alpha, 1);
         Tap(kShop + "/panel/pricePanel/btnBuy");
         EXPECT_EQ(coins(), price - 1);
         EXPECT_FALSE(cm().IsUnlocked(c.atlas, c.index));
         EXPECT_FALSE(open(UIUnlocked::Instance()));
         // Exactly the price: paid, owned, worn, announced; Enter is BUY.
         SetCoins(price);
+        driver.frames(1);
+        EXPECT_TRUE(UIShop::Instance()->btnBuy->isInteractable());
         ui.pressConfirm();
         EXPECT_EQ(coins(), 0);
         EXPECT_TRUE(cm().IsUnlocked(c.atlas, c.index));
