@@ -40,6 +40,12 @@ std::optional<SteerState::Dir> steerKey(SDL_Scancode code) {
 }  // namespace
 
 std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
+    const auto noWindow = [&options](const std::string& reason) {
+        if (options.noWindowReason)
+            *options.noWindowReason = reason;
+        else
+            logInfo(reason + ": running without a window");
+    };
     // A touch must reach the game once, as a touch; SDL's mouse copies of it are also
     // filtered by id below, in case a platform ignores the hint.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -55,19 +61,19 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
     // point asking SDL (it would try every driver and print its own complaints).
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("SDL_VIDEODRIVER")) {
-        logInfo("no display (DISPLAY and WAYLAND_DISPLAY are not set): running without a window");
+        noWindow("no display (DISPLAY and WAYLAND_DISPLAY are not set)");
         return nullptr;
     }
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        logInfo(std::string("no display (") + SDL_GetError() + "): running without a window");
+        noWindow(std::string("no display (") + SDL_GetError() + ")");
         return nullptr;
     }
     // SDL falls back to drivers that draw nowhere when no desktop is reachable; treat those as
     // no display at all rather than open an invisible window.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev") {
-        logInfo("no display (video driver '" + driver + "'): running without a window");
+        noWindow("no display (video driver '" + driver + "')");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
@@ -114,7 +120,7 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
     sdl::RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, rflags));
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
-        logInfo(std::string("no renderer (") + SDL_GetError() + "): running without a window");
+        noWindow(std::string("no renderer (") + SDL_GetError() + ")");
         window.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
