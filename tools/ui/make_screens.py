@@ -456,7 +456,7 @@ def shop():
                          {"type": "UiButton", "disabledTint": [1, 1, 1, 1]}, {"type": "BtnTab", "shop": t},
                          children=[node("icon", rect((0, 0), (96, 96)), image("Sprite/UI/tab_" + t))]))
     row = node("row", rect((0, 48), (1160, CELL_H + 60)), image("", "#00000000", raycast=True), {
-        "type": "SnapScroll", "kind": "HORIZONTAL", "speed": 1, "margin": CELL_STEP, "scale": 0.12,
+        "type": "SnapScroll", "kind": "HORIZONTAL", "speed": 1, "margin": CELL_STEP, "scale": 0,
         "contents": 0, "canvas": "/UIShop", "grid": "content", "visibleFrom": -0.5 * CELL_STEP,
         "visibleTo": 4.5 * CELL_STEP}, children=[node("content", rect((-2 * CELL_STEP, 0), (0, 0)))])
     price = node("pricePanel", rect((270, -270), (560, 130)), active=False, children=[
@@ -489,7 +489,7 @@ def shop():
         # Each bubble takes three lines in the gap between the stats and the fighter's head, the
         # hand beside it pointing up at its icon.
         dismissable_hint("hpTutorial", "Shirts and trousers give hit points: the heart shows your total.",
-                         (-565, 212), (-885, 330), 470, height=190, font=30, hand=150),
+                         (-565, 212), (-845, 322), 470, height=190, font=30, hand=150),
         dismissable_hint("powerTutorial", "Hair, gloves and shoes give power: every punch hits harder.",
                          (-710, 212), (-395, 300), 470, height=190, font=30, hand=150),
     ]
