@@ -43,6 +43,7 @@ CharacterManager* UIRevice::CharacterMng() {
 
 void UIRevice::onActivated() {
     PlayGate::Hold(PlayHold::Revive, this);
+    openedAt_ = eng::time().realTime;
     const eng::Ref<UIRevice> self = this;
     if (eng::UiButton* b = btnRevival.get()) {
         b->RemoveAllListeners();
@@ -125,6 +126,11 @@ void UIRevice::OnAdState(AdState state) {
 
 void UIRevice::OnGameState(GameState state) {
     if (state == GameState::None || state == GameState::Clear) Hide();
+}
+
+void UIRevice::OnBackPressed() {
+    if (eng::time().realTime - openedAt_ < kBackKeyGraceSeconds) return;
+    DialogOf<UIRevice>::OnBackPressed();
 }
 
 void UIRevice::OnClose() {
