@@ -390,10 +390,25 @@ void SdlBackend::rememberPlacement() {
 }
 
 void SdlBackend::setFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    const bool wasFull = (SDL_GetWindowFlags(window_.get()) &
+                          (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    if (on && !wasFull) {
+        // Where to come back to.
+        SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+    }
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
         fullscreen_ = on;
-    else
+        // Without a window manager nothing gives the window its old size back: leaving full
+        // screen would keep the desktop's size, cropped. Put it back ourselves.
+        if (!on && windowed_.w >= WindowPlacement::kMinWidth &&
+            windowed_.h >= WindowPlacement::kMinHeight) {
+            SDL_SetWindowSize(window_.get(), windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+        }
+    } else {
         logWarning(std::string("full screen not available: ") + SDL_GetError());
+    }
     updateScreenSize();
 }
 
