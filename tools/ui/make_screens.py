@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the hub screens' templates (league table, season reward, notice, pre-match show, gym,
-shop, settings, the table row and the shop cell) as JSON under assets/Prefab/UI/, and the
+"""Writes the hub screens' templates (league table, season summary, season reward, notice, the
+quit question, pre-match show, gym, shop, settings, daily rewards, wheel, quests, the table row
+and the shop cell) as JSON under assets/Prefab/UI/, and the
 gym's fade under assets/Anim/. Layout is in reference pixels of the 1920x1080 canvas, y up.
 Run: python3 tools/ui/make_screens.py [--assets DIR]"""
 import argparse
