@@ -165,17 +165,21 @@ static int run(int argc, char** argv) {
     if (!options.headless) {
         // A size given on the command line is for this run only; otherwise the window opens
         // where the player left it.
+        std::string noWindow;
         backend = eng::makeSdlBackend(
             {.width = options.windowWidth,
              .height = options.windowHeight,
              .remember = options.windowWidth > 0 ? nullptr : services.prefs.get(),
-             .fullscreen = options.fullscreen});
+             .fullscreen = options.fullscreen,
+             .noWindowReason = &noWindow});
         // Without a window and without an end, the game would run unseen forever.
         if (!backend && options.frames == 0 && options.autoplay == 0) {
-            std::cerr << "ringside: no display to open a window on; run with --headless (or "
-                         "--frames N or --autoplay N) to play without one\n";
+            std::cerr << "ringside: " << noWindow
+                      << ", so no window can open; run with --headless (or --frames N or "
+                         "--autoplay N) to play without one\n";
             return 1;
         }
+        if (!backend) eng::logInfo(noWindow + ": running without a window");
     }
     const bool headless = !backend;
     if (!backend) {

@@ -15,5 +15,13 @@ if [[ $# -gt 0 ]]; then
 elif [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   exec ./build/release/ringside
 else
+  cat <<'EOF_NOTE'
+No display was found (DISPLAY and WAYLAND_DISPLAY are not set), so no window can open.
+A bot now plays three matches of a throwaway career of its own and prints what happened,
+the purchases it makes included; your own saves are not touched.
+To play yourself, run `bash scripts/play.sh` in a desktop session (or wherever DISPLAY or
+WAYLAND_DISPLAY names a display).
+
+EOF_NOTE
   exec ./build/release/ringside --headless --autoplay 3
 fi

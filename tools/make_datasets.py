@@ -62,10 +62,11 @@ CHAMPIONS = [
 ]
 
 # Kit a champion wears instead of its items' own, for looks only (the items keep their hit
-# points and power): the first champion would otherwise wear the starter's red and white, and
-# the last five would all wear the same top shirt.
+# points and power): the first two champions would otherwise wear the starter's white top and
+# red trunks, and the last five would all wear the same top shirt.
 LOOKS = {
     "Benny Brick": {"lookShirt": 2, "lookGlove": 1, "lookPant": 1},
+    "Marta Blaze": {"lookShirt": 3, "lookPant": 2},
     "Sasha Storm": {"lookShirt": 7, "lookGlove": 6, "lookPant": 6},
     "Dizzy Delgado": {"lookShirt": 7, "lookGlove": 8, "lookPant": 6},
     "Ivy Ironfist": {"lookShirt": 6, "lookGlove": 8, "lookPant": 7},

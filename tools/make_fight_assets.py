@@ -278,13 +278,17 @@ def vfx():
     write("Prefab/Object/Vfx/vfx_stun", {
         "name": "vfx_stun", "components": [{"type": "Vfx", "time": 2.5, "isLoop": False},
                                            {"type": "Animator", "controller": "Anim/vfx_stun"}],
-        "children": [{"name": "halo", "position": RIG["stun"]["offset"], "scale": [1, 0.45],
-                      "children": [{"name": "stars", "scale": [0.9, 0.9], "components": [
+        # A stun must read at a glance even in a small window: a wide ring of stars over the
+        # head that swells and shrinks as it spins.
+        "children": [{"name": "halo", "position": RIG["stun"]["offset"], "scale": [1, 0.5],
+                      "children": [{"name": "stars", "scale": [1.9, 1.9], "components": [
                           {"type": "SpriteRenderer", "sprite": RIG["stun"]["sprite"],
                            "sortingOrder": 560}]}]}]})
     write("Anim/vfx_stun", {"defaultState": "spin", "states": {"spin": {
         "length": 0.6, "loop": True, "tracks": [{"path": "halo/stars", "property": "localRotation",
-                                                 "keys": [[0, 0], [0.6, 72]]}]}}})
+                                                 "keys": [[0, 0], [0.6, 72]]},
+                                                {"path": "halo/stars", "property": "localScale",
+                                                 "keys": [[0, 1.8], [0.3, 2.25], [0.6, 1.8]]}]}}})
     write("Prefab/Object/Vfx/vfx_water_hit", {
         "name": "vfx_water_hit", "components": [{"type": "Vfx", "time": 0.45},
                                                 {"type": "Animator", "controller": "Anim/vfx_splash"}],
@@ -329,15 +333,17 @@ def camera_node():
                 {"name": "area", "layer": "Stick", "components": [
                     {"type": "CircleCollider", "radius": STICK_RADIUS, "isTrigger": True,
                      "collidesWith": []}]},
+                # See-through, so boxers pushed to the ropes show under the stick.
                 {"name": "base", "components": [{"type": "SpriteRenderer", "sprite": "Sprite/UI/stick_base",
                                                  "sortingOrder": 900, "size": [4.6, 4.6],
-                                                 "color": "#ffffffc0"}]},
+                                                 "color": "#ffffff6c"}]},
                 {"name": "arrow", "active": False, "components": [
                     {"type": "SpriteRenderer", "sprite": "Sprite/UI/stick_arrow", "sortingOrder": 901,
-                     "size": [5.4, 5.4], "color": "#ffffffd0"}],
+                     "size": [5.4, 5.4], "color": "#ffffff94"}],
                  "children": [{"name": "clamp", "position": [0, STICK_RADIUS]}]},
                 {"name": "knob", "components": [{"type": "SpriteRenderer", "sprite": "Sprite/UI/stick_knob",
-                                                 "sortingOrder": 902, "size": [2.2, 2.2]}]}]}]}
+                                                 "sortingOrder": 902, "size": [2.2, 2.2],
+                                                 "color": "#ffffffa8"}]}]}]}
 
 
 def scene():

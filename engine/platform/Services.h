@@ -27,7 +27,13 @@ struct Services {
     // replace it to see what was asked for.
     std::function<bool(const std::string&)> openUrl;
 
+    // Whether the screen takes touches (a phone or a tablet), so hints speak of touching rather
+    // than of the mouse and the keys. Empty: no touch screen (headless runs). The SDL backend
+    // installs the system's answer; tests replace it.
+    std::function<bool()> touchScreen;
+
     bool isOnline() const { return !online || online(); }
+    bool hasTouchScreen() const { return touchScreen && touchScreen(); }
     bool OpenUrl(const std::string& address) const { return openUrl && openUrl(address); }
 };
 

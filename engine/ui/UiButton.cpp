@@ -13,6 +13,7 @@ void UiButton::describe(Fields<UiButton>& f) {
     f.add("targetGraphic", &UiButton::targetGraphic);
     f.add("pressedTint", &UiButton::pressedTint);
     f.add("disabledTint", &UiButton::disabledTint);
+    f.add("disabledAlpha", &UiButton::disabledAlpha);
 }
 ENG_REGISTER_COMPONENT(UiButton);
 
@@ -41,6 +42,7 @@ void UiButton::refreshLookups() const {
     if (lookupsVersion_ == Node::structureVersion()) return;
     lookupsVersion_ = Node::structureVersion();
     ownGraphic_ = get<UiGraphic>();
+    ownGroup_ = get<UiGroup>();
     groupCount_ = 0;
     for (const Node* n = node(); n; n = n->parent())
         if (const UiGroup* g = n->get<UiGroup>()) {
@@ -93,6 +95,10 @@ void UiButton::onDeactivated() {
 }
 
 void UiButton::applyLook() {
+    if (disabledAlpha < 1) {
+        refreshLookups();
+        if (ownGroup_) ownGroup_->alpha = isInteractable() ? 1.0f : disabledAlpha;
+    }
     UiGraphic* g = graphic();
     if (!g) return;
     if (!isInteractable())

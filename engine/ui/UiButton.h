@@ -16,6 +16,8 @@
 
 namespace eng {
 
+class UiGroup;
+
 class UiButton : public Behaviour,
                  public PointerDownHandler,
                  public PointerUpHandler,
@@ -25,6 +27,9 @@ class UiButton : public Behaviour,
     Ref<UiGraphic> targetGraphic;  // tinted for the looks; empty: the graphic on this node
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     Color disabledTint{0.55f, 0.55f, 0.55f, 1};
+    // While not interactable, a UiGroup on the button's own node fades the whole button (its
+    // caption and icon too, which the tint leaves bright) to this alpha. 1: no fading.
+    float disabledAlpha = 1;
     std::vector<std::function<void()>> onClick;
 
     static void describe(Fields<UiButton>& f);
@@ -58,6 +63,7 @@ class UiButton : public Behaviour,
     mutable std::array<const UiGroup*, kGroupsKept> groups_{};
     mutable int groupCount_ = -1;  // -1: more than are kept; walked each time
     mutable UiGraphic* ownGraphic_ = nullptr;
+    mutable UiGroup* ownGroup_ = nullptr;
     mutable std::uint64_t lookupsVersion_ = ~std::uint64_t{0};
     bool pressed_ = false;    // held down over it now (drives the pressed look)
     bool tookPress_ = false;  // the current press began on it while it was interactable

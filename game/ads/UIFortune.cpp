@@ -65,6 +65,10 @@ void UIFortune::Display() {
     }
 }
 
+eng::UiButton* UIFortune::MainButton() {
+    return spin ? spin->btnStart.get() : nullptr;
+}
+
 void UIFortune::OnClose() {
     if (spin && spin->IsSpinning()) return;
     Hide();

@@ -16,6 +16,8 @@ class CoinFlight;
 
 class UIFortune : public DialogOf<UIFortune> {
   public:
+    // SPIN.
+    eng::UiButton* MainButton() override;
     eng::Ref<SpinController> spin;
     eng::Ref<CoinFlight> flight;
 

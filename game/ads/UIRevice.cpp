@@ -33,6 +33,7 @@ void UIRevice::describe(eng::Fields<UIRevice>& f) {
 
 void UIRevice::onActivated() {
     PlayGate::Hold(PlayHold::Revive, this);
+    openedAt_ = eng::time().realTime;
     const eng::Ref<UIRevice> self = this;
     if (eng::UiButton* b = btnRevival.get()) {
         b->RemoveAllListeners();
@@ -115,6 +116,11 @@ void UIRevice::OnAdState(AdState state) {
 
 void UIRevice::OnGameState(GameState state) {
     if (state == GameState::None || state == GameState::Clear) Hide();
+}
+
+void UIRevice::OnBackPressed() {
+    if (eng::time().realTime - openedAt_ < kBackKeyGraceSeconds) return;
+    DialogOf<UIRevice>::OnBackPressed();
 }
 
 void UIRevice::OnClose() {

@@ -27,8 +27,13 @@ class UIRevice : public DialogOf<UIRevice> {
 
     static void Show() { Open(); }
     static void Hide() { Close(); }
+    // A back key pressed this soon after the offer appeared was meant for the match (a pause
+    // at the moment of the knock-out), not as the offer's answer: it is ignored.
+    static constexpr double kBackKeyGraceSeconds = 0.6;
+
     // Decline (button, back key, count-down run out): a defeat unless a result is showing.
     void OnClose();
+    void OnBackPressed() override;
     // What the revive button does; public so the bot can accept the offer.
     void OnRevice();
     void ShowInterstitial();
@@ -50,6 +55,7 @@ class UIRevice : public DialogOf<UIRevice> {
     void Release();
 
     bool waiting_ = false;  // a one-shot AdState subscription is pending
+    double openedAt_ = 0;   // real seconds since start when the offer appeared
 };
 
 }  // namespace ringside

@@ -237,7 +237,7 @@ void CareerBot::Step() {
         Spend();
         return;
     }
-    for (const char* note : {"UIUnlocked", "UILeageReward"})
+    for (const char* note : {"UIUnlocked", "UILeageReward", "UISeasonEnd"})
         if (eng::Node* n = OpenScreen(note)) {
             TapButtonOf(n, {"btnClose"});
             return;

@@ -73,7 +73,7 @@ bool RewardsBot::OnDaily(eng::Node* screen) {
     }
     if (dailyIndex_ >= 0 && !GaveUp()) return true;  // the claim's tap is still on its way
     dailyIndex_ = -1;
-    TapNamed(screen, "btnClose");
+    TapNamed(screen, "panel/btnClose");
     return true;
 }
 
@@ -81,7 +81,7 @@ bool RewardsBot::OnWheel(eng::Node* screen) {
     UIFortune* wheel = UIFortune::Instance();
     FortuneManager* fm = FortuneManager::Instance();
     if (!wheel || !fm) {
-        TapNamed(screen, "btnClose");
+        TapNamed(screen, "panel/btnClose");
         return true;
     }
     if (wheel->spin && wheel->spin->IsSpinning()) return true;
@@ -99,7 +99,7 @@ bool RewardsBot::OnWheel(eng::Node* screen) {
     }
     if (wheelTurns_ >= 0 && !GaveUp()) return true;
     wheelTurns_ = -1;
-    TapNamed(screen, "btnClose");
+    TapNamed(screen, "panel/btnClose");
     return true;
 }
 
@@ -132,7 +132,7 @@ bool RewardsBot::OnQuest(eng::Node* screen) {
             return true;
         }
     }
-    TapNamed(screen, "btnClose");
+    TapNamed(screen, "panel/btnClose");
     return true;
 }
 

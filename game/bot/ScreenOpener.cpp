@@ -13,6 +13,8 @@
 #include "game/screens/UIPause.h"
 #include "game/screens/UIPreShow.h"
 #include "game/screens/UIQuest.h"
+#include "game/screens/UIQuit.h"
+#include "game/screens/UISeasonEnd.h"
 #include "game/screens/UISetting.h"
 #include "game/screens/UIShop.h"
 #include "game/screens/UIUnlocked.h"
@@ -26,8 +28,14 @@ void ShowUnlocked() {
         note->Display("New seasion started!", "Good luck!", UIUnlocked::kWishColor);
 }
 
+void ShowSeasonEnd() {
+    UISeasonEnd::Show();
+    if (UISeasonEnd* summary = UISeasonEnd::Instance())
+        summary->Display(SeasonEndEvent{5, 14, 7, 6, 21, true});
+}
+
 // Every screen the option can open, by class name; the league itself is already up.
-const std::array<std::pair<const char*, void (*)()>, 12> kScreens{{
+const std::array<std::pair<const char*, void (*)()>, 14> kScreens{{
     {"UILeage", [] {}},
     {"UIPreShow", [] { UIPreShow::Show(); }},
     {"UILeageReward", [] { UILeageReward::Show(); }},
@@ -40,6 +48,8 @@ const std::array<std::pair<const char*, void (*)()>, 12> kScreens{{
     {"UIQuest", [] { UIQuest::Show(); }},
     {"UIPause", [] { UIPause::Show(); }},
     {"UIDisconnect", [] { UIDisconnect::Show(); }},
+    {"UIQuit", [] { UIQuit::Show(); }},
+    {"UISeasonEnd", ShowSeasonEnd},
 }};
 
 }  // namespace

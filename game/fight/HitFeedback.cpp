@@ -51,6 +51,12 @@ const std::string& TextPath(bool crit) {
 
 }  // namespace
 
+eng::Color HitTextColor(Character struck, bool crit) {
+    if (struck == Character::Player)
+        return crit ? eng::Color{1.0f, 0.2f, 0.16f, 1} : eng::Color{1.0f, 0.42f, 0.33f, 1};
+    return crit ? eng::Color{1.0f, 0.824f, 0.227f, 1} : eng::Color::white();
+}
+
 void ShowHitFeedback(PunchEvent* punch) {
     GameManager* game = Singleton<GameManager>::Instance();
     if (!punch || !punch->outcome || !game) return;
@@ -89,8 +95,11 @@ void ShowHitFeedback(PunchEvent* punch) {
         text->setParent(uiPool, true);
         text->setPosition({s, 0});
         text->setLocalScale({scale, scale, scale});
-        if (TxtHit* t = text->get<TxtHit>())
+        if (TxtHit* t = text->get<TxtHit>()) {
             t->OnDisplay((o.crit ? "CRIT " : "") + Number(o.damage));
+            if (eng::UiText* label = t->Txt())
+                label->color = HitTextColor(punch->struck.character, o.crit);
+        }
     }
 }
 

@@ -41,6 +41,9 @@ bool PlayGate::Counts(PlayAction action) {
         case PlayAction::Lunge:
             return !IsHeld(PlayHold::Revive);
         case PlayAction::Stick: {
+            // The result and the revive offer may be the only screen up (the HUD closes under
+            // the result): their holds stop the stick as well.
+            if (IsHeld(PlayHold::Result) || IsHeld(PlayHold::Revive)) return false;
             const eng::Node* root = screens_.get();
             return !root || root->childCount() <= 1;
         }

@@ -65,7 +65,15 @@ eng::Vec2 StickDrager::PointerWorld() const {
     return cam ? cam->screenToWorld(px) : px;
 }
 
+void StickDrager::ShowStick(bool shown) {
+    shown_ = shown;
+    if (eng::Node* b = stick.get()) b->setActive(shown);
+    if (eng::Node* h = handle.get()) h->setActive(shown);
+    if (!shown) OnIgnore();
+}
+
 void StickDrager::OnCyclic() {
+    if (const bool shown = !PlayGate::IsHeld(PlayHold::Result); shown != shown_) ShowStick(shown);
     if (!PlayGate::Counts(PlayAction::Stick)) return;
     GameManager* game = Singleton<GameManager>::Instance();
     if (!game || game->GetState() != GameState::Play) return;

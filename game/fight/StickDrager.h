@@ -37,6 +37,10 @@ class StickDrager : public ToggleBehaviour {
 
   private:
     eng::Vec2 PointerWorld() const;
+    // The ring and the knob are drawn only while the match can be steered: the result hides
+    // them.
+    void ShowStick(bool shown);
+    bool shown_ = true;
     void SteerFromKeys(eng::Vec2 steer);
 };
 

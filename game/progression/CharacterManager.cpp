@@ -354,6 +354,23 @@ void CharacterManager::AddLeaguePoint() {
 }
 
 void CharacterManager::OnFinishCheck() {
+    RankSort();
+    if (!leagueData || leagueData->match < GetTotalMatch()) return;
+    SeasonEndEvent end;
+    const std::vector<const LeagueBase*> ranks = GetRanks();
+    end.rows = static_cast<int>(ranks.size());
+    for (std::size_t i = 0; i < ranks.size(); ++i)
+        if (ranks[i]->champion == leagueData->player->champion) {
+            end.rank = static_cast<int>(i) + 1;
+            end.win = ranks[i]->win;
+            end.lose = ranks[i]->lose;
+            end.point = ranks[i]->point;
+        }
+    Eventon<SeasonEndEvent>::Trigger(&end);
+    if (!end.shown) TurnSeason();
+}
+
+void CharacterManager::TurnSeason() {
     SaveBatch batch;  // the new season and the first-season flag are one commit
     RankSort();
     if (!leagueData || leagueData->match < GetTotalMatch()) return;

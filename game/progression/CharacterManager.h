@@ -71,7 +71,12 @@ class CharacterManager : public eng::Behaviour {
     void AddPoint(bool isWin);
     void AddPoint(const std::string& champion, bool isWin);
     void AddLeaguePoint();
+    // At a finished season: raises SeasonEndEvent, then (unless a summary took it) turns the
+    // season over with TurnSeason.
     void OnFinishCheck();
+    // The finished season's end: the reward dialog when the player is first (it resets the
+    // league when closed), else the new season at once. Nothing while the season runs.
+    void TurnSeason();
     LeaguageData* GetLeaguageData() { return leagueData ? &*leagueData : nullptr; }
     // The rows of the last ranking, best first (looked up in the league record now).
     std::vector<const LeagueBase*> GetRanks() const;

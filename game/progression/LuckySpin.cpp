@@ -1,6 +1,8 @@
 #include "game/progression/LuckySpin.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -33,6 +35,38 @@ void LuckySpin::OnSpin() {
     targetAngle +=
         spinAngle * static_cast<float>(result) + static_cast<float>(slotRates.size()) * 360.0f;
     currenSpeed = spinSpeed;
+}
+
+int LuckySpin::SpinFrames(float from, float to, float speed) {
+    int frames = 0;
+    // The same steps as onFrame.
+    for (float at = from; at < to && frames < 100000; ++frames)
+        at += std::max(1.0f, (100.0f - at * 100.0f / to) * speed / 100.0f);
+    return frames;
+}
+
+void LuckySpin::SpinTo(int slot, float seconds) {
+    eng::Node* wheel = slotContainer.get();
+    if (!wheel || spinAngle <= 0) return;
+    result = slot;
+    const float start = std::fmod(std::fmod(wheel->rotation(), 360.0f) + 360.0f, 360.0f);
+    const float rest = std::fmod(spinAngle * static_cast<float>(slot), 360.0f);
+    const float ahead = std::fmod(rest - start + 720.0f, 360.0f);
+    const int wanted = static_cast<int>(std::lround(std::max(0.0f, seconds) * 60.0f));
+    int bestTurns = 0;
+    int bestMiss = -1;
+    for (int turns = 0; turns <= 20; ++turns) {
+        const float to = start + ahead + 360.0f * static_cast<float>(turns);
+        const int miss = std::abs(SpinFrames(start, to, spinSpeed) - wanted);
+        if (bestMiss < 0 || miss < bestMiss) {
+            bestMiss = miss;
+            bestTurns = turns;
+        }
+    }
+    currentAngle = start;
+    targetAngle = start + ahead + 360.0f * static_cast<float>(bestTurns);
+    currenSpeed = spinSpeed;
+    isSpin = targetAngle > currentAngle;
 }
 
 void LuckySpin::onFrame() {

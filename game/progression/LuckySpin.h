@@ -27,6 +27,12 @@ class LuckySpin : public eng::Behaviour {
 
     void OnSpin();
     int GetResult() const { return result; }
+    // Turns the wheel onto a slot drawn elsewhere (no draw of its own): from where the wheel
+    // stands, with as many whole turns as bring the spin nearest `seconds` long at 60 frames a
+    // second, so it ends with the border that walks to the same slot.
+    void SpinTo(int slot, float seconds);
+    // Frames a spin from `from` to `to` degrees takes at `speed` degrees a frame at the start.
+    static int SpinFrames(float from, float to, float speed);
 
   protected:
     void onFrame() override;

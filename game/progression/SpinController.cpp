@@ -1,5 +1,6 @@
 #include "game/progression/SpinController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/progression/Bookkeeper.h"
 #include "game/progression/FortuneManager.h"
+#include "game/progression/LuckySpin.h"
 #include "game/storage/XmlPrefs.h"
 
 namespace ringside {
@@ -24,11 +26,18 @@ void SpinController::describe(eng::Fields<SpinController>& f) {
     f.add("btnStart", &SpinController::btnStart);
     f.add("btnMoreTurn", &SpinController::btnMoreTurn);
     f.add("btnClose", &SpinController::btnClose);
+    f.add("wheel", &SpinController::wheel);
 }
 
 FortuneManager* SpinController::FortuneMng() {
     if (!mFortuneMng) mFortuneMng = FortuneManager::Instance();
     return mFortuneMng.get();
+}
+
+float SpinController::WalkSeconds(int steps, float updateTime) {
+    // Step k (from 1) waits (k + 1) updateTime.
+    const float n = static_cast<float>(std::max(0, steps));
+    return updateTime * (n * (n + 1) / 2 + n);
 }
 
 std::string SpinController::TurnText(int turn) {
@@ -126,6 +135,8 @@ void SpinController::StartSpin() {
     const int a = eng::services().random.range(static_cast<int>(varianceRound.x),
                                                static_cast<int>(varianceRound.y));
     targetPoint = minPoint + fm->GetNowIndex() + a * minPoint - currentSlot;
+    if (LuckySpin* turning = wheel.get())
+        turning->SpinTo(fm->GetNowIndex(), WalkSeconds(targetPoint, updateTime));
     if (btnStart) btnStart->interactable = false;
     if (btnMoreTurn) btnMoreTurn->interactable = false;
     spinning_ = true;

@@ -22,6 +22,7 @@
 namespace ringside {
 
 class FortuneManager;
+class LuckySpin;
 
 class SpinController : public eng::Behaviour {
   public:
@@ -42,6 +43,7 @@ class SpinController : public eng::Behaviour {
     eng::Ref<eng::UiButton> btnStart;
     eng::Ref<eng::UiButton> btnMoreTurn;
     eng::Ref<eng::UiButton> btnClose;
+    eng::Ref<LuckySpin> wheel;  // turns the wheel under the pointer while the border walks
 
     static void describe(eng::Fields<SpinController>& f);
 
@@ -50,6 +52,8 @@ class SpinController : public eng::Behaviour {
     // A spin's border is still walking.
     bool IsSpinning() const { return spinning_; }
 
+    // Seconds the border's walk of `steps` steps takes, pausing `updateTime` more each step.
+    static float WalkSeconds(int steps, float updateTime);
     // "Play Turn \n5" and "Reset Minute \n4:5" (empty without a cool-down).
     static std::string TurnText(int turn);
     static std::string ResetText(float second);

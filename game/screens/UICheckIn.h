@@ -15,6 +15,7 @@ class CoinFlight;
 
 class UICheckIn : public DialogOf<UICheckIn> {
   public:
+    eng::UiButton* MainButton() override { return btnClaim.get(); }
     eng::Ref<eng::Node> days;  // one child per reward: txtDay, txtValue, imgCheck, imgToday
     eng::Ref<eng::UiButton> btnClaim;
     eng::Ref<eng::UiText> txtClaim;  // the claim button's caption

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Services.h"
+#include "engine/ui/UiText.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/Eventon.h"
 #include "game/core/GameConfig.h"
@@ -127,13 +130,14 @@ eng::Routine UIGameplay::Tick(float wait) {
 
 void UIGameplay::OnPausing() {
     if (StickDrager* stick = Singleton<StickDrager>::Instance()) stick->OnIgnore();
+    // Asked to pause (a key, the window left) while the drag hint holds the match: the hint
+    // gives way to the pause screen, so the game is never stopped with nothing to resume it.
+    if (eng::Node* t = tutorial.get(); t && t->activeSelf()) CloseTutorial();
     GameManager* game = Singleton<GameManager>::Instance();
     if (game && game->GetState() == GameState::Play) UIPause::Show();
 }
 
 void UIGameplay::PauseFromKey() {
-    // The drag hint hides the pause button and holds the match still: the key waits too.
-    if (eng::Node* t = tutorial.get(); t && t->activeSelf()) return;
     if (IsOpen<UIPause>() || IsOpen<UIFinish>()) return;
     OnPausing();
 }
@@ -190,6 +194,12 @@ void UIGameplay::OnLblDisplay(Character character, const std::string& name, floa
             if (LblHp* label = l.lblHp.get()) label->Display(name, current, max);
 }
 
+const char* UIGameplay::DragHint(bool touchScreen) {
+    return touchScreen ? "Touch and drag to move your boxer\nKeep pressing toward your opponent!"
+                       : "Drag, or use the arrow keys, to move your boxer\n"
+                         "Keep pressing toward your opponent!";
+}
+
 void UIGameplay::ShowTutorial() {
     if (eng::UiButton* b = btnPausing.get()) b->node()->setActive(false);
     eng::Node* overlay = tutorial.get();
@@ -198,6 +208,9 @@ void UIGameplay::ShowTutorial() {
     TutorialManager* tutorials = Singleton<TutorialManager>::Instance();
     if (!tutorials || tutorials->GetData().isDrag) return;
     eng::time().timeScale = 0;
+    if (eng::Node* label = overlay->find("card/text"))
+        if (auto* text = label->get<eng::UiText>())
+            text->setText(DragHint(eng::services().hasTouchScreen()));
     overlay->setActive(true);
     tutorials->GetData().isDrag = true;
     tutorials->Save();

@@ -32,8 +32,12 @@ class UIGameplay : public DialogOf<UIGameplay> {
     // Even entries show leftCharacter, odd ones rightCharacter.
     void SetLbl(Character leftCharacter, Character rightCharacter);
     void OnLblDisplay(Character character, const std::string& name, float current, float max);
+    // Shows the first match's drag hint once, in the words of the device in hand.
     void ShowTutorial();
     void CloseTutorial();
+    // The drag hint: touching on a touch screen, the mouse or the arrow keys elsewhere; either
+    // way it tells a new player to press in.
+    static const char* DragHint(bool touchScreen);
     void OnPausing();
     void PauseFromKey();
     void OnGameState(GameState param);

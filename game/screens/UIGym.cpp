@@ -47,7 +47,19 @@ void UIGym::onActivated() {
     ShowUI();
     Bind();
     state = GymState::None;
+    resting_ = false;
     InitPlayer();
+}
+
+void UIGym::onFrame() {
+    eng::UiButton* train = btnUpgrade.get();
+    if (!train) return;
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
+    const CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
+    const PlayerData* me = cm ? cm->GetPlayerData() : nullptr;
+    const double price = !me ? 0.0 : state == GymState::Stun ? me->stunPrice : me->critPrice;
+    train->interactable = !resting_ && me && wallet && state != GymState::None &&
+                          price <= wallet->GetCurrency(Currency::coin);
 }
 
 void UIGym::Bind() {
@@ -164,6 +176,7 @@ void UIGym::OnUpgrade() {
             Bookkeeper::BookTraining(state == GymState::Stun, price);  // price and rate, one commit
             if (btnUpgrade) {
                 btnUpgrade->interactable = false;
+                resting_ = true;
                 startRoutine(EnableUpgradeLater(kBuyLockSeconds));
             }
             anim = TrainingOf(state);
@@ -200,6 +213,7 @@ void UIGym::ShowFade() {
 
 eng::Routine UIGym::EnableUpgradeLater(float seconds) {
     co_await eng::Wait{seconds};
+    resting_ = false;
     if (node()->activeInHierarchy() && btnUpgrade) btnUpgrade->interactable = true;
 }
 

@@ -20,7 +20,11 @@ namespace ringside {
 
 class UIGym : public DialogOf<UIGym> {
   public:
-    static constexpr float kBuyLockSeconds = 1;  // the buy button rests this long after a sale
+    // TRAIN, once a training is chosen.
+    eng::UiButton* MainButton() override { return btnUpgrade.get(); }
+    // The buy button rests this long after a sale: long enough to take a double tap as one,
+    // short enough that a deliberate second press is not lost.
+    static constexpr float kBuyLockSeconds = 0.35f;
     static constexpr const char* kFadeClip = "anim_fade";
 
     FighterPreview preview;  // the display fighter, back to its pool on close
@@ -45,6 +49,8 @@ class UIGym : public DialogOf<UIGym> {
 
   protected:
     void onActivated() override;
+    // TRAIN is live only while the chosen training is affordable and the button is not resting.
+    void onFrame() override;
 
   private:
     void Bind();
@@ -63,6 +69,7 @@ class UIGym : public DialogOf<UIGym> {
     eng::Routine EndFadeLater(float seconds);
 
     bool bound_ = false;
+    bool resting_ = false;  // within kBuyLockSeconds of a sale
 };
 
 }  // namespace ringside

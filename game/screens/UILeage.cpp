@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/runtime/Engine.h"
 #include "engine/ui/UiRect.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/GameConfig.h"
@@ -15,6 +14,7 @@
 #include "game/screens/LeagueAdapter.h"
 #include "game/screens/UIGym.h"
 #include "game/screens/UIPreShow.h"
+#include "game/screens/UIQuit.h"
 #include "game/screens/UISetting.h"
 #include "game/screens/UIShop.h"
 #include "game/ui/UIManager.h"
@@ -85,17 +85,18 @@ void UILeage::Bind() {
     if (btnSetting) btnSetting->AddListener([] { UISetting::Show(); });
     if (btnClose)
         btnClose->AddListener([] {
-            UILeage::Hide();
             // The league is the hub. Closed with nothing else on screen it would leave an empty
-            // window with no way back in, so closing it then leaves the game (every record is
-            // already saved).
+            // window with no way back in, so closing it then offers to leave the game.
             const UIManager* ui = UIManager::Instance();
-            bool anyOpen = false;
+            const UILeage* self = UILeage::Instance();
+            bool anyOther = false;
             if (ui)
                 for (const eng::Ref<Dialog>& d : ui->dialogList)
-                    anyOpen = anyOpen || (d && d->node()->activeInHierarchy());
-            if (!anyOpen)
-                if (eng::Engine* engine = eng::Engine::current()) engine->quit();
+                    anyOther = anyOther || (d && d.get() != self && d->node()->activeInHierarchy());
+            if (anyOther)
+                UILeage::Hide();
+            else
+                UIQuit::Show();
         });
     if (btnPlay)
         btnPlay->AddListener([self = eng::Ref<UILeage>(this)] {

@@ -97,9 +97,24 @@ void UIQuest::Display() {
                                                          static_cast<float>(saved->pupose),
                                                      0.0f, 1.0f)
                                         : 1.0f;
-        if (eng::Node* b = row->find("btnClaim"))
+        if (eng::Node* b = row->find("btnClaim")) {
             if (auto* button = b->get<eng::UiButton>()) button->interactable = done;
+            // A claim that cannot be taken yet does not say CLAIM.
+            if (eng::UiText* caption = TextAt(b, "caption"))
+                caption->setText(done ? "CLAIM" : "NOT YET");
+        }
     }
+}
+
+eng::UiButton* UIQuest::MainButton() {
+    eng::Node* rows = list.get();
+    if (!rows) return nullptr;
+    for (std::size_t i = 0; i < rows->childCount(); ++i)
+        if (eng::Node* b = rows->child(i)->find("btnClaim"))
+            if (auto* button = b->get<eng::UiButton>();
+                button && b->activeInHierarchy() && button->isInteractable())
+                return button;
+    return nullptr;
 }
 
 int UIQuest::OnClaim(std::size_t i) {

@@ -14,6 +14,8 @@ class CoinFlight;
 
 class UIQuest : public DialogOf<UIQuest> {
   public:
+    // The first claim that can be taken now.
+    eng::UiButton* MainButton() override;
     // One child per quest definition: imgAvatar, txtStory, frame/imgProgress, txtProgress,
     // txtReward, btnClaim.
     eng::Ref<eng::Node> list;

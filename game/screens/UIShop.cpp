@@ -203,6 +203,12 @@ void UIShop::DisplayCells() {
         if (ShopAdapter* a = adapters[i].get()) a->Display(static_cast<int>(i));
 }
 
+void UIShop::onFrame() {
+    const CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
+    if (eng::UiButton* buy = btnBuy.get())
+        buy->interactable = wallet && wallet->GetCurrency(Currency::coin) >= price;
+}
+
 void UIShop::EnablePrice(bool on) {
     if (pricePanel) pricePanel->setActive(on);
 }

@@ -27,6 +27,9 @@ class ShopAdapter;
 
 class UIShop : public DialogOf<UIShop> {
   public:
+    // BUY, while an item that can be bought is chosen.
+    eng::UiButton* MainButton() override { return btnBuy.get(); }
+
     std::vector<eng::Ref<ShopAdapter>> adapters;    // the cells of the tab, in index order
     std::vector<eng::Ref<ObjectPooling>> poolings;  // their pool handles
     FighterPreview preview;                         // the fighter trying the items on
@@ -56,6 +59,8 @@ class UIShop : public DialogOf<UIShop> {
   protected:
     void onActivated() override;
     void onDeactivated() override;
+    // BUY is live only while the chosen item is affordable.
+    void onFrame() override;
 
   private:
     void OnTabChosen(ShopTabChosen* chosen);

@@ -15,9 +15,9 @@ class UIUnlocked : public DialogOf<UIUnlocked> {
   public:
     eng::UiButton* MainButton() override { return btnClose.get(); }
     static constexpr const char* kDefaultNote = "New Unlocked";
-    // The new season's wish, in the gold the game's coin amounts use: readable on the dark
-    // plate, where pure green glared.
-    static constexpr eng::Color kWishColor{1.0f, 0.847f, 0.29f, 1};
+    // The new season's wish, in green: a light green that reads on the dark plate, where pure
+    // green glared.
+    static constexpr eng::Color kWishColor{0.37f, 0.89f, 0.37f, 1};
 
     eng::Ref<eng::UiText> txtNote;  // the headline
     eng::Ref<eng::UiText> txtItem;  // what was gained

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "support/BuildPaths.h"
@@ -142,6 +143,13 @@ TEST(BinaryTest, InstallLaysDownAValidDesktopPackageThatFindsItsContent) {
     const Ran d = run("desktop-file-validate " + quoted(desktop.string()));
     EXPECT_EQ(d.code, 0) << d.output;
     EXPECT_EQ(d.output, "") << "warnings";
+    // The menu starts the installed binary by its path: the prefix need not be on PATH.
+    std::ifstream entryFile(desktop);
+    std::stringstream entry;
+    entry << entryFile.rdbuf();
+    const std::string exec =
+        "Exec=\"" + (fs::path(prefix.path()) / "bin" / "ringside").string() + "\"\n";
+    EXPECT_NE(entry.str().find(exec), std::string::npos) << entry.str();
     const Ran a = run("appstreamcli validate --no-net " + quoted(metainfo.string()));
     EXPECT_EQ(a.code, 0) << a.output;
     for (int size : {16, 24, 32, 48, 64, 128, 256, 512})

@@ -41,7 +41,8 @@ TEST(CommandLine, RefusesNumbersOutOfRangeAndARunWithoutDisplayOrEnd) {
          "--autoplay must be a whole number between 0 and 1000000"},
         {{},
          {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
-         "no display to open a window on; run with --headless"},
+         "no display (DISPLAY and WAYLAND_DISPLAY are not set), so no window can open; run with "
+         "--headless"},
     };
     // An empty value is a bad value, never a missing option.
     for (const char* option : {"--seed", "--autoplay", "--frames", "--assets", "--screenshot",
@@ -65,6 +66,9 @@ TEST(CommandLine, RefusesNumbersOutOfRangeAndARunWithoutDisplayOrEnd) {
         EXPECT_EQ(run.signal, 0) << "ended by the time limit";
         EXPECT_NE(run.exitCode, 0);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        // It stops: nothing said first that it would run without a window.
+        EXPECT_EQ((run.out + run.err).find("running without a window"), std::string::npos)
+            << run.out << run.err;
     }
     testsupport::ScratchDir scratch;
     const auto edge = runGame({"--headless", "--frames", "2", "--seed", "18446744073709551615",

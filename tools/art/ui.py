@@ -604,6 +604,30 @@ def wheel():
     return icon("wheel", out)
 
 
+def wheel_disc():
+    """The fortune dialog's turning wheel: the button's eight slices and hub without the pointer,
+    centred, slice 0 centred straight up (slot i rests under the pointer after i eighths)."""
+    ids = K.Ids()
+    cx, cy, r = 64, 64, 58
+    colours = ["#ff5247", GOLD, "#2d9cff", "#4cd137"] * 2
+    out = K.flat(K.circle_path(cx, cy, r + 4), INK, INK, 2)
+    for i, c in enumerate(colours):
+        a0 = math.radians(i * 45 - 90 - 22.5)
+        a1 = math.radians(i * 45 - 45 - 22.5)
+        d = "M%s,%s L%s,%s A%s,%s 0 0,1 %s,%s Z" % (
+            K.f(cx), K.f(cy), K.f(cx + r * math.cos(a0)), K.f(cy + r * math.sin(a0)), r, r,
+            K.f(cx + r * math.cos(a1)), K.f(cy + r * math.sin(a1)))
+        out += K.flat(d, c, INK, 3)
+    out += shine(ids, K.circle_path(cx, cy, 13), GOLD, sw=4, hi=None)
+    return icon("wheel_disc", out)
+
+
+def wheel_pointer():
+    """The fixed pointer over the turning wheel."""
+    out = K.flat(K.rounded_poly([(36, 10), (92, 10), (64, 58)], 6), WHITE, INK, 7)
+    return icon("wheel_pointer", out)
+
+
 def scroll():
     """The quests button: a paper scroll with ticked lines."""
     ids = K.Ids()
@@ -633,7 +657,7 @@ def slot_border():
 
 
 def reward_sprites():
-    return [calendar(), wheel(), scroll(), badge(), slot_border()]
+    return [calendar(), wheel(), wheel_disc(), wheel_pointer(), scroll(), badge(), slot_border()]
 
 
 def sprites():

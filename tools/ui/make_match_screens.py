@@ -108,13 +108,15 @@ def ui_gameplay():
                 "children": [
                     image("dim", "Sprite/UI/overlay", rect(stretch=True), color="#000000a0",
                           extra=COVER_WINDOW),
-                    image("hand", "Sprite/UI/hint_hand", rect((0.3, 0.32), (60, -40), (200, 200))),
+                    image("hand", "Sprite/UI/hint_hand", rect((0.3, 0.32), (60, 30), (200, 200))),
                     # Low on the screen, under the fighters' feet (higher up it hid the player),
                     # and above the advertising banner's band.
-                    image("card", "Sprite/UI/ribbon", rect((0.5, 0.1), (0, 100), (1100, 150)),
+                    # Two lines: how to steer on the device in hand (the HUD sets the words)
+                    # and to press in.
+                    image("card", "Sprite/UI/ribbon", rect((0.5, 0.1), (0, 110), (1300, 190)),
                           sliced=True, children=[
                               text("text", "Touch and drag to move your boxer",
-                                   rect(stretch=True), 46)])]}
+                                   rect(stretch=True) | {"sizeDelta": [-120, -40]}, 40)])]}
     clock = image("clock", "Sprite/UI/panel_dark", rect((0.5, 1), (0, -28), (230, 130), (0.5, 1)),
                   sliced=True, color="#ffffffe8", children=[
                       image("icon", "Sprite/UI/clock", rect((0, 0.5), (46, 0), (60, 60))),

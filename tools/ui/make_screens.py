@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the hub screens' templates (league table, season reward, notice, pre-match show, gym,
-shop, settings, the table row and the shop cell) as JSON under assets/Prefab/UI/, and the
+"""Writes the hub screens' templates (league table, season summary, season reward, notice, the
+quit question, pre-match show, gym, shop, settings, daily rewards, wheel, quests, the table row
+and the shop cell) as JSON under assets/Prefab/UI/, and the
 gym's fade under assets/Anim/. Layout is in reference pixels of the 1920x1080 canvas, y up.
 Run: python3 tools/ui/make_screens.py [--assets DIR]"""
 import argparse
@@ -53,7 +54,13 @@ def label(name, t, pos, size, font=32, color=INK, align="MiddleCenter", bold=Fal
     return node(name, rect(pos, size, anchor, pivot=pivot), text(t, font, color, align, bold), *extra)
 
 
-def button(name, sprite, pos, size, caption=None, icon=None, font=44, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+# A main action's button that can be unavailable (too few coins, nothing to claim) fades whole,
+# caption and icon included, so it never looks pressable while it is not.
+FADED = 0.45
+
+
+def button(name, sprite, pos, size, caption=None, icon=None, font=44, anchor=(0.5, 0.5), pivot=(0.5, 0.5),
+           fade=False):
     kids = []
     if icon:
         isz = min(size[0], size[1]) * 0.62
@@ -63,8 +70,9 @@ def button(name, sprite, pos, size, caption=None, icon=None, font=44, anchor=(0.
         off = size[1] * 0.3 if icon else 0
         kids.append(node("caption", rect((off, 4), (size[0] - 2 * off - 20, size[1] - 20)),
                          text(caption, font, "#ffffff", bold=True)))
+    extra = [{"type": "UiButton", "disabledAlpha": FADED}, {"type": "UiGroup"}] if fade else [{"type": "UiButton"}]
     return node(name, rect(pos, size, anchor, pivot=pivot),
-                image("Sprite/UI/" + sprite, sliced=True, raycast=True), {"type": "UiButton"},
+                image("Sprite/UI/" + sprite, sliced=True, raycast=True), *extra,
                 children=kids)
 
 
@@ -198,6 +206,40 @@ def unlocked_dialog():
                                  "btnClose": "panel/btnClose"}, [dim(), panel])
 
 
+def season_end_dialog():
+    """Where the player finished, before the next season starts."""
+    def stat(name, caption, x, color):
+        return node(name + "Cell", rect((x, 0), (240, 150)), children=[
+            label("caption", caption, (0, 40), (220, 50), 32, "#c9c2b0", bold=True),
+            label(name, "0", (0, -25), (220, 80), 64, color, bold=True)])
+    panel = node("panel", rect((0, -10), (1000, 760)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+        ribbon("title", "SEASON OVER", (0, 10), 700, 60, anchor=(0.5, 1)),
+        node("medal", rect((0, 205), (170, 170)), image("Sprite/UI/medal")),
+        label("txtRank", "You finished 1st of 14", (0, 75), (900, 80), 52, INK, bold=True),
+        node("plate", rect((0, -65), (780, 170)), image("Sprite/UI/panel_dark", sliced=True), children=[
+            stat("txtWin", "WINS", -250, "#7ee07e"), stat("txtLose", "LOSSES", 0, "#ff8a78"),
+            stat("txtPoint", "POINTS", 250, "#ffd84a")]),
+        # One line with room to spare at any window size.
+        label("txtReward", "", (0, -185), (940, 60), 32, "#6a5a3a"),
+        button("btnClose", "button_green", (0, -290), (420, 130), "CONTINUE", None, 52),
+    ])
+    return screen("UISeasonEnd", {"txtRank": "panel/txtRank", "txtWin": "panel/plate/txtWinCell/txtWin",
+                                  "txtLose": "panel/plate/txtLoseCell/txtLose",
+                                  "txtPoint": "panel/plate/txtPointCell/txtPoint", "txtReward": "panel/txtReward",
+                                  "btnClose": "panel/btnClose"}, [dim(), panel])
+
+
+def quit_dialog():
+    """The league's red X asks first: a second click meant for a dialog's close must not quit."""
+    panel = node("panel", rect((0, 20), (900, 480)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
+        label("txtQuestion", "Leave the game?", (0, 95), (800, 100), 60, INK, bold=True),
+        label("txtNote", "Your career is saved.", (0, 10), (800, 60), 36, "#6a5a3a"),
+        button("btnLeave", "button_red", (-200, -130), (340, 130), "LEAVE", None, 56),
+        button("btnStay", "button_green", (200, -130), (340, 130), "STAY", None, 56),
+    ])
+    return screen("UIQuit", {"btnLeave": "panel/btnLeave", "btnStay": "panel/btnStay"}, [dim(), panel])
+
+
 # --- the pre-match show -------------------------------------------------------------------------
 FEET = 5.7 * 50  # canvas units from a display fighter's root down to its soles
 
@@ -327,7 +369,7 @@ def gym():
         gym_row("critRow", 128, "gym_crit", "CRITICAL HIT", "crit"),
         gym_row("stunRow", -100, "gym_stun", "STUN", "stun"),
         node("btnUpgrade", rect((0, -315), (580, 140)), image("Sprite/UI/button_green", sliced=True, raycast=True),
-             {"type": "UiButton"}, children=[
+             {"type": "UiButton", "disabledAlpha": FADED}, {"type": "UiGroup"}, children=[
                  label("caption", "TRAIN", (-150, 4), (220, 100), 56, "#ffffff", bold=True),
                  node("txtPrice", rect((170, 4), (180, 90)), text("100", 52, "#ffeb04", "MiddleLeft", True),
                       children=[node("coin", rect((-40, 0), (70, 70), (0, 0.5)), image("Sprite/UI/coin"))])]),
@@ -415,13 +457,13 @@ def shop():
                          {"type": "UiButton", "disabledTint": [1, 1, 1, 1]}, {"type": "BtnTab", "shop": t},
                          children=[node("icon", rect((0, 0), (96, 96)), image("Sprite/UI/tab_" + t))]))
     row = node("row", rect((0, 48), (1160, CELL_H + 60)), image("", "#00000000", raycast=True), {
-        "type": "SnapScroll", "kind": "HORIZONTAL", "speed": 1, "margin": CELL_STEP, "scale": 0.12,
+        "type": "SnapScroll", "kind": "HORIZONTAL", "speed": 1, "margin": CELL_STEP, "scale": 0,
         "contents": 0, "canvas": "/UIShop", "grid": "content", "visibleFrom": -0.5 * CELL_STEP,
         "visibleTo": 4.5 * CELL_STEP}, children=[node("content", rect((-2 * CELL_STEP, 0), (0, 0)))])
     price = node("pricePanel", rect((270, -270), (560, 130)), active=False, children=[
         node("coin", rect((-235, 0), (76, 76)), image("Sprite/UI/coin")),
         label("txtPrice", "0", (-100, 0), (190, 90), 56, "#e0a100", "MiddleLeft", True),
-        button("btnBuy", "button_green", (140, 0), (260, 120), "BUY", None, 56),
+        button("btnBuy", "button_green", (140, 0), (260, 120), "BUY", None, 56, fade=True),
     ])
     # The panel's top stays below the coin badge in the top corner.
     panel = node("panel", rect((SHOP_X, 0), (1220, 820)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
@@ -448,7 +490,7 @@ def shop():
         # Each bubble takes three lines in the gap between the stats and the fighter's head, the
         # hand beside it pointing up at its icon.
         dismissable_hint("hpTutorial", "Shirts and trousers give hit points: the heart shows your total.",
-                         (-565, 212), (-885, 330), 470, height=190, font=30, hand=150),
+                         (-565, 212), (-845, 322), 470, height=190, font=30, hand=150),
         dismissable_hint("powerTutorial", "Hair, gloves and shoes give power: every punch hits harder.",
                          (-710, 212), (-395, 300), 470, height=190, font=30, hand=150),
     ]
@@ -511,8 +553,10 @@ def paying_screen(cls, fields, children, extra_components=()):
     return data
 
 
-def top_close(name="btnClose"):
-    return button(name, "button_red", (-400, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1))
+def panel_close(name="btnClose"):
+    """A dialog's close button in its panel's top corner, well clear of the league's red X that
+    leaves the game (the league's sits in the screen's top corner, above the panel's edge)."""
+    return button(name, "button_red", (-30, -30), (110, 100), None, "close", anchor=(1, 1), pivot=(1, 1))
 
 
 DAY_W, DAY_H, DAY_STEP = 168, 250, 182
@@ -534,16 +578,17 @@ def day_cell(i, special):
 
 def checkin_dialog():
     days = node("days", rect((0, 75), (7 * DAY_STEP, DAY_H)), children=[day_cell(i, i == 6) for i in range(7)])
-    claim = button("btnClaim", "button_green", (0, -250), (560, 130), "CLAIM", "check", 48)
+    claim = button("btnClaim", "button_green", (0, -250), (560, 130), "CLAIM", "check", 48, fade=True)
     panel = node("panel", rect((0, -10), (1400, 700)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
         ribbon("title", "DAILY REWARDS", (0, 0), 760, anchor=(0.5, 1)),
         days,
         label("note", "Come back every day: each day pays more!", (0, -110), (1200, 60), 36, INK),
         claim,
+        panel_close(),
     ])
     fields = {"days": "panel/days", "btnClaim": "panel/btnClaim", "txtClaim": "panel/btnClaim/caption",
-              "btnClose": "btnClose"}
-    return paying_screen("UICheckIn", fields, [dim(), panel, top_close()])
+              "btnClose": "panel/btnClose"}
+    return paying_screen("UICheckIn", fields, [dim(), panel])
 
 
 WHEEL_R = 240
@@ -561,7 +606,10 @@ def wheel_slot(i):
 
 def fortune_dialog():
     wheel = node("wheel", rect((-270, -20), (2 * WHEEL_R + SLOT, 2 * WHEEL_R + SLOT)), children=[
-        node("hub", rect((0, 0), (230, 230)), image("Sprite/UI/wheel")),
+        # The wheel turns under its fixed pointer while the border walks (LuckySpin).
+        node("hub", rect((0, 0), (230, 230)), children=[
+            node("disc", rect((0, 0), (230, 230)), image("Sprite/UI/wheel_disc")),
+            node("pointer", rect((0, 112), (84, 84)), image("Sprite/UI/wheel_pointer"))]),
         node("container", stretch(), children=[wheel_slot(i) for i in range(8)]),
         node("border", rect((0, WHEEL_R), (SLOT + 34, SLOT + 34)), image("Sprite/UI/slot_border", sliced=True)),
     ])
@@ -573,14 +621,18 @@ def fortune_dialog():
     panel = node("panel", rect((0, -10), (1400, 760)), image("Sprite/UI/panel", sliced=True, raycast=True), children=[
         ribbon("title", "LUCKY WHEEL", (0, 0), 700, anchor=(0.5, 1)),
         wheel, info,
-        button("btnStart", "button_green", (side_x, -90), (440, 140), "SPIN", "play", 56),
-        button("btnMoreTurn", "button_blue", (side_x, -250), (440, 120), "MORE SPINS", "video_ad", 40),
+        button("btnStart", "button_green", (side_x, -90), (440, 140), "SPIN", "play", 56, fade=True),
+        button("btnMoreTurn", "button_blue", (side_x, -250), (440, 120), "MORE SPINS", "video_ad", 40, fade=True),
+        panel_close(),
     ])
     spin = {"type": "SpinController", "updateTime": 0.01, "varianceRound": [1, 3],
             "slotBoder": "panel/wheel/border", "container": "panel/wheel/container",
             "txtCurrentPlayTurn": "panel/info/txtCurrentPlayTurn", "txtResetTime": "panel/info/txtResetTime",
-            "btnStart": "panel/btnStart", "btnMoreTurn": "panel/btnMoreTurn", "btnClose": "btnClose"}
-    return paying_screen("UIFortune", {"spin": "."}, [dim(), panel, top_close()], [spin])
+            "btnStart": "panel/btnStart", "btnMoreTurn": "panel/btnMoreTurn", "btnClose": "panel/btnClose",
+            "wheel": "."}
+    # spinSpeed: degrees a frame at the start of a spin, easing to one.
+    turning = {"type": "LuckySpin", "slotContainer": "panel/wheel/hub/disc", "spinSpeed": 12, "spinAngle": 45}
+    return paying_screen("UIFortune", {"spin": "."}, [dim(), panel], [spin, turning])
 
 
 def quest_row(i):
@@ -595,7 +647,7 @@ def quest_row(i):
         # The reward reads on the title's line; the claim sits below it with a gap between.
         node("coin", rect((380, 55), (56, 56)), image("Sprite/UI/coin")),
         label("txtReward", "0", (470, 55), (120, 56), 40, "#c07a00", "MiddleLeft", True),
-        button("btnClaim", "button_green", (470, -35), (210, 100), "CLAIM", None, 40),
+        button("btnClaim", "button_green", (470, -35), (250, 100), "CLAIM", None, 40, fade=True),
     ])
 
 
@@ -604,8 +656,9 @@ def quest_dialog():
         ribbon("title", "QUESTS", (0, 0), 600, anchor=(0.5, 1)),
         node("list", rect((0, 10), (1200, 460)), children=[quest_row(i) for i in range(2)]),
         label("note", "Goals and rewards grow with every claim.", (0, -290), (1200, 60), 34, "#8a7a5a"),
+        panel_close(),
     ])
-    return paying_screen("UIQuest", {"list": "panel/list", "btnClose": "btnClose"}, [dim(), panel, top_close()])
+    return paying_screen("UIQuest", {"list": "panel/list", "btnClose": "panel/btnClose"}, [dim(), panel])
 
 
 def hub_reward_buttons(hub):
@@ -635,6 +688,8 @@ write("Common/league_adapter.json", league_adapter())
 write("Dialog/UILeage.json", hub_reward_buttons(league()))
 write("Dialog/UILeageReward.json", reward_dialog())
 write("Dialog/UIUnlocked.json", unlocked_dialog())
+write("Dialog/UIQuit.json", quit_dialog())
+write("Dialog/UISeasonEnd.json", season_end_dialog())
 write("Dialog/UIPreShow.json", preshow())
 write("Common/shop_adapter.json", shop_adapter())
 write("Dialog/UIGym.json", gym())

@@ -41,6 +41,12 @@ std::optional<SteerState::Dir> steerKey(SDL_Scancode code) {
 }  // namespace
 
 std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
+    const auto noWindow = [&options](const std::string& reason) {
+        if (options.noWindowReason)
+            *options.noWindowReason = reason;
+        else
+            logInfo(reason + ": running without a window");
+    };
     // A touch must reach the game once, as a touch; SDL's mouse copies of it are also
     // filtered by id below, in case a platform ignores the hint.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -56,19 +62,19 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
     // point asking SDL (it would try every driver and print its own complaints).
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("SDL_VIDEODRIVER")) {
-        logInfo("no display (DISPLAY and WAYLAND_DISPLAY are not set): running without a window");
+        noWindow("no display (DISPLAY and WAYLAND_DISPLAY are not set)");
         return nullptr;
     }
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        logInfo(std::string("no display (") + SDL_GetError() + "): running without a window");
+        noWindow(std::string("no display (") + SDL_GetError() + ")");
         return nullptr;
     }
     // SDL falls back to drivers that draw nowhere when no desktop is reachable; treat those as
     // no display at all rather than open an invisible window.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev") {
-        logInfo("no display (video driver '" + driver + "'): running without a window");
+        noWindow("no display (video driver '" + driver + "')");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
@@ -115,7 +121,7 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
     sdl::RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, rflags));
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
-        logInfo(std::string("no renderer (") + SDL_GetError() + "): running without a window");
+        noWindow(std::string("no renderer (") + SDL_GetError() + ")");
         window.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
@@ -143,6 +149,8 @@ SdlBackend::SdlBackend(sdl::WindowPtr window, sdl::RendererPtr renderer, const S
             std::to_string(screen().height) + " pixels, renderer " + (info.name ? info.name : "?"));
     lastBegin_ = SDL_GetPerformanceCounter();
     nextDeadline_ = lastBegin_;
+    if (!services().touchScreen)
+        services().touchScreen = [] { return SDL_GetNumTouchDevices() > 0; };
     // Addresses go to the system's own opener (no shell); only web addresses are handed on.
     if (!services().openUrl)
         services().openUrl = [](const std::string& address) {
@@ -382,10 +390,25 @@ void SdlBackend::rememberPlacement() {
 }
 
 void SdlBackend::setFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    const bool wasFull = (SDL_GetWindowFlags(window_.get()) &
+                          (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    if (on && !wasFull) {
+        // Where to come back to.
+        SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+    }
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
         fullscreen_ = on;
-    else
+        // Without a window manager nothing gives the window its old size back: leaving full
+        // screen would keep the desktop's size, cropped. Put it back ourselves.
+        if (!on && windowed_.w >= WindowPlacement::kMinWidth &&
+            windowed_.h >= WindowPlacement::kMinHeight) {
+            SDL_SetWindowSize(window_.get(), windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+        }
+    } else {
         logWarning(std::string("full screen not available: ") + SDL_GetError());
+    }
     updateScreenSize();
 }
 

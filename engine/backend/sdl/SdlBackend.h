@@ -38,6 +38,9 @@ struct SdlOptions {
     bool vsync = true;
     bool hidden = false;  // no visible window (still draws; for tools)
     std::string title = "Ringside";
+    // When no window can open: why ("no display (...)"), written here for the caller to say as
+    // it sees fit; nullptr: logged as "...: running without a window".
+    std::string* noWindowReason = nullptr;
 };
 
 class SdlBackend : public Backend {

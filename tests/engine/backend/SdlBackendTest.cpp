@@ -368,4 +368,34 @@ TEST(SdlAudioDeviceTest, TheMixerPlaysStopsAndLoopsVoices) {
     EXPECT_FALSE(device->playing(0));
 }
 
+// F11 twice gives the window back its size even with no window manager to restore it (the
+// test display has none).
+TEST(SdlBackendTest, F11TwiceLeavesFullScreenAtTheWindowsOwnSize) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY (the test scripts run this under xvfb-run)";
+    TestDriver driver;
+    auto backend = makeSdlBackend({.width = 800, .height = 600, .vsync = false});
+    ASSERT_NE(backend, nullptr);
+    auto* sdl = static_cast<SdlBackend*>(backend.get());
+    Engine engine(std::move(backend));
+    for (int i = 0; i < 5; ++i) engine.runFrame();
+    const int w = screen().width, h = screen().height;
+    auto f11 = [] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = SDL_SCANCODE_F11;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+    };
+    f11();
+    for (int i = 0; i < 30; ++i) engine.runFrame();
+    EXPECT_TRUE(sdl->fullscreen());
+    f11();
+    for (int i = 0; i < 30; ++i) engine.runFrame();
+    EXPECT_FALSE(sdl->fullscreen());
+    EXPECT_EQ(screen().width, w);
+    EXPECT_EQ(screen().height, h);
+}
+
 }  // namespace

@@ -128,6 +128,25 @@ TEST_F(UiPointerTest, ANonInteractableButtonIgnoresThePressButStillCoversWhatIsU
     EXPECT_EQ(button.clicks, 0);
 }
 
+TEST_F(UiPointerTest, ADisabledButtonFadesItsWholeBranchThroughItsOwnGroup) {
+    Canvas* canvas = makeCanvas(driver.scene(), "ui");
+    CountingButton button;
+    makeButton(button, canvas->node(), "button", {0, 0});
+    auto* group = button.image->node()->add<UiGroup>();
+    button.button->disabledAlpha = 0.4f;
+    for (bool live : {false, true, false}) {
+        SCOPED_TRACE(live);
+        button.button->interactable = live;
+        driver.frames(1);
+        EXPECT_FLOAT_EQ(group->alpha, live ? 1.0f : 0.4f);
+    }
+    // Without disabledAlpha the group's alpha is left to its owner.
+    button.button->disabledAlpha = 1;
+    group->alpha = 0.7f;
+    driver.frames(1);
+    EXPECT_FLOAT_EQ(group->alpha, 0.7f);
+}
+
 TEST_F(UiPointerTest, AClickNeedsTheReleaseOverTheButtonThatTookThePress) {
     Canvas* canvas = makeCanvas(driver.scene(), "ui");
     CountingButton a, b;

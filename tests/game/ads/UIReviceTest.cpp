@@ -62,6 +62,22 @@ TEST_F(UIReviceTest, RunningOutCountsNineToZeroThenDefeat) {
     EXPECT_TRUE(Defeat());
 }
 
+// A back key pressed as the offer appears (meant to pause the match) does not decline it; a
+// deliberate one a moment later does.
+TEST_F(UIReviceTest, TheBackKeyAsTheOfferAppearsIsNotItsAnswer) {
+    KnockOut();
+    ASSERT_TRUE(IsOpen<UIRevice>());
+    for (int f = 0; f < 3; ++f) {
+        ui.pressBack();
+        EXPECT_TRUE(IsOpen<UIRevice>()) << f;
+        EXPECT_FALSE(UIFinish::Instance()) << f;
+    }
+    driver.seconds(static_cast<float>(UIRevice::kBackKeyGraceSeconds));
+    ui.pressBack();
+    EXPECT_FALSE(IsOpen<UIRevice>());
+    EXPECT_TRUE(Defeat());
+}
+
 TEST_F(UIReviceTest, DeclineIsADefeatAtOnce) {
     KnockOut();
     ASSERT_TRUE(ui.tap("UIManager/UIRevice/panel/btnClose"));

@@ -48,5 +48,22 @@ TEST_F(EnemyLookTest, ALookOnlyKitChangesTheSpritesAndNoStat) {
     }
 }
 
+// In a clinch the two must never look alike: every champion's shown top and trunks differ from
+// the starter outfit the player begins in.
+TEST_F(EnemyLookTest, NoChampionWearsThePlayersStartingTopOrTrunks) {
+    CharacterManager* cm = Singleton<CharacterManager>::Instance();
+    ASSERT_NE(cm, nullptr);
+    const PlayerData starter = CharacterManager::DefaultPlayerData();
+    ASSERT_TRUE(starter.shirt && starter.pant);
+    const std::vector<std::string> champions = cm->GetChampions();
+    ASSERT_FALSE(champions.empty());
+    for (const std::string& name : champions) {
+        SCOPED_TRACE(name);
+        const EnemyData e = cm->GetEnemy(name);
+        EXPECT_NE(e.lookShirt >= 0 ? e.lookShirt : e.shirt, starter.shirt->equipted);
+        EXPECT_NE(e.lookPant >= 0 ? e.lookPant : e.pant, starter.pant->equipted);
+    }
+}
+
 }  // namespace
 }  // namespace ringside::testing

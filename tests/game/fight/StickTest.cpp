@@ -12,6 +12,7 @@
 #include "game/ads/UIRevice.h"
 #include "game/fight/Body.h"
 #include "game/fight/StickDrager.h"
+#include "game/screens/UIFinish.h"
 #include "game/screens/UIGameplay.h"
 #include "game/screens/UIPause.h"
 #include "game/ui/IsOpen.h"
@@ -225,6 +226,23 @@ TEST_F(StickTest, ScreensOverTheHudFreezeTheStickAndLeaveNoSteeringBehind) {
     ASSERT_FALSE(IsOpen<UIRevice>());
     EXPECT_EQ(stick->direction, (eng::Vec2{0, 0}));
     EXPECT_FALSE(stick->looker->activeSelf());
+
+    // Under the result (the HUD closed beneath it) the keys move no knob and the stick is not
+    // drawn; it is back for the next match.
+    UIFinish::ShowResult(false);
+    driver->frames(1);
+    ASSERT_FALSE(IsOpen<UIGameplay>());
+    eng::input().setSteer({1, 0});
+    driver->frames(2);
+    EXPECT_EQ(stick->direction, (eng::Vec2{0, 0}));
+    EXPECT_EQ(Knob(), (eng::Vec2{0, 0}));
+    EXPECT_FALSE(stick->stick->activeSelf());
+    EXPECT_FALSE(stick->handle->activeSelf());
+    eng::input().setSteer({0, 0});
+    UIFinish::Hide();
+    driver->frames(2);
+    EXPECT_TRUE(stick->stick->activeSelf());
+    EXPECT_TRUE(stick->handle->activeSelf());
 
     // Outside a match the pointer is ignored.
     Eventon<GameState>::Trigger(GameState::Clear);

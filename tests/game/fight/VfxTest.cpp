@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Time.h"
 #include "game/core/ObjectManager.h"
 #include "game/fight/Body.h"
+#include "game/fight/HitFeedback.h"
+#include "game/fight/PunchRules.h"
+#include "game/fight/TxtHit.h"
 #include "game/fight/Vfx.h"
 #include "tests/game/fight/FightFixture.h"
 
@@ -79,6 +84,43 @@ TEST_F(VfxTest, LoopingEffectStaysUntilTheMatchIsClearedAndClearStopsEveryLifeti
     EXPECT_TRUE(splash->activeSelf());
     driver->seconds(0.15f);
     EXPECT_FALSE(splash->activeSelf());
+}
+
+// Whose hit it was reads from the number's colour: the same punch on either fighter gives two
+// different colours, and a crit differs from a plain hit on each side.
+TEST_F(VfxTest, TheHitNumberIsColouredByWhoWasStruck) {
+    struct Case {
+        bool playerStruck;
+        bool crit;
+        eng::Color color;
+    };
+    const Case cases[] = {
+        {false, false, eng::Color::white()},
+        {false, true, {1.0f, 0.824f, 0.227f, 1}},
+        {true, false, {1.0f, 0.42f, 0.33f, 1}},
+        {true, true, {1.0f, 0.2f, 0.16f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.playerStruck ? "player" : "enemy") + (c.crit ? " crit" : ""));
+        PunchOutcome outcome;
+        outcome.crit = c.crit;
+        outcome.damage = 7;
+        PunchEvent punch;
+        punch.outcome = &outcome;
+        punch.target = c.playerStruck ? static_cast<Unit*>(ThePlayer()) : TheEnemy();
+        punch.struck.character = c.playerStruck ? Character::Player : Character::Enemy;
+        punch.contact = {0, 2};
+        ShowHitFeedback(&punch);
+        // The newest hit text in the layer is this punch's.
+        eng::UiText* shown = nullptr;
+        for (const auto& child : Game()->GetUIPool()->children())
+            if (child->activeSelf() && child->get<TxtHit>()) shown = child->get<eng::UiText>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text, std::string(c.crit ? "CRIT " : "") + "7");
+        EXPECT_EQ(shown->color, c.color);
+        EXPECT_EQ(HitTextColor(punch.struck.character, c.crit), c.color);
+    }
+    EXPECT_NE(HitTextColor(Character::Player, false), HitTextColor(Character::Enemy, false));
 }
 
 }  // namespace

@@ -280,5 +280,48 @@ TEST(LuckySpinTest, TheWheelRestsOnTheDrawnSlotAndHoldsWhilePaused) {
     }
 }
 
+// The dialog's wheel turns onto the slot the fortune manager drew, drawing nothing itself, from
+// wherever it stands, and takes about as long as the border's walk it was given.
+TEST(LuckySpinTest, SpinToRestsOnTheGivenSlotInAboutTheTimeAskedAndDrawsNothing) {
+    eng::TestDriver driver;
+    eng::Node* n = driver.scene().createNode("lucky");
+    auto* spin = n->add<LuckySpin>();
+    spin->slotContainer = n->createChild("wheel");
+    spin->spinAngle = 45;
+    spin->spinSpeed = 12;
+    struct Case {
+        int slot;
+        float seconds;
+    };
+    for (const Case c : {Case{5, 3.0f}, Case{0, 0.5f}, Case{7, 6.0f}, Case{2, 1.5f}}) {
+        SCOPED_TRACE(c.slot);
+        eng::services().random.seed(42);
+        const int untouched = eng::services().random.range(0, 1000000);
+        eng::services().random.seed(42);
+        const float from = spin->slotContainer->rotation();
+        spin->SpinTo(c.slot, c.seconds);
+        EXPECT_EQ(eng::services().random.range(0, 1000000), untouched) << "it drew a number";
+        EXPECT_EQ(spin->GetResult(), c.slot);
+        int frames = 0;
+        while (spin->isSpin && frames < 60 * 60) {
+            driver.frames(1);
+            ++frames;
+        }
+        ASSERT_FALSE(spin->isSpin);
+        EXPECT_NE(spin->slotContainer->rotation(), from) << "the wheel turned";
+        const float angle = std::fmod(spin->slotContainer->rotation() + 3600.0f, 360.0f);
+        const float off = std::fmod(angle - 45.0f * c.slot + 360.0f + 180.0f, 360.0f) - 180.0f;
+        EXPECT_NEAR(off, 0, 1.0f);
+        // Whole turns come in steps of about a second at this speed: within one of the asked.
+        EXPECT_NEAR(frames / 60.0f, c.seconds, 1.0f);
+    }
+}
+
+TEST(SpinControllerTest, TheBordersWalkPausesLongerEachStep) {
+    EXPECT_FLOAT_EQ(SpinController::WalkSeconds(0, 0.01f), 0);
+    EXPECT_FLOAT_EQ(SpinController::WalkSeconds(1, 0.01f), 0.02f);
+    EXPECT_FLOAT_EQ(SpinController::WalkSeconds(3, 0.01f), 0.02f + 0.03f + 0.04f);
+}
+
 }  // namespace
 }  // namespace ringside

@@ -198,6 +198,39 @@ TEST(LeagueTest, SeasonEndNotFirstStartsANewSeasonAtOnceWithTheNote) {
     EXPECT_TRUE(differs);
 }
 
+TEST(LeagueTest, SeasonEndTellsWhereThePlayerFinishedAndASummaryHoldsTheTurn) {
+    ProgressionScene s;
+    CharacterManager& cm = *s.characters;
+    static SeasonEndEvent heard;
+    static int notes = 0;
+    heard = {};
+    notes = 0;
+    const testsupport::Listening<SeasonEndEvent> summary(+[](SeasonEndEvent* end) {
+        heard = *end;
+        end->shown = true;
+    });
+    const testsupport::Listening<NewSeasonEvent> note(+[](NewSeasonEvent) { ++notes; });
+    for (int i = 0; i < 10; ++i) Book(cm, i < 3);  // three wins, then seven losses
+    cm.OnFinishCheck();
+    EXPECT_EQ(heard.win, 3);
+    EXPECT_EQ(heard.lose, 7);
+    EXPECT_EQ(heard.point, cm.GetLeaguageData()->player->point);
+    EXPECT_EQ(heard.rows, 11);
+    int above = 0;  // rows strictly ahead of the player's in the final table
+    const std::vector<const LeagueBase*> ranks = cm.GetRanks();
+    for (std::size_t i = 0; i < ranks.size(); ++i)
+        if (ranks[i]->champion == cm.GetLeaguageData()->player->champion) above = int(i);
+    EXPECT_EQ(heard.rank, above + 1);
+    EXPECT_GT(heard.rank, 1);
+    EXPECT_EQ(notes, 0) << "the summary holds the season until it is read";
+    EXPECT_EQ(cm.GetLeaguageData()->match, 10);
+    cm.TurnSeason();
+    EXPECT_EQ(notes, 1);
+    EXPECT_EQ(cm.GetLeaguageData()->match, 0);
+    cm.TurnSeason();
+    EXPECT_EQ(notes, 1) << "a running season is not turned over";
+}
+
 TEST(LeagueTest, TheLeagueSurvivesARestartAndALegacyFileIsTakenOverOnce) {
     ProgressionScene s;
     Book(*s.characters, true);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Services.h"
 #include "engine/render/Camera.h"
 #include "game/core/Singleton.h"
 #include "game/fight/FightStarter.h"
@@ -83,6 +85,30 @@ TEST_F(DragHintTest, FirstMatchFreezesUnderTheHintUntilATouchAndLaterMatchesGoSt
     EXPECT_FALSE(HintShown());
     EXPECT_TRUE(PauseButtonShown());
     EXPECT_EQ(eng::time().timeScale, 1);
+}
+
+// The hint speaks of the device in hand and tells a new player to press in.
+TEST_F(DragHintTest, TheHintSaysWhatSteersOnThisDevice) {
+    struct Case {
+        bool touch;
+        const char* steer;
+    };
+    const Case cases[] = {{true, "Touch and drag"}, {false, "arrow keys"}};
+    const auto before = eng::services().touchScreen;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.touch);
+        eng::services().touchScreen = [touch = c.touch] { return touch; };
+        Singleton<TutorialManager>::Instance()->GetData().isDrag = false;
+        UIGameplay::Instance()->ShowTutorial();
+        ASSERT_TRUE(HintShown());
+        eng::UiDriver ui(*driver);
+        const std::string words = ui.text("UIManager/UIGameplay/tutorial/card/text");
+        EXPECT_NE(words.find(c.steer), std::string::npos) << words;
+        EXPECT_EQ(words.find(c.touch ? "arrow keys" : "Touch"), std::string::npos) << words;
+        EXPECT_NE(words.find("toward your opponent"), std::string::npos) << words;
+        UIGameplay::Instance()->CloseTutorial();
+    }
+    eng::services().touchScreen = before;
 }
 
 }  // namespace

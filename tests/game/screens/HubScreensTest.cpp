@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -22,6 +24,8 @@
 #include "game/screens/UILeageReward.h"
 #include "game/screens/UIPause.h"
 #include "game/screens/UIPreShow.h"
+#include "game/screens/UIQuit.h"
+#include "game/screens/UISeasonEnd.h"
 #include "game/screens/UIUnlocked.h"
 #include "game/storage/XmlPath.h"
 #include "game/ui/IsOpen.h"
@@ -94,7 +98,7 @@ TEST_F(HubTest, LeagueListsEveryChampionAndMarksThePlayer) {
     EXPECT_EQ(text(std::string(kLeague) + "/reward/txtReward"), "2000");
 }
 
-TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGame) {
+TEST_F(HubTest, ClosingTheHubWithNothingElseOpenAsksBeforeLeavingTheGame) {
     // With another screen open (over it, so the close is pressed from code) the league
     // closes and the game goes on.
     UIUnlocked::Show();
@@ -102,13 +106,65 @@ TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGame) {
     UILeage::Instance()->btnClose->invokeClick();
     driver.frames(1);
     EXPECT_FALSE(open(UILeage::Instance()));
+    EXPECT_FALSE(open(UIQuit::Instance()));
     EXPECT_FALSE(driver.engine().quitting());
     UIUnlocked::Hide();
     UILeage::Show();
     driver.frames(1);
-    // Alone it would leave an empty window: the game ends instead.
+    // Alone it asks first; STAY, Enter and Escape each keep the game and the league.
+    for (const char* answer : {"STAY", "Enter", "Escape"}) {
+        SCOPED_TRACE(answer);
+        ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnClose"));
+        driver.frames(1);
+        ASSERT_TRUE(open(UIQuit::Instance()));
+        EXPECT_FALSE(driver.engine().quitting());
+        // A second click on the same spot (where a dialog's close used to be) lands on the
+        // question's dimmed backdrop, not on the league's X.
+        ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnClose"));
+        EXPECT_FALSE(driver.engine().quitting());
+        if (answer[0] == 'S')
+            ASSERT_TRUE(ui.tap("UIManager/UIQuit/panel/btnStay"));
+        else if (answer[1] == 'n')
+            ui.pressConfirm();
+        else
+            ui.pressBack();
+        driver.frames(1);
+        EXPECT_FALSE(open(UIQuit::Instance()));
+        EXPECT_TRUE(open(UILeage::Instance()));
+        EXPECT_FALSE(driver.engine().quitting());
+    }
     ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnClose"));
+    driver.frames(1);
+    ASSERT_TRUE(ui.tap("UIManager/UIQuit/panel/btnLeave"));
     EXPECT_TRUE(driver.engine().quitting());
+}
+
+TEST_F(HubTest, EachRewardDialogClosesInsideItsPanelClearOfTheLeaguesX) {
+    const std::optional<eng::Vec2> leagueX = ui.centreOf(std::string(kLeague) + "/btnClose");
+    ASSERT_TRUE(leagueX);
+    for (const char* name : {"UICheckIn", "UIFortune", "UIQuest"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(UIManager::Instance()->OpenDialogNamed(name));
+        driver.frames(1);
+        const std::string root = std::string("UIManager/") + name;
+        const std::optional<eng::Vec2> own = ui.centreOf(root + "/panel/btnClose");
+        ASSERT_TRUE(own) << "the close button sits in the panel";
+        // A click where the league's X is neither closes the dialog nor asks to quit.
+        ui.press(*leagueX);
+        ui.release(*leagueX);
+        driver.frames(1);
+        EXPECT_TRUE(driver.find(root)->activeInHierarchy());
+        EXPECT_FALSE(open(UIQuit::Instance()));
+        ASSERT_TRUE(ui.tap(root + "/panel/btnClose"));
+        driver.frames(1);
+        EXPECT_FALSE(driver.find(root) && driver.find(root)->activeInHierarchy());
+        // and the click after it, on the same spot, lands on the league's X, which only asks.
+        ui.press(*own);
+        ui.release(*own);
+        driver.frames(1);
+        EXPECT_FALSE(open(UIQuit::Instance())) << "the dialog's close is not over the league's X";
+        EXPECT_FALSE(driver.engine().quitting());
+    }
 }
 
 TEST_F(HubTest, ScreensAreFoundAndOpenedByName) {
@@ -173,6 +229,8 @@ TEST_F(HubTest, TheSeasonRewardIsPaidOncePerSeason) {
         const int n = cm().GetTotalMatch();
         for (int k = 0; k < n; ++k) book(true);
         reopenLeague();
+        ASSERT_TRUE(open(UISeasonEnd::Instance()));
+        UISeasonEnd::Instance()->OnClose();
         ASSERT_TRUE(open(UILeageReward::Instance()));
         // The button and the back key in the same frame.
         UILeageReward::Instance()->OnClose();
@@ -291,6 +349,23 @@ TEST_F(HubTest, SeasonIsOneMatchPerChampionThenRewardForFirstPlace) {
     }
     EXPECT_EQ(league().match, n);
     reopenLeague();
+    // First the summary of the finished season (the table behind it still final), then the
+    // reward.
+    ASSERT_TRUE(open(UISeasonEnd::Instance()));
+    EXPECT_FALSE(open(UILeageReward::Instance()));
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/txtRank"),
+              "You finished 1st of " + std::to_string(n + 1));
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/plate/txtWinCell/txtWin"), std::to_string(n));
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/plate/txtLoseCell/txtLose"), "0");
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/plate/txtPointCell/txtPoint"),
+              std::to_string(league().player->point));
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/txtReward"),
+              "Champion! The season reward of 2000 coins is yours.");
+    EXPECT_EQ(Singleton<CurrencyManager>::Instance()->GetCurrency(Currency::coin), 0)
+        << "the summary pays nothing";
+    ui.pressConfirm();  // CONTINUE
+    driver.frames(1);
+    EXPECT_FALSE(open(UISeasonEnd::Instance()));
     ASSERT_TRUE(open(UILeageReward::Instance()));
     EXPECT_EQ(league().match, n) << "nothing starts until the reward is taken";
     EXPECT_EQ(Singleton<CurrencyManager>::Instance()->GetCurrency(Currency::coin), 0);
@@ -304,7 +379,10 @@ TEST_F(HubTest, SeasonIsOneMatchPerChampionThenRewardForFirstPlace) {
     eng::UiText* item =
         driver.find("UIManager/UIUnlocked/panel/itemPlate/txtItem")->get<eng::UiText>();
     EXPECT_EQ(item->text, "GOOD LUCK!");
-    EXPECT_EQ(item->color, UIUnlocked::kWishColor) << "the wish is shown in the game's gold";
+    EXPECT_EQ(item->color, UIUnlocked::kWishColor);
+    EXPECT_GT(item->color.g, 0.8f) << "the wish is shown in green";
+    EXPECT_LT(item->color.r, 0.5f);
+    EXPECT_LT(item->color.b, 0.5f);
     // The table was redrawn: every row at 0.
     eng::Node* grid = driver.find(std::string(kLeague) + "/panel/grid");
     for (std::size_t c = 1; c < grid->children().size(); ++c)
@@ -316,11 +394,33 @@ TEST_F(HubTest, SeasonEndingBelowFirstStartsTheNextAtOnce) {
     const int n = cm().GetTotalMatch();
     for (int k = 0; k < n; ++k) book(false);
     reopenLeague();
+    ASSERT_TRUE(open(UISeasonEnd::Instance()));
+    EXPECT_EQ(league().match, n) << "the finished season stands while its summary is read";
+    const std::string place = text("UIManager/UISeasonEnd/panel/txtRank");
+    EXPECT_EQ(place.rfind("You finished ", 0), 0u) << place;
+    EXPECT_EQ(place.find("1st"), std::string::npos) << place;
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/plate/txtWinCell/txtWin"), "0");
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/plate/txtLoseCell/txtLose"), std::to_string(n));
+    EXPECT_EQ(text("UIManager/UISeasonEnd/panel/txtReward"),
+              "Finish first to win the season reward of 2000 coins.");
+    // Two taps in one go turn the season over once.
+    UISeasonEnd::Instance()->btnClose->invokeClick();
+    UISeasonEnd::Instance()->OnClose();
+    driver.frames(1);
+    EXPECT_FALSE(open(UISeasonEnd::Instance()));
     EXPECT_FALSE(open(UILeageReward::Instance()));
     EXPECT_EQ(league().match, 0);
     ASSERT_TRUE(open(UIUnlocked::Instance()));
     EXPECT_EQ(text("UIManager/UIUnlocked/panel/txtNote"), "NEW SEASION STARTED!");
     EXPECT_EQ(Singleton<CurrencyManager>::Instance()->GetCurrency(Currency::coin), 0);
+}
+
+TEST(SeasonEnd, PlacesReadAsOrdinals) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {11, "11th"}, {12, "12th"},
+        {13, "13th"}, {14, "14th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {111, "111th"}};
+    for (const auto& [n, text] : cases) EXPECT_EQ(UISeasonEnd::Ordinal(n), text) << n;
+    EXPECT_EQ(UISeasonEnd::PlaceText(5, 14), "You finished 5th of 14");
 }
 
 TEST_F(HubTest, CoinLabelCountsToTheBalance) {

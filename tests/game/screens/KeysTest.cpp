@@ -45,18 +45,25 @@ TEST_F(MatchKeysTest, ThePauseKeyPausesAndResumes) {
     }
 }
 
-TEST_F(MatchKeysTest, WithTheDragHintOrADialogOverTheMatchNoKeyPauses) {
-    // The first match's drag hint holds the match and hides the pause button: no key pauses.
-    Singleton<TutorialManager>::Instance()->GetData().isDrag = false;
-    UIGameplay::Instance()->ShowTutorial();
-    driver->frames(1);
-    ASSERT_TRUE(UIGameplay::Instance()->tutorial->activeSelf());
-    ui->pressPause();
-    ui->pressBack();
-    driver->frames(1);
-    EXPECT_FALSE(IsOpen<UIPause>());
-    UIGameplay::Instance()->CloseTutorial();
-    driver->frames(1);
+TEST_F(MatchKeysTest, UnderTheDragHintAPauseKeyPausesAndOverADialogNoKeyDoes) {
+    // The first match's drag hint holds the match: the pause key or Escape swaps it for the
+    // pause screen (never a frozen match with nothing shown); resuming runs the match.
+    for (bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "P");
+        Singleton<TutorialManager>::Instance()->GetData().isDrag = false;
+        UIGameplay::Instance()->ShowTutorial();
+        driver->frames(1);
+        ASSERT_TRUE(UIGameplay::Instance()->tutorial->activeSelf());
+        ASSERT_EQ(eng::time().timeScale, 0);
+        escape ? ui->pressBack() : ui->pressPause();
+        driver->frames(1);
+        EXPECT_TRUE(IsOpen<UIPause>());
+        EXPECT_FALSE(UIGameplay::Instance()->tutorial->activeSelf());
+        ui->pressPause();
+        driver->frames(1);
+        EXPECT_FALSE(IsOpen<UIPause>());
+        EXPECT_GT(eng::time().timeScale, 0) << "the match runs after resuming";
+    }
 
     // Over the revive offer the pause key does nothing and the back key is the offer's.
     UIRevice::Show();

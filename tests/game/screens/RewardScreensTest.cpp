@@ -3,12 +3,14 @@
 // on the wallet and its label, and every record in its stored form.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "engine/core/Node.h"
 #include "engine/platform/Services.h"
+#include "engine/ui/UiGroup.h"
 #include "game/ads/UIFortune.h"
 #include "game/core/Eventon.h"
 #include "game/core/Singleton.h"
@@ -20,6 +22,7 @@
 #include "game/progression/CheckInRewardManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/FortuneManager.h"
+#include "game/progression/LuckySpin.h"
 #include "game/progression/QuestManager.h"
 #include "game/progression/SpinController.h"
 #include "game/screens/TxtCurrency.h"
@@ -100,7 +103,7 @@ TEST_F(RewardScreensTest, DailyRewardAndWheelPayCoinsThatFlyToTheLabelFirst) {
                         {"  <day>0</day>", "  <time>", "    <day>29</day>", "    <month>1</month>",
                          "    <year>2026</year>", "  </time>", "  <checkeds>", "    <int>0</int>",
                          "  </checkeds>"}));
-    ASSERT_TRUE(ui.tap("UIManager/UICheckIn/btnClose"));
+    ASSERT_TRUE(ui.tap("UIManager/UICheckIn/panel/btnClose"));
     driver.frames(2);
     EXPECT_FALSE(Badge("btnDaily"));
 
@@ -108,6 +111,11 @@ TEST_F(RewardScreensTest, DailyRewardAndWheelPayCoinsThatFlyToTheLabelFirst) {
     ASSERT_TRUE(ui.tap(std::string(kHub) + "/btnWheel"));
     ASSERT_TRUE(IsOpen<UIFortune>());
     EXPECT_EQ(ui.text("UIManager/UIFortune/panel/info/txtCurrentPlayTurn"), "Play Turn \n5");
+    // With spins left MORE SPINS is faded out, and live once they are gone (below).
+    auto moreSpinsAlpha = [this] {
+        return driver.find("UIManager/UIFortune/panel/btnMoreTurn")->get<eng::UiGroup>()->alpha;
+    };
+    EXPECT_LT(moreSpinsAlpha(), 1);
     ASSERT_TRUE(ui.tap("UIManager/UIFortune/panel/btnStart"));
     ui.pressBack();  // ignored while the border walks: the spin would be lost
     EXPECT_TRUE(IsOpen<UIFortune>());
@@ -149,6 +157,8 @@ TEST_F(RewardScreensTest, DailyRewardAndWheelPayCoinsThatFlyToTheLabelFirst) {
     EXPECT_EQ(ui.text("UIManager/UIFortune/panel/info/txtResetTime"), "Reset Minute \n5:0");
     EXPECT_FALSE(ui.tap("UIManager/UIFortune/panel/btnStart") &&
                  UIFortune::Instance()->spin->IsSpinning());
+    EXPECT_FLOAT_EQ(moreSpinsAlpha(), 1);
+    EXPECT_LT(driver.find("UIManager/UIFortune/panel/btnStart")->get<eng::UiGroup>()->alpha, 1);
 
     // More spins offline: the no-connection notice, no turns.
     eng::services().online = [] { return false; };
@@ -195,7 +205,7 @@ TEST_F(RewardScreensTest, TheCalendarOffersItsRewardsAgainAfterAWholeWeekClaimed
         ASSERT_TRUE(ui.tap(std::string(kHub) + "/btnDaily"));
         ASSERT_TRUE(ui.tap("UIManager/UICheckIn/panel/btnClaim")) << "day " << d;
         EXPECT_EQ(ui.text("UIManager/UICheckIn/panel/btnClaim/caption"), "COME BACK TOMORROW");
-        ASSERT_TRUE(ui.tap("UIManager/UICheckIn/btnClose"));
+        ASSERT_TRUE(ui.tap("UIManager/UICheckIn/panel/btnClose"));
         driver.frames(2);
     }
     const double paid = Coins();
@@ -220,6 +230,8 @@ TEST_F(RewardScreensTest, AQuestClaimedOnThePanelPaysAndGrows) {
     ASSERT_TRUE(IsOpen<UIQuest>());
     EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest0/txtProgress"), "3/3");
     EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest1/txtProgress"), "0/2");
+    EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest0/btnClaim/caption"), "CLAIM");
+    EXPECT_EQ(ui.text("UIManager/UIQuest/panel/list/quest1/btnClaim/caption"), "NOT YET");
     EXPECT_FALSE(ui.tap("UIManager/UIQuest/panel/list/quest1/btnClaim") && Coins() > 0);
     ASSERT_TRUE(ui.tap("UIManager/UIQuest/panel/list/quest0/btnClaim"));
     EXPECT_EQ(Coins(), 30);
@@ -240,6 +252,46 @@ TEST_F(RewardScreensTest, AQuestClaimedOnThePanelPaysAndGrows) {
     driver.seconds(2);
     EXPECT_EQ(ui.text(std::string(kHub) + "/coins/txtCoin"), "30");
     EXPECT_FALSE(Badge("btnQuest"));
+}
+
+TEST_F(RewardScreensTest, EnterPressesClaimSpinAndTheQuestsClaim) {
+    ASSERT_TRUE(ui.tap(std::string(kHub) + "/btnDaily"));
+    ui.pressConfirm();
+    EXPECT_EQ(Coins(), 100) << "Enter claimed the day";
+    ui.pressConfirm();
+    EXPECT_EQ(Coins(), 100) << "nothing more waits today";
+    ui.pressBack();
+    driver.frames(1);
+
+    ASSERT_TRUE(ui.tap(std::string(kHub) + "/btnWheel"));
+    ui.pressConfirm();
+    EXPECT_TRUE(UIFortune::Instance()->spin->IsSpinning()) << "Enter spun the wheel";
+    // The wheel turns under the pointer with the border and rests on the slot the border
+    // stops on.
+    LuckySpin* wheel = UIFortune::Instance()->spin->wheel.get();
+    ASSERT_NE(wheel, nullptr);
+    driver.frames(5);
+    EXPECT_TRUE(wheel->isSpin);
+    EXPECT_GT(wheel->slotContainer->rotation(), 0);
+    WaitForSpin();
+    for (int f = 0; f < 60 * 3 && wheel->isSpin; ++f) driver.frames(1);
+    EXPECT_FALSE(wheel->isSpin) << "the wheel stops within moments of the border";
+    const int slot = FortuneManager::Instance()->GetNowIndex();
+    const float angle = std::fmod(wheel->slotContainer->rotation() + 3600.0f, 360.0f);
+    EXPECT_NEAR(std::fmod(angle - 45.0f * slot + 540.0f, 360.0f) - 180.0f, 0, 1.0f);
+    EXPECT_EQ(Coins(), 100 + UIFortune::Instance()->LastPaid());
+    ui.pressBack();
+    driver.frames(1);
+
+    // Enter takes the first quest whose goal is reached, not a greyed one above it.
+    QuestManager::Instance()->Collect(QUEST_KIND::QUEST_B, 2);
+    driver.frames(1);
+    const double before = Coins();
+    ASSERT_TRUE(ui.tap(std::string(kHub) + "/btnQuest"));
+    ui.pressConfirm();
+    EXPECT_EQ(Coins(), before + 10);
+    ui.pressConfirm();
+    EXPECT_EQ(Coins(), before + 10) << "no claim is left to take";
 }
 
 TEST_F(RewardScreensTest, MatchesWonAndKnockOutsCountTowardTheQuests) {

@@ -165,8 +165,9 @@ TEST_F(SpendTest, GymChoosesBuysRestsAndGoesBack) {
     EXPECT_TRUE(fighter->node()->activeSelf());
     EXPECT_EQ(UIGym::Instance()->preview.Animator()->GetCurrentStateName(), "anim_crit_trainning");
 
-    // Exactly the price: paid down to 0, one percent more, the next price shown.
-    Tap(panel + "/btnUpgrade");
+    // Exactly the price: paid down to 0, one percent more, the next price shown. Enter is
+    // TRAIN, as the button.
+    ui.pressConfirm();
     EXPECT_EQ(coins(), 0);
     EXPECT_EQ(me().critRate, 11);
     EXPECT_EQ(me().critPrice, 150);
@@ -174,14 +175,19 @@ TEST_F(SpendTest, GymChoosesBuysRestsAndGoesBack) {
     EXPECT_FLOAT_EQ(driver.find(panel + "/critRow/frame/imgCrit")->get<eng::UiImage>()->fillAmount,
                     0.11f);
     EXPECT_EQ(text(panel + "/btnUpgrade/txtPrice"), "150");
-    // A second press within the second buys nothing, however many coins there are.
+    // A second press at once (a double tap) buys nothing, however many coins there are; one
+    // 0.6 s after the sale buys again.
     SetCoins(1000);
 
     Tap(panel + "/btnUpgrade");
     EXPECT_EQ(me().critRate, 11);
     EXPECT_EQ(coins(), 1000);
-    driver.seconds(1.0f);
+    driver.seconds(0.6f);
     EXPECT_TRUE(UIGym::Instance()->btnUpgrade->interactable);
+    Tap(panel + "/btnUpgrade");
+    EXPECT_EQ(me().critRate, 12);
+    EXPECT_EQ(coins(), 850);
+    driver.seconds(1.0f);
 
     // Back to the overview; stun with one coin too few changes nothing. (Each change of mode
     // fades the screen, which takes no taps while it lasts.)
@@ -193,6 +199,8 @@ TEST_F(SpendTest, GymChoosesBuysRestsAndGoesBack) {
     SetCoins(99);
     Tap(panel + "/stunRow/btnStunUpgrade");
     driver.seconds(0.5f);
+    EXPECT_FALSE(UIGym::Instance()->btnUpgrade->isInteractable()) << "an unaffordable TRAIN";
+    EXPECT_LT(driver.find(panel + "/btnUpgrade")->get<eng::UiGroup>()->alpha, 1) << "faded";
     Tap(panel + "/btnUpgrade");
     EXPECT_EQ(me().stunRate, 10);
     EXPECT_EQ(me().stunPrice, 100);
@@ -407,6 +415,10 @@ TEST_F(SpendTest, TheItemRowGlidesUnderTheFingerAndSnapsACellOntoItsPlace) {
     EXPECT_NEAR(driver.find(Cell(snap))->position().x, slot.x, 2.0f);
     EXPECT_EQ(driver.find(Cell(snap))->get<eng::UiGroup>()->alpha, 1.0f);
     EXPECT_FALSE(shown(kShop + "/panel/pricePanel")) << "a drag is not a tap";
+    // No cell is left drawn larger than the others where the row came to rest.
+    for (int i = 0; i < 10; ++i)
+        if (eng::Node* cell = driver.find(Cell(i)))
+            EXPECT_FLOAT_EQ(cell->localScale().x, driver.find(Cell(0))->localScale().x) << i;
 }
 
 TEST_F(SpendTest, BuyingPaysOwnsWearsAndAnnounces) {
@@ -427,15 +439,20 @@ TEST_F(SpendTest, BuyingPaysOwnsWearsAndAnnounces) {
         TapCell(c.index);
         const int price = UIShop::Instance()->price;
         ASSERT_GT(price, 0);
-        // One coin too few changes nothing.
+        // One coin too few changes nothing, and BUY shows it cannot be pressed.
         SetCoins(price - 1);
+        driver.frames(1);
+        EXPECT_FALSE(UIShop::Instance()->btnBuy->isInteractable());
+        EXPECT_LT(driver.find(kShop + "/panel/pricePanel/btnBuy")->get<eng::UiGroup>()->alpha, 1);
         Tap(kShop + "/panel/pricePanel/btnBuy");
         EXPECT_EQ(coins(), price - 1);
         EXPECT_FALSE(cm().IsUnlocked(c.atlas, c.index));
         EXPECT_FALSE(open(UIUnlocked::Instance()));
-        // Exactly the price: paid, owned, worn, announced.
+        // Exactly the price: paid, owned, worn, announced; Enter is BUY.
         SetCoins(price);
-        Tap(kShop + "/panel/pricePanel/btnBuy");
+        driver.frames(1);
+        EXPECT_TRUE(UIShop::Instance()->btnBuy->isInteractable());
+        ui.pressConfirm();
         EXPECT_EQ(coins(), 0);
         EXPECT_TRUE(cm().IsUnlocked(c.atlas, c.index));
         EXPECT_TRUE(c.atlas == Atlas::skin ? me().skin == c.index
