@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "engine/backend/sdl/RendererChoice.h"
 #include "game/bot/ScreenOpener.h"
 
 #include <CLI/CLI.hpp>
@@ -76,6 +77,13 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
                                           : "must be WIDTHxHEIGHT, at least 640x360, at "
                                             "most 16384x16384 (for example 1280x720)";
             });
+    cli.add_option("--renderer", out.renderer,
+                   "How the window draws: auto (the GPU's renderer, or SDL's software one when "
+                   "the only GL runs on the processor), software or accelerated")
+        ->check([](const std::string& s) {
+            return eng::parseRendererMode(s) ? std::string()
+                                             : "must be auto, software or accelerated";
+        });
     cli.add_flag("--fullscreen", out.fullscreen, "Start in desktop full screen (F11 toggles)");
     cli.add_flag("--offline", out.offline, "Act as if the device had no network connection");
     cli.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG file");

@@ -28,6 +28,7 @@ struct Options {
     bool noRewards = false;  // the bot leaves the daily reward, the wheel and the quests alone
     std::string open;        // development: open this screen over the league (UIPreShow, ...)
     int windowWidth = 0;     // --window WxH: the window's (or headless frame's) size; 0: default
+    std::string renderer = "auto";  // auto, software or accelerated: how the window draws
     int windowHeight = 0;
 };
 

@@ -154,7 +154,9 @@ static int run(int argc, char** argv) {
             {.width = options.windowWidth,
              .height = options.windowHeight,
              .remember = options.windowWidth > 0 ? nullptr : services.prefs.get(),
-             .fullscreen = options.fullscreen});
+             .fullscreen = options.fullscreen,
+             .renderer =
+                 eng::parseRendererMode(options.renderer).value_or(eng::RendererMode::Auto)});
         // Without a window and without an end, the game would run unseen forever.
         if (!backend && options.frames == 0 && options.autoplay == 0) {
             std::cerr << "ringside: no display to open a window on; run with --headless (or "

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/backend/sdl/SdlSnapshot.h"
 #include "engine/core/Time.h"
@@ -35,6 +37,20 @@ std::optional<SteerState::Dir> steerKey(SDL_Scancode code) {
         default:
             return std::nullopt;
     }
+}
+
+// What the renderer's GL calls itself (GL_RENDERER), or nothing when it is not a GL one.
+std::string glRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
+    // SDL's GL renderers (opengl, opengles2) leave their context current once made.
+    if (std::string_view(info.name).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext())
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int name);
+    constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 }  // namespace
@@ -109,10 +125,24 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
     if (window)
         SDL_SetWindowMinimumSize(window.get(), WindowPlacement::kMinWidth,
                                  WindowPlacement::kMinHeight);
-    Uint32 rflags = SDL_RENDERER_ACCELERATED;
-    if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
-    sdl::RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, rflags));
-    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    sdl::RendererPtr renderer;
+    RendererChoice choice = chooseRenderer(options.renderer, {});
+    if (window && !choice.software) {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED;
+        if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, rflags));
+        if (renderer) {
+            choice = chooseRenderer(options.renderer, glRendererName(renderer.get()));
+            if (choice.software) renderer.reset();
+        } else {
+            choice = {true, std::string("no accelerated renderer (") + SDL_GetError() + ")"};
+        }
+    }
+    if (window && !renderer)
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (renderer)
+        logInfo(std::string("drawing with the ") + (choice.software ? "software" : "accelerated") +
+                " renderer: " + choice.reason);
     if (!renderer) {
         logInfo(std::string("no renderer (") + SDL_GetError() + "): running without a window");
         window.reset();

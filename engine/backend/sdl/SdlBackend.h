@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/core/Backend.h"
@@ -36,6 +37,8 @@ struct SdlOptions {
     Preferences* remember = nullptr;
     bool fullscreen = false;  // desktop full screen
     bool vsync = true;
+    // Auto: the accelerated renderer, unless its GL runs on the processor (RendererChoice.h).
+    RendererMode renderer = RendererMode::Auto;
     bool hidden = false;  // no visible window (still draws; for tools)
     std::string title = "Ringside";
 };
