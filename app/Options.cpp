@@ -84,6 +84,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
             return eng::parseRendererMode(s) ? std::string()
                                              : "must be auto, software or accelerated";
         });
+    cli.add_flag("--frame-stats", out.frameStats,
+                 "When the window closes, log what its frames cost (average, 99th percentile, "
+                 "frames over 16.7 ms)");
     cli.add_flag("--fullscreen", out.fullscreen, "Start in desktop full screen (F11 toggles)");
     cli.add_flag("--offline", out.offline, "Act as if the device had no network connection");
     cli.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG file");

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <algorithm>
@@ -157,7 +158,9 @@ SdlBackend::SdlBackend(sdl::WindowPtr window, sdl::RendererPtr renderer, const S
       renderer_(std::move(renderer)),
       drawer_(renderer_.get()),
       remember_(options.remember),
-      fullscreen_(options.fullscreen) {
+      fullscreen_(options.fullscreen),
+      paced_(options.paced),
+      frameStats_(options.frameStats) {
     // Started in full screen, the desktop's size is not a window size to remember.
     if (!fullscreen_) {
         SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
@@ -185,6 +188,7 @@ SdlBackend::SdlBackend(sdl::WindowPtr window, sdl::RendererPtr renderer, const S
 }
 
 SdlBackend::~SdlBackend() {
+    if (frameStats_) logFrameStats();
     rememberPlacement();
     controllers_.clear();
     renderer_.reset();
@@ -214,8 +218,10 @@ Vec2 SdlBackend::toPixels(float windowX, float windowY) const {
 float SdlBackend::beginFrame(Engine&) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    const float dt = static_cast<float>(static_cast<double>(now - lastBegin_) / freq);
+    float dt = static_cast<float>(static_cast<double>(now - lastBegin_) / freq);
     lastBegin_ = now;
+    if (!paced_)
+        dt = 1.0f / static_cast<float>(time().targetFrameRate > 0 ? time().targetFrameRate : 60);
 
     input().beginFrame();
     SDL_Event e;
@@ -425,7 +431,36 @@ void SdlBackend::endFrame(Engine& engine) {
         drawer_.draw(rs ? rs->drawList() : DrawList{});
         SDL_RenderPresent(renderer_.get());
     }
-    holdFrameRate();
+    if (frameStats_) {
+        const double work = static_cast<double>(SDL_GetPerformanceCounter() - lastBegin_) /
+                            static_cast<double>(SDL_GetPerformanceFrequency());
+        const auto bucket = static_cast<std::size_t>(std::clamp(work * 1e4, 0.0, 1000.0));
+        ++workTenthsMs_[bucket];
+        ++statFrames_;
+        workSeconds_ += work;
+    }
+    if (paced_) holdFrameRate();
+}
+
+void SdlBackend::logFrameStats() const {
+    if (statFrames_ == 0) return;
+    // The first second (textures loading, pools filling) is in; at 60 frames a second a frame
+    // has 16.7 ms.
+    long long over = 0, seen = 0;
+    double p99 = 0;
+    for (std::size_t i = 0; i < workTenthsMs_.size(); ++i) {
+        if (i >= 167) over += workTenthsMs_[i];
+        seen += workTenthsMs_[i];
+        if (p99 == 0 && seen * 100 >= statFrames_ * 99) p99 = static_cast<double>(i + 1) / 10;
+    }
+    const double mean = workSeconds_ / static_cast<double>(statFrames_) * 1e3;
+    char line[240];
+    std::snprintf(line, sizeof line,
+                  "frames: %lld, work a frame %.2f ms on average (%.0f fps uncapped), 99 %% "
+                  "within %.1f ms, %lld over 16.7 ms (%.1f %%)",
+                  statFrames_, mean, mean > 0 ? 1000 / mean : 0, p99, over,
+                  100.0 * static_cast<double>(over) / static_cast<double>(statFrames_));
+    logInfo(line);
 }
 
 void SdlBackend::holdFrameRate() {
