@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/backend/sdl/SystemFont.h"
+#include "engine/backend/sdl/TriangleFill.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 
@@ -550,8 +551,10 @@ void SdlDrawer::plan(const DrawList& list, const DrawCommand& c, Plan& p) {
     p.how = Plan::How::Batch;
     p.texture = tex;
     p.blend = blend;
-    // A textured run may reach the renderer as a scaled copy, which a clip would resample.
-    p.rigid = tex != nullptr;
+    if (software_ && c.texture) p.pixels = picture(c.texture)->pixels.get();
+    // A textured run may reach the renderer as a scaled copy, which a clip would resample;
+    // triangles filled here come out the same pixel for pixel however they are cut.
+    p.rigid = tex != nullptr && !p.pixels;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (std::size_t i = 0; i < count; ++i) {
         minX = std::min(minX, v[i].position.x);
@@ -782,6 +785,7 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                 setClip(c, region);
                 batchExtent_ = vertices_.empty() ? p.extent : unite(batchExtent_, p.extent);
                 batchTexture_ = p.texture;
+                batchPixels_ = p.pixels;
                 batchBlend_ = p.blend;
                 batchClipped_ = hasClip(c);
                 batchClip_[0] = c.clipX;
@@ -904,6 +908,14 @@ void SdlDrawer::endAside(const SDL_Rect& extent, const SDL_Rect& region) {
 
 void SdlDrawer::flush(const SDL_Rect* region) {
     if (vertices_.empty()) return;
+    if (batchTexture_ && batchPixels_) {
+        if (!region || meets(batchExtent_, *region)) {
+            fillBatch();
+            ++batches_;
+        }
+        vertices_.clear();
+        return;
+    }
     if (batchTexture_)
         SDL_SetTextureBlendMode(batchTexture_,
                                 batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -933,6 +945,34 @@ void SdlDrawer::flush(const SDL_Rect* region) {
         ++batches_;
     }
     vertices_.clear();
+}
+
+void SdlDrawer::fillBatch() {
+    // The renderer's clip is the batch's (and the region's): only that part is read and
+    // written back.
+    SDL_Rect box = intersect(batchExtent_, SDL_Rect{0, 0, outW_, outH_});
+    if (appliedClip_.w >= 0) box = intersect(box, appliedClip_);
+    if (isEmpty(box)) return;
+    if (!fillTexture_ || fillW_ < box.w || fillH_ < box.h) {
+        fillW_ = std::max(fillW_, box.w);
+        fillH_ = std::max(fillH_, box.h);
+        fillTexture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, fillW_, fillH_));
+        if (!fillTexture_) return;
+        SDL_SetTextureBlendMode(fillTexture_.get(), SDL_BLENDMODE_NONE);
+    }
+    const SDL_Rect part{0, 0, box.w, box.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(fillTexture_.get(), &part, &pixels, &pitch) != 0) return;
+    const bool read =
+        SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    if (read)
+        fillTexturedTriangles(
+            vertices_.data(), static_cast<int>(vertices_.size()), *batchPixels_, batchBlend_,
+            PixelBox{static_cast<Uint32*>(pixels), pitch / 4, box.x, box.y, box.w, box.h});
+    SDL_UnlockTexture(fillTexture_.get());
+    if (read) SDL_RenderCopy(renderer_, fillTexture_.get(), &part, &box);
 }
 
 SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h) {

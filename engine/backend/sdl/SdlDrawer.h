@@ -78,6 +78,8 @@ class SdlDrawer {
         bool resetMods = true;  // a copy that puts the texture's colour back afterwards
         bool rigid = false;     // cannot be drawn in part: a clip would change its pixels
         SDL_Texture* texture = nullptr;
+        // Software renderer: the picture's pixels, for triangles filled here (TriangleFill.h).
+        SDL_Surface* pixels = nullptr;
         SDL_Color color{255, 255, 255, 255};
         SDL_Rect src{0, 0, 0, 0};
         SDL_FRect dst{0, 0, 0, 0};
@@ -106,6 +108,8 @@ class SdlDrawer {
     // Draws the planned commands [from, to); with a region, only inside it.
     void run(const DrawList& list, std::size_t from, std::size_t to, const SDL_Rect* region);
     void flush(const SDL_Rect* region);
+    // The gathered textured triangles filled on the processor, within the renderer's clip.
+    void fillBatch();
     // A draw that a clip would resample, made whole in a picture aside; only its part inside
     // the region comes back to the kept frame.
     bool beginAside(const SDL_Rect& extent, const SDL_Rect& clip, const SDL_Rect& region);
@@ -140,6 +144,10 @@ class SdlDrawer {
     // output pixels its commands may touch.
     std::vector<SDL_Vertex> vertices_;
     SDL_Texture* batchTexture_ = nullptr;
+    SDL_Surface* batchPixels_ = nullptr;  // the batch's picture, to fill triangles from
+    // The output's pixels under a filled batch, read out, drawn into and copied back.
+    sdl::TexturePtr fillTexture_;
+    int fillW_ = 0, fillH_ = 0;
     bool batchBlend_ = true;
     bool batchClipped_ = false;
     float batchClip_[4] = {0, 0, 0, 0};
