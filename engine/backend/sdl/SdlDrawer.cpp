@@ -595,13 +595,17 @@ bool SdlDrawer::planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
     const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
     int texW = 0, texH = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    SDL_Surface* pixels = picture(c.texture)->pixels.get();
     if ((w != texW || h != texH) && w > 0 && h > 0) {
-        if (SDL_Texture* scaled = scaledTexture(c.texture, w, h)) {
+        if (SDL_Texture* scaled = scaledTexture(c.texture, w, h, &pixels)) {
             tex = scaled;
             texW = w;
             texH = h;
         }
     }
+    // Mirrored copies are filled here from the pixels at their drawn size: the renderer
+    // mirrors through temporary pictures, several allocations a copy.
+    if (flip != SDL_FLIP_NONE && texW == w && texH == h) p.pixels = pixels;
     p.how = flip == SDL_FLIP_NONE ? Plan::How::Copy : Plan::How::Flipped;
     p.texture = tex;
     p.color = toSdl(tl.color);
@@ -806,8 +810,15 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                 }
                 break;
             }
-            case Plan::How::Copy:
             case Plan::How::Flipped:
+                if (p.pixels) {
+                    flush(region);
+                    setClip(c, region);
+                    if (p.visible && shows) mirroredQuad(p);
+                    break;
+                }
+                [[fallthrough]];
+            case Plan::How::Copy:
             case Plan::How::Text: {
                 flush(region);
                 setClip(c, region);
@@ -947,17 +958,55 @@ void SdlDrawer::flush(const SDL_Rect* region) {
     vertices_.clear();
 }
 
+void SdlDrawer::mirroredQuad(const Plan& p) {
+    // The whole picture over the rectangle the renderer would cut from dst, its corners'
+    // texels swapped along the mirrored axes.
+    const auto x0 = static_cast<float>(static_cast<int>(p.dst.x)),
+               y0 = static_cast<float>(static_cast<int>(p.dst.y));
+    const float x1 = x0 + static_cast<float>(p.src.w), y1 = y0 + static_cast<float>(p.src.h);
+    const bool h = (p.flip & SDL_FLIP_HORIZONTAL) != 0, v = (p.flip & SDL_FLIP_VERTICAL) != 0;
+    const float u0 = h ? 1.0f : 0.0f, u1 = h ? 0.0f : 1.0f;
+    const float v0 = v ? 1.0f : 0.0f, v1 = v ? 0.0f : 1.0f;
+    const SDL_Vertex tl{{x0, y0}, p.color, {u0, v0}}, tr{{x1, y0}, p.color, {u1, v0}},
+        br{{x1, y1}, p.color, {u1, v1}}, bl{{x0, y1}, p.color, {u0, v1}};
+    vertices_.clear();
+    for (const SDL_Vertex& q : {tl, tr, br, tl, br, bl}) vertices_.push_back(q);
+    batchTexture_ = p.texture;
+    batchPixels_ = p.pixels;
+    batchBlend_ = p.blend;
+    batchExtent_ = p.extent;
+    fillBatch();
+    ++batches_;
+    vertices_.clear();
+}
+
+Uint32 SdlDrawer::fillFormat() const {
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+        SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+    else if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+        format = SDL_GetWindowPixelFormat(window);
+    // Both keep red, green and blue where the fill expects them; the fill's alpha is ignored
+    // by the one without.
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) return format;
+    return SDL_PIXELFORMAT_ARGB8888;  // anything else is converted on the way
+}
+
 void SdlDrawer::fillBatch() {
     // The renderer's clip is the batch's (and the region's): only that part is read and
     // written back.
     SDL_Rect box = intersect(batchExtent_, SDL_Rect{0, 0, outW_, outH_});
     if (appliedClip_.w >= 0) box = intersect(box, appliedClip_);
     if (isEmpty(box)) return;
-    if (!fillTexture_ || fillW_ < box.w || fillH_ < box.h) {
+    // Read and written back in the output's own format, the renderer copies rows as they are
+    // (a conversion would cost a blit set-up, with allocations, each time).
+    const Uint32 format = fillFormat();
+    if (!fillTexture_ || fillW_ < box.w || fillH_ < box.h || fillTextureFormat_ != format) {
         fillW_ = std::max(fillW_, box.w);
         fillH_ = std::max(fillH_, box.h);
-        fillTexture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, fillW_, fillH_));
+        fillTextureFormat_ = format;
+        fillTexture_.reset(
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, fillW_, fillH_));
         if (!fillTexture_) return;
         SDL_SetTextureBlendMode(fillTexture_.get(), SDL_BLENDMODE_NONE);
     }
@@ -965,8 +1014,7 @@ void SdlDrawer::fillBatch() {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(fillTexture_.get(), &part, &pixels, &pitch) != 0) return;
-    const bool read =
-        SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    const bool read = SDL_RenderReadPixels(renderer_, &box, format, pixels, pitch) == 0;
     if (read)
         fillTexturedTriangles(
             vertices_.data(), static_cast<int>(vertices_.size()), *batchPixels_, batchBlend_,
@@ -975,7 +1023,7 @@ void SdlDrawer::fillBatch() {
     if (read) SDL_RenderCopy(renderer_, fillTexture_.get(), &part, &box);
 }
 
-SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h) {
+SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h, SDL_Surface** pixels) {
     // Pictures drawn far larger than the screen are not worth keeping a copy of.
     if (static_cast<long long>(w) * h > 16LL << 20) return nullptr;
     const std::uint64_t key = (std::uint64_t{info->id} << 40) ^
@@ -990,9 +1038,11 @@ SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h) {
         Scaled sc;
         sc.texture.reset(SDL_CreateTextureFromSurface(renderer_, out.get()));
         if (!sc.texture) return nullptr;
+        sc.pixels = std::move(out);
         it = scaled_.emplace(key, std::move(sc)).first;
     }
     it->second.lastUsed = frameNo_;
+    if (pixels) *pixels = it->second.pixels.get();
     return it->second.texture.get();
 }
 

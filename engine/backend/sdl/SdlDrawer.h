@@ -61,6 +61,7 @@ class SdlDrawer {
     // anew, the whole of it, every frame).
     struct Scaled {
         sdl::TexturePtr texture;
+        sdl::SurfacePtr pixels;  // the same, to fill mirrored copies from
         long long lastUsed = 0;  // frame
     };
     struct TextEntry {
@@ -110,6 +111,8 @@ class SdlDrawer {
     void flush(const SDL_Rect* region);
     // The gathered textured triangles filled on the processor, within the renderer's clip.
     void fillBatch();
+    // A mirrored copy (its pixels at the drawn size) filled as a quad.
+    void mirroredQuad(const Plan& p);
     // A draw that a clip would resample, made whole in a picture aside; only its part inside
     // the region comes back to the kept frame.
     bool beginAside(const SDL_Rect& extent, const SDL_Rect& clip, const SDL_Rect& region);
@@ -131,7 +134,11 @@ class SdlDrawer {
     std::unordered_map<std::string, Picture> textures_;       // by asset path
     std::unordered_map<std::uint32_t, const Picture*> byId_;  // by SpriteInfo::id
     std::unordered_map<std::uint64_t, Scaled> scaled_;        // by picture id and size
-    SDL_Texture* scaledTexture(const SpriteInfo* info, int w, int h);
+    // A copy of the picture at w x h pixels (and its pixels, when asked), or null.
+    SDL_Texture* scaledTexture(const SpriteInfo* info, int w, int h,
+                               SDL_Surface** pixels = nullptr);
+    // The pixel format of what is drawn into now, when the triangle fill can work in it.
+    Uint32 fillFormat() const;
     std::unordered_map<std::uint64_t, Scaled> turned_;              // turned pictures drawn upright
     std::array<std::pair<std::uint64_t, int>, 1024> seenTurned_{};  // shape, sightings
     std::map<std::pair<int, bool>, sdl::FontPtr> fonts_;            // by pixel size and boldness
@@ -148,6 +155,7 @@ class SdlDrawer {
     // The output's pixels under a filled batch, read out, drawn into and copied back.
     sdl::TexturePtr fillTexture_;
     int fillW_ = 0, fillH_ = 0;
+    Uint32 fillTextureFormat_ = 0;
     bool batchBlend_ = true;
     bool batchClipped_ = false;
     float batchClip_[4] = {0, 0, 0, 0};
