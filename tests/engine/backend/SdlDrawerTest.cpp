@@ -220,10 +220,10 @@ TEST(SdlDrawerTest, AMirroredPictureIsThePictureTurnedOver) {
         b.draw(turned);
         SDL_RenderFlush(upright.renderer.get());
         SDL_RenderFlush(mirrored.renderer.get());
-        const auto px = [](const Canvas& cv, int px, int py) {
+        const auto px = [](const Canvas& cv, int cx, int cy) {
             const SDL_Surface* s = cv.surface.get();
             return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                   py * s->pitch)[px];
+                                                   cy * s->pitch)[cx];
         };
         const int w = static_cast<int>(c.w), h = static_cast<int>(c.h);
         int differ = 0, shown = 0;
