@@ -89,6 +89,24 @@ bool fullyOpaque(SDL_Surface* s) {
 
 }  // namespace
 
+// The picture's pixels halved again and again, smoothly, down to a few texels.
+void SdlDrawer::halve(Picture& pic) {
+    pic.levels = PictureLevels{};
+    if (!pic.pixels) return;
+    pic.levels.level[0] = pic.pixels.get();
+    pic.levels.count = 1;
+    SDL_Surface* last = pic.pixels.get();
+    while (pic.levels.count < PictureLevels::kMax && (last->w > 4 || last->h > 4)) {
+        sdl::SurfacePtr next(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, last->w / 2),
+                                                            std::max(1, last->h / 2), 32,
+                                                            SDL_PIXELFORMAT_ARGB8888));
+        if (!next || SDL_SoftStretchLinear(last, nullptr, next.get(), nullptr) != 0) break;
+        last = next.get();
+        pic.levels.level[pic.levels.count++] = last;
+        pic.halved.push_back(std::move(next));
+    }
+}
+
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
     ttf_ = TTF_Init() == 0;
     if (!ttf_) logWarning(std::string("text output unavailable: ") + TTF_GetError());
@@ -117,9 +135,11 @@ const SdlDrawer::Picture* SdlDrawer::picture(const SpriteInfo* info) {
             sdl::SurfacePtr surface(IMG_Load(file.c_str()));
             if (surface) pic.opaque = fullyOpaque(surface.get());
             if (surface) pic.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-            if (surface && software_)
+            if (surface && software_) {
                 pic.pixels.reset(
                     SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+                halve(pic);
+            }
             if (pic.texture) {
                 SDL_SetTextureBlendMode(pic.texture.get(), SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(pic.texture.get(), SDL_ScaleModeLinear);
@@ -551,7 +571,8 @@ void SdlDrawer::plan(const DrawList& list, const DrawCommand& c, Plan& p) {
     p.how = Plan::How::Batch;
     p.texture = tex;
     p.blend = blend;
-    if (software_ && c.texture) p.pixels = picture(c.texture)->pixels.get();
+    if (software_ && c.texture && picture(c.texture)->levels.count > 0)
+        p.pixels = &picture(c.texture)->levels;
     // A textured run may reach the renderer as a scaled copy, which a clip would resample;
     // triangles filled here come out the same pixel for pixel however they are cut.
     p.rigid = tex != nullptr && !p.pixels;
@@ -595,7 +616,7 @@ bool SdlDrawer::planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
     const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
     int texW = 0, texH = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
-    SDL_Surface* pixels = picture(c.texture)->pixels.get();
+    const PictureLevels* pixels = &picture(c.texture)->levels;
     if ((w != texW || h != texH) && w > 0 && h > 0) {
         if (SDL_Texture* scaled = scaledTexture(c.texture, w, h, &pixels)) {
             tex = scaled;
@@ -605,7 +626,7 @@ bool SdlDrawer::planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
     }
     // Mirrored copies are filled here from the pixels at their drawn size: the renderer
     // mirrors through temporary pictures, several allocations a copy.
-    if (flip != SDL_FLIP_NONE && texW == w && texH == h) p.pixels = pixels;
+    if (flip != SDL_FLIP_NONE && texW == w && texH == h && pixels->count > 0) p.pixels = pixels;
     p.how = flip == SDL_FLIP_NONE ? Plan::How::Copy : Plan::How::Flipped;
     p.texture = tex;
     p.color = toSdl(tl.color);
@@ -1023,7 +1044,8 @@ void SdlDrawer::fillBatch() {
     if (read) SDL_RenderCopy(renderer_, fillTexture_.get(), &part, &box);
 }
 
-SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h, SDL_Surface** pixels) {
+SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h,
+                                      const PictureLevels** pixels) {
     // Pictures drawn far larger than the screen are not worth keeping a copy of.
     if (static_cast<long long>(w) * h > 16LL << 20) return nullptr;
     const std::uint64_t key = (std::uint64_t{info->id} << 40) ^
@@ -1039,10 +1061,12 @@ SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h, SDL_
         sc.texture.reset(SDL_CreateTextureFromSurface(renderer_, out.get()));
         if (!sc.texture) return nullptr;
         sc.pixels = std::move(out);
+        sc.levels.level[0] = sc.pixels.get();
+        sc.levels.count = 1;
         it = scaled_.emplace(key, std::move(sc)).first;
     }
     it->second.lastUsed = frameNo_;
-    if (pixels) *pixels = it->second.pixels.get();
+    if (pixels) *pixels = &it->second.levels;
     return it->second.texture.get();
 }
 

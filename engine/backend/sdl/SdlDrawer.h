@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/TriangleFill.h"
 #include "engine/render/DrawList.h"
 
 namespace eng {
@@ -56,12 +57,16 @@ class SdlDrawer {
         sdl::TexturePtr texture;  // null: missing (warned once)
         bool opaque = false;      // every pixel fully opaque: drawn without blending
         sdl::SurfacePtr pixels;   // software renderer: 32-bit pixels, to scale from
+        // Software renderer: the pixels and copies halved again and again, to fill from.
+        std::vector<sdl::SurfacePtr> halved;
+        PictureLevels levels;
     };
     // A picture scaled once to the size it is drawn at (the software renderer would scale it
     // anew, the whole of it, every frame).
     struct Scaled {
         sdl::TexturePtr texture;
         sdl::SurfacePtr pixels;  // the same, to fill mirrored copies from
+        PictureLevels levels;    // of those pixels alone
         long long lastUsed = 0;  // frame
     };
     struct TextEntry {
@@ -80,7 +85,7 @@ class SdlDrawer {
         bool rigid = false;     // cannot be drawn in part: a clip would change its pixels
         SDL_Texture* texture = nullptr;
         // Software renderer: the picture's pixels, for triangles filled here (TriangleFill.h).
-        SDL_Surface* pixels = nullptr;
+        const PictureLevels* pixels = nullptr;
         SDL_Color color{255, 255, 255, 255};
         SDL_Rect src{0, 0, 0, 0};
         SDL_FRect dst{0, 0, 0, 0};
@@ -96,6 +101,7 @@ class SdlDrawer {
         Plan plan;
     };
     const Picture* picture(const SpriteInfo* info);
+    static void halve(Picture& pic);
     TTF_Font* font(int pixels, bool bold);
     const TextEntry* text(const DrawList& list, const DrawCommand& c, int pixels);
     void plan(const DrawList& list, const DrawCommand& c, Plan& p);
@@ -136,7 +142,7 @@ class SdlDrawer {
     std::unordered_map<std::uint64_t, Scaled> scaled_;        // by picture id and size
     // A copy of the picture at w x h pixels (and its pixels, when asked), or null.
     SDL_Texture* scaledTexture(const SpriteInfo* info, int w, int h,
-                               SDL_Surface** pixels = nullptr);
+                               const PictureLevels** pixels = nullptr);
     // The pixel format of what is drawn into now, when the triangle fill can work in it.
     Uint32 fillFormat() const;
     std::unordered_map<std::uint64_t, Scaled> turned_;              // turned pictures drawn upright
@@ -151,7 +157,7 @@ class SdlDrawer {
     // output pixels its commands may touch.
     std::vector<SDL_Vertex> vertices_;
     SDL_Texture* batchTexture_ = nullptr;
-    SDL_Surface* batchPixels_ = nullptr;  // the batch's picture, to fill triangles from
+    const PictureLevels* batchPixels_ = nullptr;  // the batch's picture, to fill from
     // The output's pixels under a filled batch, read out, drawn into and copied back.
     sdl::TexturePtr fillTexture_;
     int fillW_ = 0, fillH_ = 0;

@@ -40,12 +40,10 @@ inline Uint32 mul255(Uint32 a, Uint32 b) {
 
 }  // namespace
 
-void fillTexturedTriangles(const SDL_Vertex* vertices, int count, const SDL_Surface& texture,
+void fillTexturedTriangles(const SDL_Vertex* vertices, int count, const PictureLevels& picture,
                            bool blend, const PixelBox& box) {
-    const int texW = texture.w, texH = texture.h;
-    if (texW <= 0 || texH <= 0 || box.w <= 0 || box.h <= 0) return;
-    const auto* texels = static_cast<const Uint8*>(texture.pixels);
-    const int texPitch = texture.pitch;
+    if (picture.count <= 0 || !picture.level[0] || box.w <= 0 || box.h <= 0) return;
+    const SDL_Surface& full = *picture.level[0];
     for (int t = 0; t + 2 < count; t += 3) {
         const SDL_Vertex* v = vertices + t;
         std::int64_t px[3], py[3];
@@ -63,6 +61,21 @@ void fillTexturedTriangles(const SDL_Vertex* vertices, int count, const SDL_Surf
         const Edge e1 = edge(px[i2], py[i2], px[0], py[0]);    // of corner i1
         const Edge e2 = edge(px[0], py[0], px[i1], py[i1]);    // of corner i2
         const double inv = 1.0 / static_cast<double>(area < 0 ? -area : area);
+        // The copy to read: texels of the whole picture per pixel, by area (the doubled grid
+        // holds four of its units to a pixel).
+        const double texelArea =
+            std::abs((v[1].tex_coord.x - v[0].tex_coord.x) * (v[2].tex_coord.y - v[0].tex_coord.y) -
+                     (v[1].tex_coord.y - v[0].tex_coord.y) * (v[2].tex_coord.x - v[0].tex_coord.x)) *
+            static_cast<double>(full.w) * static_cast<double>(full.h);
+        const double perPixel = texelArea * 4.0 * inv;
+        int level = 0;
+        for (double shrunk = perPixel; level + 1 < picture.count && shrunk >= 4.0; shrunk /= 4.0)
+            ++level;
+        const SDL_Surface& texture = *picture.level[level];
+        const int texW = texture.w, texH = texture.h;
+        if (texW <= 0 || texH <= 0) continue;
+        const auto* texels = static_cast<const Uint8*>(texture.pixels);
+        const int texPitch = texture.pitch;
         const SDL_Vertex &c0 = v[0], &c1 = v[i1], &c2 = v[i2];
         const bool oneColour = c0.color.r == c1.color.r && c0.color.g == c1.color.g &&
                                c0.color.b == c1.color.b && c0.color.a == c1.color.a &&

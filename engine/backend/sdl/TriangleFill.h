@@ -19,10 +19,20 @@ struct PixelBox {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// A picture and copies of it at half, a quarter... of its size (32-bit ARGB each). A triangle
+// takes its texels from the largest that is no more than twice its size on screen either way:
+// fewer texels skipped (a picture shrunk to a third read every third texel, row after row,
+// from far apart in memory), and no more of them lost than a smaller copy keeps.
+struct PictureLevels {
+    static constexpr int kMax = 10;
+    const SDL_Surface* level[kMax] = {};
+    int count = 0;
+};
+
 // Draws count / 3 triangles (positions in output pixels, whole numbers; colours multiply the
-// texels) from texture, which must be 32-bit ARGB, into the box; blend: over what is there
-// (SDL's blend mode BLEND), else replacing it.
-void fillTexturedTriangles(const SDL_Vertex* vertices, int count, const SDL_Surface& texture,
+// texels) from the picture into the box; blend: over what is there (SDL's blend mode BLEND),
+// else replacing it.
+void fillTexturedTriangles(const SDL_Vertex* vertices, int count, const PictureLevels& picture,
                            bool blend, const PixelBox& box);
 
 }  // namespace eng

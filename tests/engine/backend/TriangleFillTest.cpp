@@ -41,7 +41,14 @@ struct Canvas {
     std::vector<Uint32> pixels = std::vector<Uint32>(kW * kH, kGround);
     void fill(const std::vector<SDL_Vertex>& v, const SDL_Surface& tex, bool blend, int x = 0,
               int y = 0, int w = kW, int h = kH) {
-        fillTexturedTriangles(v.data(), static_cast<int>(v.size()), tex, blend,
+        PictureLevels levels;
+        levels.level[0] = &tex;
+        levels.count = 1;
+        fill(v, levels, blend, x, y, w, h);
+    }
+    void fill(const std::vector<SDL_Vertex>& v, const PictureLevels& levels, bool blend,
+              int x = 0, int y = 0, int w = kW, int h = kH) {
+        fillTexturedTriangles(v.data(), static_cast<int>(v.size()), levels, blend,
                               PixelBox{pixels.data() + y * kW + x, kW, x, y, w, h});
     }
     Uint32 at(int x, int y) const { return pixels[static_cast<std::size_t>(y * kW + x)]; }
@@ -111,6 +118,30 @@ TEST(TriangleFillTest, AnyCutOfTheOutputGetsTheSamePixels) {
             covered += whole.at(x, y) != kGround;
         }
     EXPECT_GT(covered, 800);
+}
+
+TEST(TriangleFillTest, APictureShrunkOnScreenIsReadFromItsCopyNoMoreThanTwiceAsLarge) {
+    // Three copies of one solid colour each: which one a quad is filled from shows.
+    const Uint32 colours[3] = {0xffff0000, 0xff00ff00, 0xff0000ff};
+    std::vector<sdl::SurfacePtr> own;
+    PictureLevels levels;
+    for (int k = 0; k < 3; ++k) {
+        own.emplace_back(
+            SDL_CreateRGBSurfaceWithFormat(0, 64 >> k, 64 >> k, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(own.back().get(), nullptr, colours[k]);
+        levels.level[k] = own.back().get();
+    }
+    levels.count = 3;
+    struct Case {
+        float size;  // pixels on screen of the 64-texel picture
+        Uint32 colour;
+    };
+    for (const Case& c : {Case{40, colours[0]}, Case{33, colours[0]}, Case{32, colours[1]},
+                          Case{17, colours[1]}, Case{16, colours[2]}, Case{4, colours[2]}}) {
+        Canvas canvas;
+        canvas.fill(quad(2, 2, 2 + c.size, 2 + c.size, {255, 255, 255, 255}), levels, true);
+        EXPECT_EQ(canvas.at(3, 3), c.colour) << c.size << " pixels";
+    }
 }
 
 }  // namespace
