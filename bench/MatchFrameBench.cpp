@@ -286,7 +286,7 @@ struct FrameTimes {
 // inPlay, when given, receives whether each frame was in play; beforeFrame runs before each
 // frame and afterMatch after the last, while the match's world still exists.
 void PlayTimedMatch(bool listWanted, FrameTimes& all, FrameTimes& play,
-                    std::vector<char>* inPlay = nullptr,
+                    FrameTimes* finish = nullptr, std::vector<char>* inPlay = nullptr,
                     const std::function<void(b2World&, int)>& beforeFrame = {},
                     const std::function<void()>& afterMatch = {}) {
     auto driver = FightScene();
@@ -308,11 +308,25 @@ void PlayTimedMatch(bool listWanted, FrameTimes& all, FrameTimes& play,
         all.add(frame, step, touching);
         const bool counted = standing && i >= kSettleFrames;
         if (counted) play.add(frame, step, touching);
+        if (!standing && finish) finish->add(frame, step, touching);
         if (inPlay) inPlay->push_back(counted);
     }
     // The copies ask the match's contact filter about its own fixtures: replayed before the
     // match's world goes.
     if (afterMatch) afterMatch();
+}
+
+// The league screen (the hub between matches) as the game opens it, headless: ten seconds
+// timed after two to settle.
+void TimeHub(FrameTimes& hub) {
+    bench::RealGame game;
+    game.load("Main");
+    game.frames(120);
+    for (int i = 0; i < 600; ++i) {
+        const auto t0 = Clock::now();
+        game.frames(1);
+        hub.add(since(t0), 0, 0);
+    }
 }
 
 void BM_FullMatchVersusBox2D(benchmark::State& state) {
@@ -342,12 +356,16 @@ void BM_FullMatchVersusBox2D(benchmark::State& state) {
             }
             copies.clear();
         };
-        PlayTimedMatch(true, listAll, listPlay, &inPlay, takeCopy, replay);
+        PlayTimedMatch(true, listAll, listPlay, nullptr, &inPlay, takeCopy, replay);
     }
     // The same match as the headless game plays it: no screenshot asked, so nothing reads
-    // the frames' draw list and it is not built.
-    FrameTimes bareAll, barePlay;
-    for (long long n = 0; n < state.iterations(); ++n) PlayTimedMatch(false, bareAll, barePlay);
+    // the frames' draw list and it is not built. The finish screen after the knock-out, and
+    // the league (the hub) afterwards, are timed in the same run.
+    FrameTimes bareAll, barePlay, finish, hub;
+    for (long long n = 0; n < state.iterations(); ++n) {
+        PlayTimedMatch(false, bareAll, barePlay, &finish);
+        TimeHub(hub);
+    }
 
     state.counters["frame_in_play_us"] = barePlay.frameUs();
     state.counters["step_in_play_us"] = barePlay.stepUs();
@@ -382,6 +400,18 @@ void BM_FullMatchVersusBox2D(benchmark::State& state) {
                   replayPlay.touching(), listAll.ratio());
     bench::Summary::record("2 headless frame / Box2D step in play, list built", listPlay.ratio(),
                            "<= 1.5 (aim 1.2)", note);
+    const double playUs = barePlay.frameUs();
+    state.counters["finish_frame_us"] = finish.frameUs();
+    state.counters["hub_frame_us"] = hub.frameUs();
+    std::snprintf(note, sizeof note, "finish %.1f us (%lld frames) against %.1f us in play",
+                  finish.frameUs(), finish.frames / std::max<long long>(1, state.iterations()),
+                  playUs);
+    bench::Summary::record("2 headless finish-screen frame / in-play frame",
+                           playUs > 0 ? finish.frameUs() / playUs : 0, "<= 0.5", note);
+    std::snprintf(note, sizeof note, "league %.1f us (%lld frames) against %.1f us in play",
+                  hub.frameUs(), hub.frames / std::max<long long>(1, state.iterations()), playUs);
+    bench::Summary::record("2 headless hub frame / in-play frame",
+                           playUs > 0 ? hub.frameUs() / playUs : 0, "<= 0.5", note);
 }
 BENCHMARK(BM_FullMatchVersusBox2D)->Unit(benchmark::kMillisecond)->Iterations(3);
 

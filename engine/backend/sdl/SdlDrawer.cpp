@@ -97,9 +97,8 @@ void SdlDrawer::halve(Picture& pic) {
     pic.levels.count = 1;
     SDL_Surface* last = pic.pixels.get();
     while (pic.levels.count < PictureLevels::kMax && (last->w > 4 || last->h > 4)) {
-        sdl::SurfacePtr next(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, last->w / 2),
-                                                            std::max(1, last->h / 2), 32,
-                                                            SDL_PIXELFORMAT_ARGB8888));
+        sdl::SurfacePtr next(SDL_CreateRGBSurfaceWithFormat(
+            0, std::max(1, last->w / 2), std::max(1, last->h / 2), 32, SDL_PIXELFORMAT_ARGB8888));
         if (!next || SDL_SoftStretchLinear(last, nullptr, next.get(), nullptr) != 0) break;
         last = next.get();
         pic.levels.level[pic.levels.count++] = last;

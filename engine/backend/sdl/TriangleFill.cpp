@@ -65,7 +65,8 @@ void fillTexturedTriangles(const SDL_Vertex* vertices, int count, const PictureL
         // holds four of its units to a pixel).
         const double texelArea =
             std::abs((v[1].tex_coord.x - v[0].tex_coord.x) * (v[2].tex_coord.y - v[0].tex_coord.y) -
-                     (v[1].tex_coord.y - v[0].tex_coord.y) * (v[2].tex_coord.x - v[0].tex_coord.x)) *
+                     (v[1].tex_coord.y - v[0].tex_coord.y) *
+                         (v[2].tex_coord.x - v[0].tex_coord.x)) *
             static_cast<double>(full.w) * static_cast<double>(full.h);
         const double perPixel = texelArea * 4.0 * inv;
         int level = 0;

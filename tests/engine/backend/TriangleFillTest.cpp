@@ -46,8 +46,8 @@ struct Canvas {
         levels.count = 1;
         fill(v, levels, blend, x, y, w, h);
     }
-    void fill(const std::vector<SDL_Vertex>& v, const PictureLevels& levels, bool blend,
-              int x = 0, int y = 0, int w = kW, int h = kH) {
+    void fill(const std::vector<SDL_Vertex>& v, const PictureLevels& levels, bool blend, int x = 0,
+              int y = 0, int w = kW, int h = kH) {
         fillTexturedTriangles(v.data(), static_cast<int>(v.size()), levels, blend,
                               PixelBox{pixels.data() + y * kW + x, kW, x, y, w, h});
     }
