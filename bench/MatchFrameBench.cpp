@@ -430,12 +430,26 @@ class BotAtTheStick : public eng::System {
 // One part of the run: each frame's work and the allocations made in it, on any thread.
 struct WindowPhase {
     std::vector<double> ms;
+    std::vector<long long> made;
     long long allocs = 0, worstAllocs = 0, allocating = 0;
-    void add(double frameMs, long long made) {
+    void add(double frameMs, long long allocations) {
         ms.push_back(frameMs);
-        allocs += made;
-        worstAllocs = std::max(worstAllocs, made);
-        allocating += made > 0;
+        made.push_back(allocations);
+        allocs += allocations;
+        worstAllocs = std::max(worstAllocs, allocations);
+        allocating += allocations > 0;
+    }
+    long long medianAllocs() const {
+        if (made.empty()) return 0;
+        std::vector<long long> sorted = made;
+        std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+    double allocatingOver(long long n) const {
+        long long over = 0;
+        for (long long m : made) over += m > n;
+        return made.empty() ? 0
+                            : 100.0 * static_cast<double>(over) / static_cast<double>(made.size());
     }
     double mean() const {
         double sum = 0;
@@ -486,7 +500,10 @@ void BM_WindowedMatchFrame(benchmark::State& state) {
         }
         bench::RealGame game(std::move(backend), std::make_unique<BotAtTheStick>());
         game.load("fight");
-        for (WindowPhase* ph : {&play, &steady, &finish, &hub}) ph->ms.reserve(kMatchFrames * 2);
+        for (WindowPhase* ph : {&play, &steady, &finish, &hub}) {
+            ph->ms.reserve(kMatchFrames * 2);
+            ph->made.reserve(kMatchFrames * 2);
+        }
         int knockOut = -1;
         for (int i = 0; i < kMatchFrames * 2; ++i) {
             const bool standing = BothStanding();
@@ -536,11 +553,13 @@ void BM_WindowedMatchFrame(benchmark::State& state) {
     state.counters["hub_to_play"] = playMs > 0 ? hub.mean() / playMs : 0;
     state.counters["allocs_steady"] = steady.allocsPerFrame();
     state.counters["allocs_steady_worst"] = static_cast<double>(steady.worstAllocs);
+    state.counters["allocs_steady_median"] = static_cast<double>(steady.medianAllocs());
+    state.counters["frames_over_5_allocs_pct"] = steady.allocatingOver(5);
     state.counters["allocs_in_play"] = play.allocsPerFrame();
     state.counters["allocs_finish"] = finish.allocsPerFrame();
     state.counters["allocs_hub"] = hub.allocsPerFrame();
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    char note[220];
+    char note[260];
     std::snprintf(note, sizeof note,
                   "%dx%d pixels; %.2f ms a frame in play, 99 %% within %.2f, %.1f %% over "
                   "16.7 ms, %zu frames",
@@ -556,9 +575,10 @@ void BM_WindowedMatchFrame(benchmark::State& state) {
     bench::Summary::record("3 window hub frame / in-play frame, " + size,
                            playMs > 0 ? hub.mean() / playMs : 0, "<= 0.5", note);
     std::snprintf(note, sizeof note,
-                  "malloc family, every thread; worst %lld; in play %.1f, finish %.1f, hub %.1f",
-                  steady.worstAllocs, play.allocsPerFrame(), finish.allocsPerFrame(),
-                  hub.allocsPerFrame());
+                  "malloc family, every thread; median %lld, %.1f %% of frames over 5, worst "
+                  "%lld; in play %.1f, finish %.1f, hub %.1f",
+                  steady.medianAllocs(), steady.allocatingOver(5), steady.worstAllocs,
+                  play.allocsPerFrame(), finish.allocsPerFrame(), hub.allocsPerFrame());
     bench::Summary::record("1 allocations per steady window frame, " + size,
                            steady.allocsPerFrame(), "<= 5", note);
 }
