@@ -7,7 +7,10 @@
 // geometry call, and everything under the last opaque quad that covers the whole frame is
 // skipped (it could not show). On SDL's software renderer an upright, untinted-by-vertex
 // picture quad is copied as a rectangle instead, which that renderer does several times
-// faster than it fills triangles.
+// faster than it fills triangles; textured triangles (turned limbs, stretched panels) and
+// mirrored pictures are filled by the drawer itself (TriangleFill.h) into the part of the
+// output they cover, read out and copied back: SDL's own paths for them build temporary
+// pictures, with allocations, for every triangle or copy.
 //
 // On the software renderer the frame is also kept in a picture of its own between frames:
 // each command is compared with the one drawn in its place the frame before, and only the
