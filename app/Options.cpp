@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "engine/backend/sdl/RendererChoice.h"
 #include "game/bot/ScreenOpener.h"
 
 #include <CLI/CLI.hpp>
@@ -83,6 +84,16 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
                            : "must be WIDTHxHEIGHT, at least 640x360, at "
                              "most 16384x16384 (for example 1280x720)";
             });
+    cli.add_option("--renderer", out.renderer,
+                   "How the window draws: auto (the GPU's renderer, or SDL's software one when "
+                   "the only GL runs on the processor), software or accelerated")
+        ->check([](const std::string& s) {
+            return eng::parseRendererMode(s) ? std::string()
+                                             : "must be auto, software or accelerated";
+        });
+    cli.add_flag("--frame-stats", out.frameStats,
+                 "When the window closes, log what its frames cost (average, 99th percentile, "
+                 "frames over 16.7 ms)");
     cli.add_flag("--fullscreen", out.fullscreen, "Start in desktop full screen (F11 toggles)");
     cli.add_flag("--offline", out.offline, "Act as if the device had no network connection");
     valued.push_back(windowOpt);

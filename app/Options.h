@@ -20,14 +20,16 @@ struct Options {
     std::string scene;     // start in this scene instead of the start-up scene
     bool verbose = false;
     bool fullscreen = false;
-    bool offline = false;    // the device reports no network (ads do not load)
-    std::string screenshot;  // write the last frame here as PNG
-    int autoplay = 0;        // a bot plays this many matches of the career, then the game ends
-    bool noSpend = false;    // the bot keeps its coins
-    bool idle = false;       // the bot never touches the stick
-    bool noRewards = false;  // the bot leaves the daily reward, the wheel and the quests alone
-    std::string open;        // development: open this screen over the league (UIPreShow, ...)
-    int windowWidth = 0;     // --window WxH: the window's (or headless frame's) size; 0: default
+    bool offline = false;     // the device reports no network (ads do not load)
+    std::string screenshot;   // write the last frame here as PNG
+    int autoplay = 0;         // a bot plays this many matches of the career, then the game ends
+    bool noSpend = false;     // the bot keeps its coins
+    bool idle = false;        // the bot never touches the stick
+    bool noRewards = false;   // the bot leaves the daily reward, the wheel and the quests alone
+    std::string open;         // development: open this screen over the league (UIPreShow, ...)
+    int windowWidth = 0;      // --window WxH: the window's (or headless frame's) size; 0: default
+    bool frameStats = false;  // log what the window's frames cost when it closes
+    std::string renderer = "auto";  // auto, software or accelerated: how the window draws
     int windowHeight = 0;
 };
 

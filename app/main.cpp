@@ -171,6 +171,8 @@ static int run(int argc, char** argv) {
              .height = options.windowHeight,
              .remember = options.windowWidth > 0 ? nullptr : services.prefs.get(),
              .fullscreen = options.fullscreen,
+             .frameStats = options.frameStats,
+             .renderer = eng::parseRendererMode(options.renderer).value_or(eng::RendererMode::Auto),
              .noWindowReason = &noWindow});
         // Without a window and without an end, the game would run unseen forever.
         if (!backend && options.frames == 0 && options.autoplay == 0) {

@@ -5,13 +5,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "FightScene.h"
+#include "RealGame.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawList.h"
 #include "game/bot/FightBot.h"
 #include "game/bot/MatchReport.h"
 #include "game/fight/FightStarter.h"
-#include "support/TestDriver.h"
 
 namespace {
 

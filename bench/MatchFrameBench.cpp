@@ -4,8 +4,9 @@
 //   BM_FullMatchVersusBox2D    frame time against b2World::Step timed inside the same frames,
 //                              over the frames in play (both fighters standing) and over the
 //                              whole run, and against a Box2D-only replay of the match's world
-//   BM_WindowedMatchFrame      the same match drawn to a 1280x720 window by SDL's software
-//                              renderer (under Xvfb when there is no screen), uncapped
+//   BM_WindowedMatchFrame      the game in a window (1280x720 and 1920x1080, SDL's software
+//                              renderer, under Xvfb when there is no screen), uncapped: the
+//                              fight to the knock-out, the finish screen, the league
 //   BM_StartUpToLeague         the game started headless until its league screen opens
 //   BM_RssOverThousandMatches  the game's peak resident memory over 100 and over 1,000 bot
 //                              matches (a few minutes)
@@ -31,8 +32,8 @@
 #include <vector>
 
 #include "BenchSummary.h"
-#include "FightScene.h"
-#include "engine/backend/sdl/SdlDrawer.h"
+#include "RealGame.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
@@ -44,7 +45,6 @@
 #include "game/fight/GameManager.h"
 #include "game/fight/Player.h"
 #include "support/AllocationCounter.h"
-#include "support/TestDriver.h"
 
 namespace {
 
@@ -286,7 +286,7 @@ struct FrameTimes {
 // inPlay, when given, receives whether each frame was in play; beforeFrame runs before each
 // frame and afterMatch after the last, while the match's world still exists.
 void PlayTimedMatch(bool listWanted, FrameTimes& all, FrameTimes& play,
-                    std::vector<char>* inPlay = nullptr,
+                    FrameTimes* finish = nullptr, std::vector<char>* inPlay = nullptr,
                     const std::function<void(b2World&, int)>& beforeFrame = {},
                     const std::function<void()>& afterMatch = {}) {
     auto driver = FightScene();
@@ -308,11 +308,25 @@ void PlayTimedMatch(bool listWanted, FrameTimes& all, FrameTimes& play,
         all.add(frame, step, touching);
         const bool counted = standing && i >= kSettleFrames;
         if (counted) play.add(frame, step, touching);
+        if (!standing && finish) finish->add(frame, step, touching);
         if (inPlay) inPlay->push_back(counted);
     }
     // The copies ask the match's contact filter about its own fixtures: replayed before the
     // match's world goes.
     if (afterMatch) afterMatch();
+}
+
+// The league screen (the hub between matches) as the game opens it, headless: ten seconds
+// timed after two to settle.
+void TimeHub(FrameTimes& hub) {
+    bench::RealGame game;
+    game.load("Main");
+    game.frames(120);
+    for (int i = 0; i < 600; ++i) {
+        const auto t0 = Clock::now();
+        game.frames(1);
+        hub.add(since(t0), 0, 0);
+    }
 }
 
 void BM_FullMatchVersusBox2D(benchmark::State& state) {
@@ -342,12 +356,16 @@ void BM_FullMatchVersusBox2D(benchmark::State& state) {
             }
             copies.clear();
         };
-        PlayTimedMatch(true, listAll, listPlay, &inPlay, takeCopy, replay);
+        PlayTimedMatch(true, listAll, listPlay, nullptr, &inPlay, takeCopy, replay);
     }
     // The same match as the headless game plays it: no screenshot asked, so nothing reads
-    // the frames' draw list and it is not built.
-    FrameTimes bareAll, barePlay;
-    for (long long n = 0; n < state.iterations(); ++n) PlayTimedMatch(false, bareAll, barePlay);
+    // the frames' draw list and it is not built. The finish screen after the knock-out, and
+    // the league (the hub) afterwards, are timed in the same run.
+    FrameTimes bareAll, barePlay, finish, hub;
+    for (long long n = 0; n < state.iterations(); ++n) {
+        PlayTimedMatch(false, bareAll, barePlay, &finish);
+        TimeHub(hub);
+    }
 
     state.counters["frame_in_play_us"] = barePlay.frameUs();
     state.counters["step_in_play_us"] = barePlay.stepUs();
@@ -382,90 +400,193 @@ void BM_FullMatchVersusBox2D(benchmark::State& state) {
                   replayPlay.touching(), listAll.ratio());
     bench::Summary::record("2 headless frame / Box2D step in play, list built", listPlay.ratio(),
                            "<= 1.5 (aim 1.2)", note);
+    const double playUs = barePlay.frameUs();
+    state.counters["finish_frame_us"] = finish.frameUs();
+    state.counters["hub_frame_us"] = hub.frameUs();
+    std::snprintf(note, sizeof note, "finish %.1f us (%lld frames) against %.1f us in play",
+                  finish.frameUs(), finish.frames / std::max<long long>(1, state.iterations()),
+                  playUs);
+    bench::Summary::record("2 headless finish-screen frame / in-play frame",
+                           playUs > 0 ? finish.frameUs() / playUs : 0, "<= 0.5", note);
+    std::snprintf(note, sizeof note, "league %.1f us (%lld frames) against %.1f us in play",
+                  hub.frameUs(), hub.frames / std::max<long long>(1, state.iterations()), playUs);
+    bench::Summary::record("2 headless hub frame / in-play frame",
+                           playUs > 0 ? hub.frameUs() / playUs : 0, "<= 0.5", note);
 }
 BENCHMARK(BM_FullMatchVersusBox2D)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // --- the window ---------------------------------------------------------------------------
 
+// Plays the player's side from inside the frame, where the game's own bot acts: after the
+// window's events are taken, before the screens see the pointer.
+class BotAtTheStick : public eng::System {
+  public:
+    void frameBegin(eng::Engine&) override { bot_.Step(); }
+
+  private:
+    ringside::FightBot bot_;
+};
+
+// One part of the run: each frame's work and the allocations made in it, on any thread.
+struct WindowPhase {
+    std::vector<double> ms;
+    std::vector<long long> made;
+    long long allocs = 0, worstAllocs = 0, allocating = 0;
+    void add(double frameMs, long long allocations) {
+        ms.push_back(frameMs);
+        made.push_back(allocations);
+        allocs += allocations;
+        worstAllocs = std::max(worstAllocs, allocations);
+        allocating += allocations > 0;
+    }
+    long long medianAllocs() const {
+        if (made.empty()) return 0;
+        std::vector<long long> sorted = made;
+        std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+    double allocatingOver(long long n) const {
+        long long over = 0;
+        for (long long m : made) over += m > n;
+        return made.empty() ? 0
+                            : 100.0 * static_cast<double>(over) / static_cast<double>(made.size());
+    }
+    double mean() const {
+        double sum = 0;
+        for (double m : ms) sum += m;
+        return ms.empty() ? 0 : sum / static_cast<double>(ms.size());
+    }
+    double over(double budgetMs) const {
+        long long n = 0;
+        for (double m : ms) n += m > budgetMs;
+        return ms.empty() ? 0 : 100.0 * static_cast<double>(n) / static_cast<double>(ms.size());
+    }
+    double percentile(double p) {
+        if (ms.empty()) return 0;
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * sorted.size()))];
+    }
+    double allocsPerFrame() const {
+        return ms.empty() ? 0 : static_cast<double>(allocs) / static_cast<double>(ms.size());
+    }
+};
+
+// The game in a real window (SDL's software renderer, under Xvfb when there is no screen) at
+// the size asked: the fight scene as `ringside --scene fight` opens it, played by the bot to
+// the knock-out, five seconds of the finish screen, then the league (the hub) for ten
+// seconds. A frame is the whole of Engine::runFrame through the game's own SDL backend
+// (events, the game, drawing, presenting), unpaced: each frame one 1/60 s step, the next
+// begun at once.
 void BM_WindowedMatchFrame(benchmark::State& state) {
-    // SDL's software renderer, vsync off; a window under Xvfb (or a screen) when there is a
-    // display, otherwise a surface in memory (the same rasteriser, without the copy out).
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // as the game sets it
-    const bool display = std::getenv("DISPLAY") != nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 && display) {
-        state.SkipWithError(SDL_GetError());
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY: run under xvfb-run -s \"-screen 0 1920x1080x24\"");
         return;
     }
-    SDL_Window* window = nullptr;
-    SDL_Surface* target = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    if (display) {
-        window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_SHOWN);
-        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer) {
-        target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(target);
-    }
-    double drawSeconds = 0, frameSeconds = 0;
-    long long batches = 0, skipped = 0, commands = 0, drawAllocs = 0, redrawn = 0;
-    int frames = 0;
+    constexpr int kFinishFrames = 300, kHubSettle = 120, kHubFrames = 600;
+    constexpr int kSteadyFrom = 600;  // frames: the match's pools have grown by then
+    WindowPhase play, steady, finish, hub;
+    int pixelsW = 0, pixelsH = 0;
     for (auto _ : state) {
-        auto driver = FightScene();
-        eng::SdlDrawer drawer(renderer);
-        ringside::FightBot bot;
-        for (int i = 0; i < kMatchFrames; ++i) {
-            bot.Step();
+        auto backend = eng::makeSdlBackend({.width = width,
+                                            .height = height,
+                                            .vsync = false,
+                                            .paced = false,
+                                            .renderer = eng::RendererMode::Software});
+        if (!backend) {
+            state.SkipWithError("no window could be opened");
+            return;
+        }
+        bench::RealGame game(std::move(backend), std::make_unique<BotAtTheStick>());
+        game.load("fight");
+        for (WindowPhase* ph : {&play, &steady, &finish, &hub}) {
+            ph->ms.reserve(kMatchFrames * 2);
+            ph->made.reserve(kMatchFrames * 2);
+        }
+        int knockOut = -1;
+        for (int i = 0; i < kMatchFrames * 2; ++i) {
+            const bool standing = BothStanding();
+            const std::size_t instances = ringside::ObjectManager::objs().size();
             const auto t0 = Clock::now();
-            driver->frames(1);
-            const auto t1 = Clock::now();
-            std::int64_t allocs = 0;
+            std::int64_t made = 0;
             {
                 ringside::testing::AllocationCounter count;
-                drawer.draw(driver->drawList());
-                SDL_RenderPresent(renderer);
-                allocs = count.count();
+                game.frames(1);
+                made = count.count();
             }
-            const auto t2 = Clock::now();
+            const double ms = since(t0) * 1e3;
+            if (standing && !BothStanding()) knockOut = i;
             if (i < kSettleFrames) continue;
-            ++frames;
-            drawSeconds += std::chrono::duration<double>(t2 - t1).count();
-            frameSeconds += std::chrono::duration<double>(t2 - t0).count();
-            batches += drawer.lastBatches();
-            skipped += drawer.lastSkipped();
-            redrawn += drawer.lastRedrawnPixels();
-            commands += static_cast<long long>(driver->drawList().commands().size());
-            drawAllocs += allocs;
+            if (knockOut < 0) {
+                play.add(ms, made);
+                if (i >= kSteadyFrom && ringside::ObjectManager::objs().size() == instances)
+                    steady.add(ms, made);
+            } else if (i > knockOut) {
+                finish.add(ms, made);
+                if (i - knockOut >= kFinishFrames) break;
+            }
         }
+        game.load("Main");
+        for (int i = 0; i < kHubSettle + kHubFrames; ++i) {
+            const auto t0 = Clock::now();
+            std::int64_t made = 0;
+            {
+                ringside::testing::AllocationCounter count;
+                game.frames(1);
+                made = count.count();
+            }
+            if (i >= kHubSettle) hub.add(since(t0) * 1e3, made);
+        }
+        pixelsW = eng::screen().width;
+        pixelsH = eng::screen().height;
     }
-    SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    if (target) SDL_FreeSurface(target);
-    const double n = std::max(1, frames);
-    const double frameMs = frameSeconds / n * 1e3;
-    state.counters["frame_ms"] = frameMs;
-    state.counters["draw_ms"] = drawSeconds / n * 1e3;
-    state.counters["fps"] = frameMs > 0 ? 1000 / frameMs : 0;
-    state.counters["commands"] = static_cast<double>(commands) / n;
-    state.counters["draw_calls"] = static_cast<double>(batches) / n;
-    state.counters["commands_hidden"] = static_cast<double>(skipped) / n;
-    state.counters["draw_allocs_per_frame"] = static_cast<double>(drawAllocs) / n;
-    // Of the window's pixels, the share drawn again each frame (the rest comes from the kept
-    // frame, or is drawn straight out over it).
-    state.counters["redrawn_share"] = static_cast<double>(redrawn) / n / (1280.0 * 720.0);
-    char note[160];
+    const double playMs = play.mean();
+    state.counters["fps_in_play"] = playMs > 0 ? 1000 / playMs : 0;
+    state.counters["frame_ms_in_play"] = playMs;
+    state.counters["p99_ms_in_play"] = play.percentile(0.99);
+    state.counters["over_16_7ms_pct"] = play.over(1000.0 / 60);
+    state.counters["frames_in_play"] = static_cast<double>(play.ms.size());
+    state.counters["finish_ms"] = finish.mean();
+    state.counters["hub_ms"] = hub.mean();
+    state.counters["finish_to_play"] = playMs > 0 ? finish.mean() / playMs : 0;
+    state.counters["hub_to_play"] = playMs > 0 ? hub.mean() / playMs : 0;
+    state.counters["allocs_steady"] = steady.allocsPerFrame();
+    state.counters["allocs_steady_worst"] = static_cast<double>(steady.worstAllocs);
+    state.counters["allocs_steady_median"] = static_cast<double>(steady.medianAllocs());
+    state.counters["frames_over_5_allocs_pct"] = steady.allocatingOver(5);
+    state.counters["allocs_in_play"] = play.allocsPerFrame();
+    state.counters["allocs_finish"] = finish.allocsPerFrame();
+    state.counters["allocs_hub"] = hub.allocsPerFrame();
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    char note[260];
     std::snprintf(note, sizeof note,
-                  "%s; %.2f ms a frame (%.2f drawing), %.1f draw calls for %.1f commands",
-                  window ? "window" : "in memory", frameMs, drawSeconds / n * 1e3,
-                  static_cast<double>(batches) / n, static_cast<double>(commands) / n);
-    bench::Summary::record("3 match fps, 1280x720, SDL software renderer",
-                           frameMs > 0 ? 1000 / frameMs : 0, ">= 60", note);
-    bench::Summary::record("1 allocations per frame on the window's draw path",
-                           static_cast<double>(drawAllocs) / n, "0", "drawer + present, after 1 s");
+                  "%dx%d pixels; %.2f ms a frame in play, 99 %% within %.2f, %.1f %% over "
+                  "16.7 ms, %zu frames",
+                  pixelsW, pixelsH, playMs, play.percentile(0.99), play.over(1000.0 / 60),
+                  play.ms.size());
+    bench::Summary::record("3 window fps in play, " + size + ", software renderer",
+                           playMs > 0 ? 1000 / playMs : 0, ">= 60, <= 1 % over", note);
+    std::snprintf(note, sizeof note, "finish %.2f ms (%.2f of play), hub %.2f ms (%.2f of play)",
+                  finish.mean(), playMs > 0 ? finish.mean() / playMs : 0, hub.mean(),
+                  playMs > 0 ? hub.mean() / playMs : 0);
+    bench::Summary::record("3 window finish-screen frame / in-play frame, " + size,
+                           playMs > 0 ? finish.mean() / playMs : 0, "<= 0.5", note);
+    bench::Summary::record("3 window hub frame / in-play frame, " + size,
+                           playMs > 0 ? hub.mean() / playMs : 0, "<= 0.5", note);
+    std::snprintf(note, sizeof note,
+                  "malloc family, every thread; median %lld, %.1f %% of frames over 5, worst "
+                  "%lld; in play %.1f, finish %.1f, hub %.1f",
+                  steady.medianAllocs(), steady.allocatingOver(5), steady.worstAllocs,
+                  play.allocsPerFrame(), finish.allocsPerFrame(), hub.allocsPerFrame());
+    bench::Summary::record("1 allocations per steady window frame, " + size,
+                           steady.allocsPerFrame(), "<= 5", note);
 }
-BENCHMARK(BM_WindowedMatchFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowedMatchFrame)
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // --- start-up and memory -----------------------------------------------------------------
 

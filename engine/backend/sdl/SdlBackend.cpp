@@ -1,9 +1,12 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/backend/sdl/SdlSnapshot.h"
 #include "engine/core/Time.h"
@@ -36,6 +39,20 @@ std::optional<SteerState::Dir> steerKey(SDL_Scancode code) {
         default:
             return std::nullopt;
     }
+}
+
+// What the renderer's GL calls itself (GL_RENDERER), or nothing when it is not a GL one.
+std::string glRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
+    // SDL's GL renderers (opengl, opengles2) leave their context current once made.
+    if (std::string_view(info.name).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext())
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int name);
+    constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 }  // namespace
@@ -116,10 +133,24 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
     if (window)
         SDL_SetWindowMinimumSize(window.get(), WindowPlacement::kMinWidth,
                                  WindowPlacement::kMinHeight);
-    Uint32 rflags = SDL_RENDERER_ACCELERATED;
-    if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
-    sdl::RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, rflags));
-    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    sdl::RendererPtr renderer;
+    RendererChoice choice = chooseRenderer(options.renderer, {});
+    if (window && !choice.software) {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED;
+        if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, rflags));
+        if (renderer) {
+            choice = chooseRenderer(options.renderer, glRendererName(renderer.get()));
+            if (choice.software) renderer.reset();
+        } else {
+            choice = {true, std::string("no accelerated renderer (") + SDL_GetError() + ")"};
+        }
+    }
+    if (window && !renderer)
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (renderer)
+        logInfo(std::string("drawing with the ") + (choice.software ? "software" : "accelerated") +
+                " renderer: " + choice.reason);
     if (!renderer) {
         noWindow(std::string("no renderer (") + SDL_GetError() + ")");
         window.reset();
@@ -134,7 +165,9 @@ SdlBackend::SdlBackend(sdl::WindowPtr window, sdl::RendererPtr renderer, const S
       renderer_(std::move(renderer)),
       drawer_(renderer_.get()),
       remember_(options.remember),
-      fullscreen_(options.fullscreen) {
+      fullscreen_(options.fullscreen),
+      paced_(options.paced),
+      frameStats_(options.frameStats) {
     // Started in full screen, the desktop's size is not a window size to remember.
     if (!fullscreen_) {
         SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
@@ -163,6 +196,7 @@ SdlBackend::SdlBackend(sdl::WindowPtr window, sdl::RendererPtr renderer, const S
 }
 
 SdlBackend::~SdlBackend() {
+    if (frameStats_) logFrameStats();
     rememberPlacement();
     controllers_.clear();
     renderer_.reset();
@@ -192,8 +226,10 @@ Vec2 SdlBackend::toPixels(float windowX, float windowY) const {
 float SdlBackend::beginFrame(Engine&) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    const float dt = static_cast<float>(static_cast<double>(now - lastBegin_) / freq);
+    float dt = static_cast<float>(static_cast<double>(now - lastBegin_) / freq);
     lastBegin_ = now;
+    if (!paced_)
+        dt = 1.0f / static_cast<float>(time().targetFrameRate > 0 ? time().targetFrameRate : 60);
 
     input().beginFrame();
     SDL_Event e;
@@ -418,7 +454,36 @@ void SdlBackend::endFrame(Engine& engine) {
         drawer_.draw(rs ? rs->drawList() : DrawList{});
         SDL_RenderPresent(renderer_.get());
     }
-    holdFrameRate();
+    if (frameStats_) {
+        const double work = static_cast<double>(SDL_GetPerformanceCounter() - lastBegin_) /
+                            static_cast<double>(SDL_GetPerformanceFrequency());
+        const auto bucket = static_cast<std::size_t>(std::clamp(work * 1e4, 0.0, 1000.0));
+        ++workTenthsMs_[bucket];
+        ++statFrames_;
+        workSeconds_ += work;
+    }
+    if (paced_) holdFrameRate();
+}
+
+void SdlBackend::logFrameStats() const {
+    if (statFrames_ == 0) return;
+    // The first second (textures loading, pools filling) is in; at 60 frames a second a frame
+    // has 16.7 ms.
+    long long over = 0, seen = 0;
+    double p99 = 0;
+    for (std::size_t i = 0; i < workTenthsMs_.size(); ++i) {
+        if (i >= 167) over += workTenthsMs_[i];
+        seen += workTenthsMs_[i];
+        if (p99 == 0 && seen * 100 >= statFrames_ * 99) p99 = static_cast<double>(i + 1) / 10;
+    }
+    const double mean = workSeconds_ / static_cast<double>(statFrames_) * 1e3;
+    char line[240];
+    std::snprintf(line, sizeof line,
+                  "frames: %lld, work a frame %.2f ms on average (%.0f fps uncapped), 99 %% "
+                  "within %.1f ms, %lld over 16.7 ms (%.1f %%)",
+                  statFrames_, mean, mean > 0 ? 1000 / mean : 0, p99, over,
+                  100.0 * static_cast<double>(over) / static_cast<double>(statFrames_));
+    logInfo(line);
 }
 
 void SdlBackend::holdFrameRate() {

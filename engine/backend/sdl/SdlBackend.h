@@ -13,10 +13,12 @@
 //   eng::Engine engine(std::move(backend));
 //
 // eng::screen() is the real drawable size in pixels; DrawList coordinates are those pixels.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/core/Backend.h"
@@ -37,6 +39,14 @@ struct SdlOptions {
     bool fullscreen = false;  // desktop full screen
     bool vsync = true;
     bool hidden = false;  // no visible window (still draws; for tools)
+    // Off (benchmarks): frames follow each other at once, each one step of 1/target frame
+    // rate seconds, so what a frame costs is measured uncapped on the game's own timeline.
+    bool paced = true;
+    // Each frame's work (from taking the events to presenting, the wait for the next frame
+    // left out) is gathered, and the figures logged when the window closes.
+    bool frameStats = false;
+    // Auto: the accelerated renderer, unless its GL runs on the processor (RendererChoice.h).
+    RendererMode renderer = RendererMode::Auto;
     std::string title = "Ringside";
     // When no window can open: why ("no display (...)"), written here for the caller to say as
     // it sees fit; nullptr: logged as "...: running without a window".
@@ -69,6 +79,7 @@ class SdlBackend : public Backend {
     void openController(int deviceIndex);
     void closeController(SDL_JoystickID id);
     void rememberPlacement();
+    void logFrameStats() const;
 
     sdl::WindowPtr window_;
     sdl::RendererPtr renderer_;
@@ -84,6 +95,12 @@ class SdlBackend : public Backend {
     bool minimised_ = false;
     Uint64 lastBegin_ = 0;     // performance counter at the previous beginFrame
     Uint64 nextDeadline_ = 0;  // performance counter at which the next frame may start
+    bool paced_ = true;
+    // Frames' work, in tenths of a millisecond (the last bucket takes everything longer).
+    bool frameStats_ = false;
+    std::array<int, 1001> workTenthsMs_{};
+    long long statFrames_ = 0;
+    double workSeconds_ = 0;
 };
 
 // Opens the window. Returns nullptr (one log line) when no display can be opened, so the

@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/backend/sdl/SystemFont.h"
+#include "engine/backend/sdl/TriangleFill.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 
@@ -88,6 +89,23 @@ bool fullyOpaque(SDL_Surface* s) {
 
 }  // namespace
 
+// The picture's pixels halved again and again, smoothly, down to a few texels.
+void SdlDrawer::halve(Picture& pic) {
+    pic.levels = PictureLevels{};
+    if (!pic.pixels) return;
+    pic.levels.level[0] = pic.pixels.get();
+    pic.levels.count = 1;
+    SDL_Surface* last = pic.pixels.get();
+    while (pic.levels.count < PictureLevels::kMax && (last->w > 4 || last->h > 4)) {
+        sdl::SurfacePtr next(SDL_CreateRGBSurfaceWithFormat(
+            0, std::max(1, last->w / 2), std::max(1, last->h / 2), 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!next || SDL_SoftStretchLinear(last, nullptr, next.get(), nullptr) != 0) break;
+        last = next.get();
+        pic.levels.level[pic.levels.count++] = last;
+        pic.halved.push_back(std::move(next));
+    }
+}
+
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
     ttf_ = TTF_Init() == 0;
     if (!ttf_) logWarning(std::string("text output unavailable: ") + TTF_GetError());
@@ -116,9 +134,11 @@ const SdlDrawer::Picture* SdlDrawer::picture(const SpriteInfo* info) {
             sdl::SurfacePtr surface(IMG_Load(file.c_str()));
             if (surface) pic.opaque = fullyOpaque(surface.get());
             if (surface) pic.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-            if (surface && software_)
+            if (surface && software_) {
                 pic.pixels.reset(
                     SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+                halve(pic);
+            }
             if (pic.texture) {
                 SDL_SetTextureBlendMode(pic.texture.get(), SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(pic.texture.get(), SDL_ScaleModeLinear);
@@ -550,8 +570,11 @@ void SdlDrawer::plan(const DrawList& list, const DrawCommand& c, Plan& p) {
     p.how = Plan::How::Batch;
     p.texture = tex;
     p.blend = blend;
-    // A textured run may reach the renderer as a scaled copy, which a clip would resample.
-    p.rigid = tex != nullptr;
+    if (software_ && c.texture && picture(c.texture)->levels.count > 0)
+        p.pixels = &picture(c.texture)->levels;
+    // A textured run may reach the renderer as a scaled copy, which a clip would resample;
+    // triangles filled here come out the same pixel for pixel however they are cut.
+    p.rigid = tex != nullptr && !p.pixels;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (std::size_t i = 0; i < count; ++i) {
         minX = std::min(minX, v[i].position.x);
@@ -592,13 +615,17 @@ bool SdlDrawer::planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
     const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
     int texW = 0, texH = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    const PictureLevels* pixels = &picture(c.texture)->levels;
     if ((w != texW || h != texH) && w > 0 && h > 0) {
-        if (SDL_Texture* scaled = scaledTexture(c.texture, w, h)) {
+        if (SDL_Texture* scaled = scaledTexture(c.texture, w, h, &pixels)) {
             tex = scaled;
             texW = w;
             texH = h;
         }
     }
+    // Mirrored copies are filled here from the pixels at their drawn size: the renderer
+    // mirrors through temporary pictures, several allocations a copy.
+    if (flip != SDL_FLIP_NONE && texW == w && texH == h && pixels->count > 0) p.pixels = pixels;
     p.how = flip == SDL_FLIP_NONE ? Plan::How::Copy : Plan::How::Flipped;
     p.texture = tex;
     p.color = toSdl(tl.color);
@@ -782,6 +809,7 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                 setClip(c, region);
                 batchExtent_ = vertices_.empty() ? p.extent : unite(batchExtent_, p.extent);
                 batchTexture_ = p.texture;
+                batchPixels_ = p.pixels;
                 batchBlend_ = p.blend;
                 batchClipped_ = hasClip(c);
                 batchClip_[0] = c.clipX;
@@ -802,8 +830,15 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                 }
                 break;
             }
-            case Plan::How::Copy:
             case Plan::How::Flipped:
+                if (p.pixels) {
+                    flush(region);
+                    setClip(c, region);
+                    if (p.visible && shows) mirroredQuad(p);
+                    break;
+                }
+                [[fallthrough]];
+            case Plan::How::Copy:
             case Plan::How::Text: {
                 flush(region);
                 setClip(c, region);
@@ -904,6 +939,14 @@ void SdlDrawer::endAside(const SDL_Rect& extent, const SDL_Rect& region) {
 
 void SdlDrawer::flush(const SDL_Rect* region) {
     if (vertices_.empty()) return;
+    if (batchTexture_ && batchPixels_) {
+        if (!region || meets(batchExtent_, *region)) {
+            fillBatch();
+            ++batches_;
+        }
+        vertices_.clear();
+        return;
+    }
     if (batchTexture_)
         SDL_SetTextureBlendMode(batchTexture_,
                                 batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -935,7 +978,73 @@ void SdlDrawer::flush(const SDL_Rect* region) {
     vertices_.clear();
 }
 
-SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h) {
+void SdlDrawer::mirroredQuad(const Plan& p) {
+    // The whole picture over the rectangle the renderer would cut from dst, its corners'
+    // texels swapped along the mirrored axes.
+    const auto x0 = static_cast<float>(static_cast<int>(p.dst.x)),
+               y0 = static_cast<float>(static_cast<int>(p.dst.y));
+    const float x1 = x0 + static_cast<float>(p.src.w), y1 = y0 + static_cast<float>(p.src.h);
+    const bool h = (p.flip & SDL_FLIP_HORIZONTAL) != 0, v = (p.flip & SDL_FLIP_VERTICAL) != 0;
+    const float u0 = h ? 1.0f : 0.0f, u1 = h ? 0.0f : 1.0f;
+    const float v0 = v ? 1.0f : 0.0f, v1 = v ? 0.0f : 1.0f;
+    const SDL_Vertex tl{{x0, y0}, p.color, {u0, v0}}, tr{{x1, y0}, p.color, {u1, v0}},
+        br{{x1, y1}, p.color, {u1, v1}}, bl{{x0, y1}, p.color, {u0, v1}};
+    vertices_.clear();
+    for (const SDL_Vertex& q : {tl, tr, br, tl, br, bl}) vertices_.push_back(q);
+    batchTexture_ = p.texture;
+    batchPixels_ = p.pixels;
+    batchBlend_ = p.blend;
+    batchExtent_ = p.extent;
+    fillBatch();
+    ++batches_;
+    vertices_.clear();
+}
+
+Uint32 SdlDrawer::fillFormat() const {
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+        SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+    else if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+        format = SDL_GetWindowPixelFormat(window);
+    // Both keep red, green and blue where the fill expects them; the fill's alpha is ignored
+    // by the one without.
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) return format;
+    return SDL_PIXELFORMAT_ARGB8888;  // anything else is converted on the way
+}
+
+void SdlDrawer::fillBatch() {
+    // The renderer's clip is the batch's (and the region's): only that part is read and
+    // written back.
+    SDL_Rect box = intersect(batchExtent_, SDL_Rect{0, 0, outW_, outH_});
+    if (appliedClip_.w >= 0) box = intersect(box, appliedClip_);
+    if (isEmpty(box)) return;
+    // Read and written back in the output's own format, the renderer copies rows as they are
+    // (a conversion would cost a blit set-up, with allocations, each time).
+    const Uint32 format = fillFormat();
+    if (!fillTexture_ || fillW_ < box.w || fillH_ < box.h || fillTextureFormat_ != format) {
+        fillW_ = std::max(fillW_, box.w);
+        fillH_ = std::max(fillH_, box.h);
+        fillTextureFormat_ = format;
+        fillTexture_.reset(
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, fillW_, fillH_));
+        if (!fillTexture_) return;
+        SDL_SetTextureBlendMode(fillTexture_.get(), SDL_BLENDMODE_NONE);
+    }
+    const SDL_Rect part{0, 0, box.w, box.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(fillTexture_.get(), &part, &pixels, &pitch) != 0) return;
+    const bool read = SDL_RenderReadPixels(renderer_, &box, format, pixels, pitch) == 0;
+    if (read)
+        fillTexturedTriangles(
+            vertices_.data(), static_cast<int>(vertices_.size()), *batchPixels_, batchBlend_,
+            PixelBox{static_cast<Uint32*>(pixels), pitch / 4, box.x, box.y, box.w, box.h});
+    SDL_UnlockTexture(fillTexture_.get());
+    if (read) SDL_RenderCopy(renderer_, fillTexture_.get(), &part, &box);
+}
+
+SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h,
+                                      const PictureLevels** pixels) {
     // Pictures drawn far larger than the screen are not worth keeping a copy of.
     if (static_cast<long long>(w) * h > 16LL << 20) return nullptr;
     const std::uint64_t key = (std::uint64_t{info->id} << 40) ^
@@ -950,9 +1059,13 @@ SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h) {
         Scaled sc;
         sc.texture.reset(SDL_CreateTextureFromSurface(renderer_, out.get()));
         if (!sc.texture) return nullptr;
+        sc.pixels = std::move(out);
+        sc.levels.level[0] = sc.pixels.get();
+        sc.levels.count = 1;
         it = scaled_.emplace(key, std::move(sc)).first;
     }
     it->second.lastUsed = frameNo_;
+    if (pixels) *pixels = &it->second.levels;
     return it->second.texture.get();
 }
 

@@ -7,7 +7,10 @@
 // geometry call, and everything under the last opaque quad that covers the whole frame is
 // skipped (it could not show). On SDL's software renderer an upright, untinted-by-vertex
 // picture quad is copied as a rectangle instead, which that renderer does several times
-// faster than it fills triangles.
+// faster than it fills triangles; textured triangles (turned limbs, stretched panels) and
+// mirrored pictures are filled by the drawer itself (TriangleFill.h) into the part of the
+// output they cover, read out and copied back: SDL's own paths for them build temporary
+// pictures, with allocations, for every triangle or copy.
 //
 // On the software renderer the frame is also kept in a picture of its own between frames:
 // each command is compared with the one drawn in its place the frame before, and only the
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/TriangleFill.h"
 #include "engine/render/DrawList.h"
 
 namespace eng {
@@ -56,11 +60,16 @@ class SdlDrawer {
         sdl::TexturePtr texture;  // null: missing (warned once)
         bool opaque = false;      // every pixel fully opaque: drawn without blending
         sdl::SurfacePtr pixels;   // software renderer: 32-bit pixels, to scale from
+        // Software renderer: the pixels and copies halved again and again, to fill from.
+        std::vector<sdl::SurfacePtr> halved;
+        PictureLevels levels;
     };
     // A picture scaled once to the size it is drawn at (the software renderer would scale it
     // anew, the whole of it, every frame).
     struct Scaled {
         sdl::TexturePtr texture;
+        sdl::SurfacePtr pixels;  // the same, to fill mirrored copies from
+        PictureLevels levels;    // of those pixels alone
         long long lastUsed = 0;  // frame
     };
     struct TextEntry {
@@ -78,6 +87,8 @@ class SdlDrawer {
         bool resetMods = true;  // a copy that puts the texture's colour back afterwards
         bool rigid = false;     // cannot be drawn in part: a clip would change its pixels
         SDL_Texture* texture = nullptr;
+        // Software renderer: the picture's pixels, for triangles filled here (TriangleFill.h).
+        const PictureLevels* pixels = nullptr;
         SDL_Color color{255, 255, 255, 255};
         SDL_Rect src{0, 0, 0, 0};
         SDL_FRect dst{0, 0, 0, 0};
@@ -93,6 +104,7 @@ class SdlDrawer {
         Plan plan;
     };
     const Picture* picture(const SpriteInfo* info);
+    static void halve(Picture& pic);
     TTF_Font* font(int pixels, bool bold);
     const TextEntry* text(const DrawList& list, const DrawCommand& c, int pixels);
     void plan(const DrawList& list, const DrawCommand& c, Plan& p);
@@ -106,6 +118,10 @@ class SdlDrawer {
     // Draws the planned commands [from, to); with a region, only inside it.
     void run(const DrawList& list, std::size_t from, std::size_t to, const SDL_Rect* region);
     void flush(const SDL_Rect* region);
+    // The gathered textured triangles filled on the processor, within the renderer's clip.
+    void fillBatch();
+    // A mirrored copy (its pixels at the drawn size) filled as a quad.
+    void mirroredQuad(const Plan& p);
     // A draw that a clip would resample, made whole in a picture aside; only its part inside
     // the region comes back to the kept frame.
     bool beginAside(const SDL_Rect& extent, const SDL_Rect& clip, const SDL_Rect& region);
@@ -127,7 +143,11 @@ class SdlDrawer {
     std::unordered_map<std::string, Picture> textures_;       // by asset path
     std::unordered_map<std::uint32_t, const Picture*> byId_;  // by SpriteInfo::id
     std::unordered_map<std::uint64_t, Scaled> scaled_;        // by picture id and size
-    SDL_Texture* scaledTexture(const SpriteInfo* info, int w, int h);
+    // A copy of the picture at w x h pixels (and its pixels, when asked), or null.
+    SDL_Texture* scaledTexture(const SpriteInfo* info, int w, int h,
+                               const PictureLevels** pixels = nullptr);
+    // The pixel format of what is drawn into now, when the triangle fill can work in it.
+    Uint32 fillFormat() const;
     std::unordered_map<std::uint64_t, Scaled> turned_;              // turned pictures drawn upright
     std::array<std::pair<std::uint64_t, int>, 1024> seenTurned_{};  // shape, sightings
     std::map<std::pair<int, bool>, sdl::FontPtr> fonts_;            // by pixel size and boldness
@@ -140,6 +160,11 @@ class SdlDrawer {
     // output pixels its commands may touch.
     std::vector<SDL_Vertex> vertices_;
     SDL_Texture* batchTexture_ = nullptr;
+    const PictureLevels* batchPixels_ = nullptr;  // the batch's picture, to fill from
+    // The output's pixels under a filled batch, read out, drawn into and copied back.
+    sdl::TexturePtr fillTexture_;
+    int fillW_ = 0, fillH_ = 0;
+    Uint32 fillTextureFormat_ = 0;
     bool batchBlend_ = true;
     bool batchClipped_ = false;
     float batchClip_[4] = {0, 0, 0, 0};

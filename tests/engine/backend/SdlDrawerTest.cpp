@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -90,6 +91,10 @@ DrawList arena(int t) {
     quad(list, "Sprite/Fighter/shadow", fx - 5, 200, 50, 12);
     turned(list, "Sprite/Fighter/thigh", fx + 20, 170, 22, 0.1f * static_cast<float>(t));
     quad(list, "Sprite/Fighter/torso", fx, 120, 41.5f, 43.2f);
+    // The opponent faces the other way: mirrored pictures, one half transparent, coming in.
+    const float ox = 290 - static_cast<float>(t) * 3.1f;
+    quad(list, "Sprite/Fighter/torso", ox + 41.5f, 118.5f, -41.5f, 43.2f);
+    quad(list, "Sprite/Fighter/thigh", ox + 30.2f, 165, -20.4f, 30.7f, {1, 0.7f, 0.7f, 0.6f});
     DrawCommand& text = list.addText(t < 25 ? "ROUND 1" : "ROUND 2");
     text.fontSize = 20;
     text.color = Color::white();
@@ -187,4 +192,55 @@ TEST(SdlDrawerTest, PiecesMeetingAtAFractionLeaveNoGap) {
     int dark = 0;
     for (int x = 12; x < 198; ++x) dark += (row[x] & rgb) == 0;
     EXPECT_EQ(dark, 0) << "columns left undrawn between the pieces";
+}
+
+// A picture drawn mirrored is the picture turned over, pixel for pixel, at its drawn size
+// (whole pixels): mirrored along either axis, scaled or not, half transparent or not. (The
+// mirrored one is
+// blended by the drawer, the upright one by the renderer: their rounding may differ by a step
+// or two of a channel.)
+TEST(SdlDrawerTest, AMirroredPictureIsThePictureTurnedOver) {
+    TestDriver driver;
+    struct Case {
+        float w, h;
+        bool acrossX, acrossY;
+        float alpha;
+    };
+    for (const Case& c : {Case{41, 43, true, false, 1}, Case{64, 64, false, true, 0.6f},
+                          Case{30, 52, true, true, 0.8f}, Case{41, 43, true, true, 1}}) {
+        Canvas upright(SDL_PIXELFORMAT_ARGB8888), mirrored(SDL_PIXELFORMAT_ARGB8888);
+        SdlDrawer a(upright.renderer.get()), b(mirrored.renderer.get());
+        const float x = 40, y = 30;
+        DrawList plain, turned;
+        plain.clearColor = turned.clearColor = {0.2f, 0.3f, 0.4f, 1};
+        quad(plain, "Sprite/Fighter/torso", x, y, c.w, c.h, {1, 1, 1, c.alpha});
+        quad(turned, "Sprite/Fighter/torso", c.acrossX ? x + c.w : x, c.acrossY ? y + c.h : y,
+             c.acrossX ? -c.w : c.w, c.acrossY ? -c.h : c.h, {1, 1, 1, c.alpha});
+        a.draw(plain);
+        b.draw(turned);
+        SDL_RenderFlush(upright.renderer.get());
+        SDL_RenderFlush(mirrored.renderer.get());
+        const auto px = [](const Canvas& cv, int cx, int cy) {
+            const SDL_Surface* s = cv.surface.get();
+            return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                   cy * s->pitch)[cx];
+        };
+        const int w = static_cast<int>(c.w), h = static_cast<int>(c.h);
+        int differ = 0, shown = 0;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) {
+                const Uint32 want =
+                    px(upright, 40 + (c.acrossX ? w - 1 - i : i), 30 + (c.acrossY ? h - 1 - j : j));
+                const Uint32 got = px(mirrored, 40 + i, 30 + j);
+                for (int shift : {0, 8, 16})
+                    if (std::abs(static_cast<int>((got >> shift) & 0xff) -
+                                 static_cast<int>((want >> shift) & 0xff)) > 2) {
+                        ++differ;
+                        break;
+                    }
+                shown += want != px(upright, 0, 0);
+            }
+        EXPECT_EQ(differ, 0) << c.w << "x" << c.h;
+        EXPECT_GT(shown, w * h / 4) << "the picture shows";
+    }
 }
