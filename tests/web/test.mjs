@@ -7,6 +7,8 @@
 // RINGSIDE_WEB_SHOTS=DIR keeps a screenshot of each screen the test passes through.
 import fs from 'node:fs';
 import path from 'node:path';
+import os from 'node:os';
+import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { serve, launch, state, frames, waitState, waitFrames, center, Finger, readPng, looks } from './lib.mjs';
 
@@ -353,6 +355,44 @@ try {
     assert(seen.drawn > 0.3, `the turned phone shows ${(seen.drawn * 100).toFixed(0)} % drawn`);
     return 'canvas 1688x780 for 844x390 CSS pixels';
   }));
+
+  await check('a new build replaces the offline copy', async () => {
+    // A copy of the build, served on its own, becomes "the next build" by a changed script.
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'ringside-web-build-'));
+    fs.cpSync(root, copy, { recursive: true });
+    const next = await serve(copy);
+    try {
+      return await fresh(async (p) => {
+        await p.setViewport({ width: 1280, height: 720 });
+        await openGame(p, next.url);
+        const v1 = await p.evaluate(() => window.Module.ringsideBuild);
+        await p.waitForFunction(async (name) => {
+          const reg = await navigator.serviceWorker.getRegistration();
+          return !!reg?.active && (await caches.has(name)) && (await (await caches.open(name)).keys()).length >= 6;
+        }, { timeout: 60000, polling: 250 }, `ringside-${v1}`);
+        fs.appendFileSync(path.join(copy, 'index.js'), '\n// the next build\n');
+        execFileSync('bash', [path.join(here, '../../web/stamp.sh'), copy], { stdio: 'ignore' });
+        const v2 = fs.readFileSync(path.join(copy, 'index.html'), 'utf8').match(/"version": "(\w+)"/)[1];
+        assert(v2 !== v1, `stamp.sh gave the changed build the same version ${v1}`);
+        // The next visit still plays the old build while the new one fills its cache behind it...
+        await p.reload({ waitUntil: 'load' });
+        await waitState(p, 'the league on the old build', onLeague, 180000);
+        await p.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting,
+          { timeout: 120000, polling: 250 }).catch(() => { throw new Error('the new build never installed'); });
+        // ...and the visit after plays the new one, with the old cache gone.
+        await p.reload({ waitUntil: 'load' });
+        await waitState(p, 'the league on the new build', onLeague, 180000);
+        const now = await p.evaluate(() => window.Module.ringsideBuild);
+        assert(now === v2, `the page runs build ${now}; the new one is ${v2}`);
+        const kept = await p.evaluate(() => caches.keys());
+        assert(kept.length === 1 && kept[0] === `ringside-${v2}`, `caches: ${kept.join(', ')}`);
+        return `${v1} -> ${v2}`;
+      });
+    } finally {
+      next.close();
+      fs.rmSync(copy, { recursive: true, force: true });
+    }
+  });
 
   await check('storage refused: the game runs and says once that progress will not be kept', () => fresh(async (p) => {
     await p.evaluateOnNewDocument(() => {
