@@ -63,10 +63,13 @@ void ShopAdapter::describe(eng::Fields<ShopAdapter>& f) {
         {"hair", &ShopAdapter::hair},   {"shirt", &ShopAdapter::shirt},
         {"glove", &ShopAdapter::glove}, {"pant", &ShopAdapter::pant},
         {"shoe", &ShopAdapter::shoe}};
-    for (const auto& [name, member] : layouts)
-        f.custom(name, [member](ShopAdapter& cell, const eng::Json& j, eng::BuildContext& ctx) {
-            ReadLayout(cell, cell.*member, j, ctx);
-        });
+    for (const auto& layout : layouts) {
+        AtlasLayout ShopAdapter::*member = layout.second;
+        f.custom(layout.first,
+                 [member](ShopAdapter& cell, const eng::Json& j, eng::BuildContext& ctx) {
+                     ReadLayout(cell, cell.*member, j, ctx);
+                 });
+    }
 }
 ENG_REGISTER_COMPONENT(ShopAdapter);
 
