@@ -1,7 +1,8 @@
 #pragma once
 // An exclusive lock on a folder, held for as long as the object lives (flock on a lock file in
 // the folder). Two runs of the game on one data folder would interleave their saves; the second
-// one finds the lock taken and stops instead.
+// one finds the lock taken and stops instead. In the browser this takes nothing: the page keeps
+// to one tab at a time itself.
 #include <string>
 
 namespace eng {

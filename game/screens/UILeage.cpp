@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/platform/Host.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UiRect.h"
 #include "game/audio/SoundManager.h"
@@ -88,6 +89,8 @@ void UILeage::Bind() {
     if (bound_) return;
     bound_ = true;
     if (btnSetting) btnSetting->AddListener([] { UISetting::Show(); });
+    // A page is left by closing its tab: in the browser the league has no close button.
+    if (btnClose && !eng::host::canQuit()) btnClose->node()->setActive(false);
     if (btnClose)
         btnClose->AddListener([] {
             UILeage::Hide();
