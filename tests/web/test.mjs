@@ -235,7 +235,7 @@ try {
     for (let s = end; !onLeague(s); s = await state(page)) {
       assert(s.frames < deadline, `stuck on the way back: ${JSON.stringify(s)}`);
       const b = wayOn(s);
-      if (b && !s.inMatch) {
+      if (b && (s.matchOver || !s.inMatch)) {
         way.push(`${top(s)}:${b.text || b.name}`);
         await finger.tap(page, center(b));
         await waitFrames(page, 30);
