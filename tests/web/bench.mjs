@@ -82,6 +82,17 @@ goal(median(first) <= 1000, `first frame within 1 s: ${(median(first) / 1000).to
 async function matchFps(viewport) {
   return fresh({ ...viewport, hasTouch: true }, async (page) => {
     const finger = await Finger.on(page);
+    // The game's own work in each frame (its animation-frame call: the wasm frame and the GL
+    // calls it makes), apart from the browser's drawing and the machine's other load.
+    await page.evaluateOnNewDocument(() => {
+      const raf = window.requestAnimationFrame.bind(window);
+      window.ringsideFrameWork = [];
+      window.requestAnimationFrame = (call) => raf((t) => {
+        const from = performance.now();
+        call(t);
+        window.ringsideFrameWork.push(performance.now() - from);
+      });
+    });
     await page.goto(server.url, { waitUntil: 'load' });
     let s = await waitState(page, 'the league', (x) => top(x) === 'UILeage', 180000);
     await finger.tap(page, center(s.buttons.find((b) => b.text === 'PLAY')));
@@ -91,8 +102,9 @@ async function matchFps(viewport) {
     const anchor = { x: viewport.width * 0.5, y: viewport.height * 0.62 };
     await finger.down(anchor);
     await waitFrames(page, 120);   // past the intro
-    const windows = [];
+    const windows = [], work = [];
     for (let w = 0; w < 3; w++) {
+      await page.evaluate(() => { window.ringsideFrameWork = []; });
       const f0 = await frames(page), t0 = performance.now();
       while (performance.now() - t0 < 4000) {
         s = await state(page);
@@ -105,19 +117,21 @@ async function matchFps(viewport) {
       const secs = (performance.now() - t0) / 1000;
       if (secs < 2) break;
       windows.push(((await frames(page)) - f0) / secs);
+      work.push(median(await page.evaluate(() => window.ringsideFrameWork)));
     }
     await finger.up();
     const canvas = await page.evaluate(() => [canvas.width, canvas.height]);
-    return { fps: windows, canvas };
+    return { fps: windows, work, canvas };
   });
 }
 
 console.log('\nframes per second in a match (three windows of 4 s)');
 const desk = await matchFps({ width: 1280, height: 720, deviceScaleFactor: 1 });
-console.log(`  1280x720, ratio 1, canvas ${desk.canvas.join('x')}: ${desk.fps.map((x) => x.toFixed(1)).join(', ')}`);
+const show = (r) => `${r.fps.map((x) => x.toFixed(1)).join(', ')} fps; the game's own frame ${r.work.map((x) => x.toFixed(1)).join(', ')} ms (median)`;
+console.log(`  1280x720, ratio 1, canvas ${desk.canvas.join('x')}: ${show(desk)}`);
 goal(median(desk.fps) >= 55, `at least 55 fps at 1280x720: ${median(desk.fps).toFixed(1)}`);
 const phone = await matchFps({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true });
-console.log(`  844x390, ratio 3 (capped at 2), canvas ${phone.canvas.join('x')}: ${phone.fps.map((x) => x.toFixed(1)).join(', ')}`);
+console.log(`  844x390, ratio 3 (capped at 2), canvas ${phone.canvas.join('x')}: ${show(phone)}`);
 goal(median(phone.fps) >= 30, `at least 30 fps at 844x390, ratio 3, with the cap: ${median(phone.fps).toFixed(1)}`);
 
 await browser.close();
