@@ -328,7 +328,7 @@ async function fresh(fn) {
 }
 
 try {
-  await check('a phone held upright is asked to turn; turned, it draws at a pixel ratio of 2, not 3', () => fresh(async (p) => {
+  await check('a phone held upright is asked to turn; turned, it draws at a pixel ratio of 2, not 3, and goes full screen', () => fresh(async (p) => {
     await p.emulate({
       userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
       viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
@@ -353,7 +353,17 @@ try {
     const seen = looks(readPng(await p.screenshot({ type: 'png' })));
     await shot(p, 'phone-landscape');
     assert(seen.drawn > 0.3, `the turned phone shows ${(seen.drawn * 100).toFixed(0)} % drawn`);
-    return 'canvas 1688x780 for 844x390 CSS pixels';
+    // Phones have no F11: the page's button asks for the whole screen.
+    assert(await visible(p, '#fullscreen'), 'no full-screen button');
+    const box = await (await p.$('#fullscreen')).boundingBox();
+    const finger = await Finger.on(p);
+    await finger.down({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
+    await finger.up();
+    await p.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: 10000 })
+      .catch(() => { throw new Error('the full-screen button did not take the whole screen'); });
+    await p.waitForFunction(() => document.getElementById('fullscreen').hidden, { timeout: 5000 })
+      .catch(() => { throw new Error('the full-screen button stayed up in full screen'); });
+    return 'canvas 1688x780 for 844x390 CSS pixels; full screen by its button';
   }));
 
   await check('a new build replaces the offline copy', async () => {
