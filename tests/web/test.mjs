@@ -282,6 +282,27 @@ try {
     }
   });
 
+  ok = ok && await check('the page can be installed to the home screen', async () => {
+    await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration())?.active,
+      { timeout: 60000, polling: 250 }).catch(() => { throw new Error('no active service worker'); });
+    const cdp = await page.createCDPSession();
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert(installabilityErrors.length === 0, `chromium says: ${JSON.stringify(installabilityErrors)}`);
+    const manifest = await cdp.send('Page.getAppManifest');
+    assert(manifest.errors.length === 0, `manifest errors: ${JSON.stringify(manifest.errors)}`);
+    const m = JSON.parse(manifest.data);
+    assert(m.name === 'Ringside' && m.short_name && m.display === 'fullscreen' && m.orientation === 'landscape' &&
+      m.theme_color && m.background_color, `manifest: ${manifest.data}`);
+    for (const size of [192, 512]) {
+      const icon = m.icons.find((i) => i.sizes === `${size}x${size}`);
+      assert(icon, `no ${size}px icon`);
+      const png = readPng(fs.readFileSync(path.join(root, icon.src)));
+      assert(png.width === size && png.height === size, `${icon.src} is ${png.width}x${png.height}`);
+    }
+    await cdp.detach();
+    return `"${m.name}", ${m.display}, ${m.orientation}, icons ${m.icons.map((i) => i.sizes).join(' ')}`;
+  });
+
   ok = ok && await check('with the network off, a reload starts from the service worker', async () => {
     await page.waitForFunction(async () => {
       const reg = await navigator.serviceWorker.getRegistration();
