@@ -73,6 +73,21 @@ for (let i = 0; i < loads; i++) {
     league.push(lg);
   });
 }
+// One first visit whole, the offline copy included: what it costs the network.
+await fresh({ width: 1280, height: 720, deviceScaleFactor: 1 }, async (page) => {
+  const [bytes0, same0] = [server.bytesSent, server.notModified];
+  await page.goto(server.url, { waitUntil: 'load' });
+  await waitState(page, 'the league', (x) => top(x) === 'UILeage', 180000);
+  await page.waitForFunction(async (n) => {
+    for (const name of await caches.keys()) {
+      if (name.startsWith('ringside-') && (await (await caches.open(name)).keys()).length >= n) return true;
+    }
+    return false;
+  }, { timeout: 120000, polling: 250 }, files.length);
+  console.log(`\na first visit, with its offline copy: ${((server.bytesSent - bytes0) / MB).toFixed(2)} MB sent by the server ` +
+    `(uncompressed); the copy's ${server.notModified - same0} files were answered "not modified"`);
+});
+
 console.log(`\ntime from opening the page (${loads} cold loads, local server, median and range)`);
 console.log(`  first frame        ${(median(first) / 1000).toFixed(2)} s   (${(Math.min(...first) / 1000).toFixed(2)}-${(Math.max(...first) / 1000).toFixed(2)})`);
 console.log(`  league on screen   ${(median(league) / 1000).toFixed(2)} s   (${(Math.min(...league) / 1000).toFixed(2)}-${(Math.max(...league) / 1000).toFixed(2)})`);

@@ -23,6 +23,7 @@ const TYPES = {
 
 // Serves `root` on 127.0.0.1 at a free port, the way an ordinary static server does (sizes,
 // validators, 304s). `block(urlPath)` may answer true to make a request fail, to test that.
+// It counts what it sends.
 export async function serve(root) {
   const server = http.createServer((req, res) => {
     let url;
@@ -51,16 +52,23 @@ export async function serve(root) {
         ETag: etag,
       };
       if (req.headers['if-none-match'] === etag) {
+        server.notModified++;
         res.writeHead(304, headers).end();
         return;
       }
       headers['Content-Length'] = st.size;
       res.writeHead(200, headers);
-      if (req.method === 'HEAD') res.end();
-      else fs.createReadStream(file).pipe(res);
+      if (req.method === 'HEAD') {
+        res.end();
+        return;
+      }
+      server.bytesSent += st.size;
+      fs.createReadStream(file).pipe(res);
     });
   });
   server.block = () => false;
+  server.bytesSent = 0;     // bodies sent, for the benchmark's figures
+  server.notModified = 0;   // answers that sent no body: the browser's copy was still good
   await new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(0, '127.0.0.1', resolve);
