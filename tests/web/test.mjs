@@ -387,6 +387,39 @@ try {
     return 'canvas 1688x780 for 844x390 CSS pixels; full screen by its button';
   }));
 
+  await check('the loading bar follows the download', () => fresh(async (p) => {
+    await p.setViewport({ width: 1280, height: 720 });
+    const cdp = await p.createCDPSession();
+    await cdp.send('Network.enable');
+    // About 8 MB/s: the download takes a second or two, long enough to watch the bar.
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 20, downloadThroughput: 8e6, uploadThroughput: 1e6 });
+    const stamped = JSON.parse(fs.readFileSync(path.join(root, 'index.html'), 'utf8')
+      .match(/\/\*build\*\/(.*?)\/\*build\*\//)[1]).sizes;
+    const total = ((stamped['index.wasm'] || 0) + (stamped['index.data'] || 0)) / 1e6;
+    await p.goto(server.url, { waitUntil: 'domcontentloaded' });
+    const seen = [];
+    for (let i = 0; i < 600; i++) {
+      const now = await p.evaluate(() => ({
+        width: parseFloat(document.querySelector('#bar > div').style.width) || 0,
+        text: document.getElementById('status').textContent,
+        done: !document.getElementById('loader').hidden ? false : true,
+      }));
+      if (now.done) break;
+      if (!seen.length || seen[seen.length - 1].width !== now.width) seen.push(now);
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    const widths = seen.map((x) => x.width);
+    assert(widths.length >= 4, `the bar moved ${widths.length} times: ${widths.join(', ')}`);
+    assert(widths.every((w, i) => i === 0 || w >= widths[i - 1]), `the bar went back: ${widths.join(', ')}`);
+    assert(widths[widths.length - 1] >= 99, `the bar ended at ${widths[widths.length - 1]} %`);
+    const said = seen.map((x) => x.text).find((t) => / of /.test(t)) || '';
+    assert(said.endsWith(`of ${total.toFixed(1)} MB`), `the bar says "${said}"; the build is ${total.toFixed(1)} MB`);
+    await waitState(p, 'the league after the slow download', onLeague, 180000);
+    return `${widths.length} steps, ${widths.map((w) => w.toFixed(0)).join(' ')} %; "${said}"`;
+  }));
+
   await check('a new build replaces the offline copy', async () => {
     // A copy of the build, served on its own, becomes "the next build" by a changed script.
     const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'ringside-web-build-'));
