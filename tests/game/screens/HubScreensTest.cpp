@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Host.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/core/Singleton.h"
@@ -95,6 +96,7 @@ TEST_F(HubTest, LeagueListsEveryChampionAndMarksThePlayer) {
 }
 
 TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGame) {
+    if (!eng::host::canQuit()) GTEST_SKIP() << "the browser build has no close button (below)";
     // With another screen open (over it, so the close is pressed from code) the league
     // closes and the game goes on.
     UIUnlocked::Show();
@@ -109,6 +111,15 @@ TEST_F(HubTest, ClosingTheHubWithNothingElseOpenLeavesTheGame) {
     // Alone it would leave an empty window: the game ends instead.
     ASSERT_TRUE(ui.tap(std::string(kLeague) + "/btnClose"));
     EXPECT_TRUE(driver.engine().quitting());
+}
+
+TEST_F(HubTest, InTheBrowserTheHubHasNoCloseButton) {
+    // A page is left by closing its tab; a close button would leave a dead canvas.
+    if (eng::host::canQuit()) GTEST_SKIP() << "the desktop's close button: the test above";
+    driver.frames(1);
+    EXPECT_FALSE(UILeage::Instance()->btnClose->node()->activeInHierarchy());
+    EXPECT_FALSE(ui.tap(std::string(kLeague) + "/btnClose"));
+    EXPECT_FALSE(driver.engine().quitting());
 }
 
 TEST_F(HubTest, ScreensAreFoundAndOpenedByName) {
