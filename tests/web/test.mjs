@@ -349,7 +349,7 @@ async function fresh(fn) {
 }
 
 try {
-  await check('a phone held upright is asked to turn; turned, it draws at a pixel ratio of 2, not 3, and goes full screen', () => fresh(async (p) => {
+  await check('a phone held upright is asked to turn (and a match pauses); turned, it draws at a pixel ratio of 2, not 3, and goes full screen', () => fresh(async (p) => {
     await p.emulate({
       userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
       viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
@@ -384,7 +384,20 @@ try {
       .catch(() => { throw new Error('the full-screen button did not take the whole screen'); });
     await p.waitForFunction(() => document.getElementById('fullscreen').hidden, { timeout: 5000 })
       .catch(() => { throw new Error('the full-screen button stayed up in full screen'); });
-    return 'canvas 1688x780 for 844x390 CSS pixels; full screen by its button';
+    // Turned upright in a match, the game pauses under the overlay.
+    let s = await state(p);
+    await finger.tap(p, center(button(s, 'PLAY')));
+    s = await waitState(p, 'the pre-match show', (x) => top(x) === PRESHOW && button(x, 'FIGHT!'), 30000);
+    await finger.tap(p, center(button(s, 'FIGHT!')));
+    await waitState(p, 'the match', (x) => x.inMatch && x.player, 30000);
+    await waitFrames(p, 30);
+    await p.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    s = await waitState(p, 'the match paused under the overlay', (x) => x.screens.includes('UIPause'), 15000);
+    assert(await visible(p, '#rotate'), 'no overlay in a match held upright');
+    await shot(p, 'phone-portrait-match');
+    await p.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await p.waitForFunction(() => document.getElementById('rotate').hidden, { timeout: 10000 });
+    return `canvas 1688x780 for 844x390 CSS pixels; full screen by its button; upright in a match: ${s.screens.join(', ')}`;
   }));
 
   await check('the loading bar follows the download', () => fresh(async (p) => {
