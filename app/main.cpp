@@ -79,6 +79,11 @@ bool displayExpected() {
 // Next to the binary, or in the tree it was installed into (PREFIX/bin, PREFIX/share); else
 // the source tree it was built from.
 std::string findAssets(const char* argv0) {
+#ifdef __EMSCRIPTEN__
+    // The page's file system holds the content there (cmake/WebPage.cmake preloads it).
+    (void)argv0;
+    return "/assets";
+#endif
     std::error_code ec;
     // argv[0] is only a name when the binary was found on the PATH.
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);

@@ -43,19 +43,11 @@ ringside_web_env
 total=$SECONDS
 echo "=== web: libraries (cache: $RINGSIDE_WEB_CACHE)"
 bash scripts/web/libs.sh
-mapfile -t prefixes <"$RINGSIDE_WEB_CACHE/prefixes-$RINGSIDE_EMCC_VERSION.txt"
 
 echo "=== web: the game"
 start=$SECONDS
-build=build/wasm
-emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINGSIDE_TESTS=OFF \
-  -DRINGSIDE_BENCH=OFF "-DRINGSIDE_WEB_PREFIXES=$(
-    IFS=';'
-    echo "${prefixes[*]}"
-  )" >"$build.configure.log" 2>&1 || {
-  cat "$build.configure.log" >&2
-  exit 1
-}
+ringside_web_configure OFF
+build=$RINGSIDE_WEB_BUILD
 cmake --build "$build" -j "$(ringside_web_jobs)" --target ringside -- -k 0
 if [[ -f web/stamp.sh ]]; then
   bash web/stamp.sh build/web

@@ -42,3 +42,21 @@ ringside_web_jobs() {
   ((n > 8)) && n=8
   echo "${RINGSIDE_WEB_JOBS:-$n}"
 }
+
+# Configures the browser build's CMake tree, build/wasm: the page, and with the tests the wasm
+# unit tests beside it (one tree, so the game's objects are compiled once for both).
+#   ringside_web_configure ON|OFF   (tests)
+ringside_web_configure() {
+  local tests=$1 list="$RINGSIDE_WEB_CACHE/prefixes-$RINGSIDE_EMCC_VERSION.txt" prefixes
+  [[ "$tests" == "ON" ]] && list="${list%.txt}-tests.txt"
+  mapfile -t prefixes <"$list"
+  RINGSIDE_WEB_BUILD=build/wasm
+  emcmake cmake -S . -B "$RINGSIDE_WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DRINGSIDE_TESTS="$tests" -DRINGSIDE_BENCH=OFF "-DRINGSIDE_WEB_PREFIXES=$(
+      IFS=';'
+      echo "${prefixes[*]}"
+    )" >"$RINGSIDE_WEB_BUILD.configure.log" 2>&1 || {
+    cat "$RINGSIDE_WEB_BUILD.configure.log" >&2
+    return 1
+  }
+}

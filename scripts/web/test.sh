@@ -11,18 +11,10 @@ ringside_web_env
 
 echo "=== web: libraries for the tests (cache: $RINGSIDE_WEB_CACHE)"
 bash scripts/web/libs.sh --with-tests
-mapfile -t prefixes <"$RINGSIDE_WEB_CACHE/prefixes-$RINGSIDE_EMCC_VERSION-tests.txt"
 
 echo "=== web: unit tests, build"
-build=build/wasm-tests
-emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRINGSIDE_TESTS=ON \
-  -DRINGSIDE_BENCH=OFF "-DRINGSIDE_WEB_PREFIXES=$(
-    IFS=';'
-    echo "${prefixes[*]}"
-  )" >"$build.configure.log" 2>&1 || {
-  cat "$build.configure.log" >&2
-  exit 1
-}
+ringside_web_configure ON
+build=$RINGSIDE_WEB_BUILD
 cmake --build "$build" -j "$(ringside_web_jobs)" --target ringside_tests -- -k 0
 
 # Left out under node, each for its reason:
