@@ -159,7 +159,12 @@ export async function waitState(page, what, test, timeoutMs = 120000) {
     last = await state(page);
     if (last && test(last)) return last;
     if (Date.now() > deadline) {
-      throw new Error(`gave up waiting ${timeoutMs / 1000} s for ${what}; last state: ${JSON.stringify(last)}`);
+      const shown = await page.evaluate(() => ['status', 'notice-title', 'notice-text']
+        .map((id) => document.getElementById(id))
+        .filter((el) => el && el.offsetParent !== null && el.textContent.trim())
+        .map((el) => el.textContent.trim()).join(' / ')).catch(() => '');
+      throw new Error(`gave up waiting ${timeoutMs / 1000} s for ${what}; last state: ${JSON.stringify(last)}` +
+        (shown ? `; the page shows: ${shown}` : ''));
     }
     await new Promise((r) => setTimeout(r, 100));
   }

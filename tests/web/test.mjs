@@ -340,9 +340,16 @@ try {
 
 async function fresh(fn) {
   const context = await browser.createBrowserContext();
+  const said = [];
   try {
     const p = await context.newPage();
+    p.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') said.push(m.text().slice(0, 300)); });
+    p.on('pageerror', (e) => said.push(`uncaught: ${e.message}`));
     return await fn(p);
+  } catch (e) {
+    // What the page said is part of the story of a failure here.
+    if (said.length) e.message += `\n    the page said:\n      ${said.slice(-12).join('\n      ')}`;
+    throw e;
   } finally {
     await context.close();
   }
