@@ -23,8 +23,10 @@ cmake --build "$build" -j "$(ringside_web_jobs)" --target ringside_tests -- -k 0
 #   XmlPathTest.FailedSaveMidWriteKeepsThePreviousFile  cuts a write short with a file size
 #       limit (setrlimit), which the wasm C library does not enforce;
 #   MatchFrameAllocationTest.*  counts heap allocations per frame: built for wasm (libc++ 13,
-#       32 bits) a few frames with a hit allocate, which the desktop build's frames do not; not
-#       traced yet, and the desktop run keeps the rule for the game's code.
+#       32 bits) about one frame in eighty allocates two to seven blocks of 16 to 32 bytes
+#       around a hit, which the desktop build's frames do not (the likeliest cause: callables
+#       that fit libstdc++'s 16-byte std::function buffer but not libc++'s 12 bytes on wasm32;
+#       not yet traced to the line). The desktop run keeps the rule for the game's code.
 excluded="EventonTest.ConcurrentSubscriptionsAreNeitherLostNorDoubled"
 excluded+=":XmlPathTest.FailedSaveMidWriteKeepsThePreviousFile:MatchFrameAllocationTest.*"
 
