@@ -24,6 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/PageLoop.h"
 #include "engine/ui/UiSystem.h"
 #include "game/bot/CareerBot.h"
 #include "game/bot/ScreenOpener.h"
@@ -36,6 +37,10 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string defaultDataDir() {
+#ifdef __EMSCRIPTEN__
+    // The page keeps this folder in the browser's IndexedDB (web/pre.js mounts it).
+    return "/ringside";
+#endif
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return (fs::path(xdg) / "ringside").string();
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -76,6 +81,11 @@ bool displayExpected() {
 // Next to the binary, or in the tree it was installed into (PREFIX/bin, PREFIX/share); else
 // the source tree it was built from.
 std::string findAssets(const char* argv0) {
+#ifdef __EMSCRIPTEN__
+    // The page's file system holds the content there (cmake/WebPage.cmake preloads it).
+    (void)argv0;
+    return "/assets";
+#endif
     std::error_code ec;
     // argv[0] is only a name when the binary was found on the PATH.
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -195,27 +205,27 @@ static int run(int argc, char** argv) {
             eng::screen().height = options.windowHeight;
         }
     }
-    eng::Engine engine(std::move(backend));
-    engine.addSystem(std::make_unique<eng::PhysicsWorld>());
-    auto* drawing = engine.addSystem(std::make_unique<eng::RenderSystem>());
+    auto engine = std::make_unique<eng::Engine>(std::move(backend));
+    engine->addSystem(std::make_unique<eng::PhysicsWorld>());
+    auto* drawing = engine->addSystem(std::make_unique<eng::RenderSystem>());
     // Without a window nothing looks at the frames, unless a screenshot of the last is asked.
     drawing->setListWanted(!headless || !options.screenshot.empty());
-    engine.addSystem(
+    engine->addSystem(
         std::make_unique<eng::AudioSystem>(headless ? nullptr : eng::makeSdlAudioDevice()));
     // The bot and the screen opener act in frameBegin, before the UI delivers the pointer.
     ringside::CareerBot* bot = nullptr;
     if (options.autoplay > 0) {
-        bot = engine.addSystem(std::make_unique<ringside::CareerBot>(
+        bot = engine->addSystem(std::make_unique<ringside::CareerBot>(
             options.autoplay, std::cout,
             ringside::CareerBot::Settings{.spend = !options.noSpend, .steer = !options.idle}));
         bot->SetRewardVisits(!options.noRewards);
     }
     ringside::ScreenOpener* opener = nullptr;
     if (!options.open.empty())
-        opener = engine.addSystem(std::make_unique<ringside::ScreenOpener>(options.open));
-    engine.addSystem(std::make_unique<eng::UiSystem>());
-    engine.addSystem(std::make_unique<eng::AdSystem>(eng::AdConfig::loadDeployment()));
-    eng::logInfo(std::string("backend: ") + engine.backend().name());
+        opener = engine->addSystem(std::make_unique<ringside::ScreenOpener>(options.open));
+    engine->addSystem(std::make_unique<eng::UiSystem>());
+    engine->addSystem(std::make_unique<eng::AdSystem>(eng::AdConfig::loadDeployment()));
+    eng::logInfo(std::string("backend: ") + engine->backend().name());
 
     const std::string scene = options.scene.empty() ? "Start" : options.scene;
     if (!eng::assets().hasTemplate("Scene/" + scene)) {
@@ -226,15 +236,22 @@ static int run(int argc, char** argv) {
                   << "; the scenes are: " << names << "\n";
         return 1;
     }
-    if (!engine.loadSceneNow(scene)) return 1;
+    if (!engine->loadSceneNow(scene)) return 1;
+#ifdef __EMSCRIPTEN__
+    // In a page the frames are the browser's to call: the game goes on after this returns.
+    if (!bot && !opener && options.frames == 0 && !headless) {
+        eng::runInPage(std::move(engine));
+        return 0;
+    }
+#endif
     long long frames = 0;
     if (bot) {
         // Until the bot is done, or the frame limit; a match is about 60 s, so a generous cap
         // keeps a stuck run from going on forever.
         const long long cap =
             options.frames > 0 ? options.frames : 60LL * 60 * 4 * (options.autoplay + 1);
-        while (!bot->Done() && frames < cap && !engine.quitting()) {
-            engine.runFrame();
+        while (!bot->Done() && frames < cap && !engine->quitting()) {
+            engine->runFrame();
             ++frames;
         }
         bot->PrintTable(std::cout);
@@ -252,20 +269,20 @@ static int run(int argc, char** argv) {
         // screen that never opens stops the run after a minute.
         long long shown = 0;
         while (shown < options.frames && frames < 60LL * 60 + options.frames &&
-               !engine.quitting()) {
-            engine.runFrame();
+               !engine->quitting()) {
+            engine->runFrame();
             ++frames;
             if (opener->Opened()) ++shown;
         }
     } else {
-        frames = engine.run(options.frames > 0 ? options.frames : (options.headless ? 600 : 0));
+        frames = engine->run(options.frames > 0 ? options.frames : (options.headless ? 600 : 0));
     }
-    eng::logInfo("ran " + std::to_string(frames) + " frames; last scene '" + engine.sceneName() +
+    eng::logInfo("ran " + std::to_string(frames) + " frames; last scene '" + engine->sceneName() +
                  "'");
     if (!options.screenshot.empty()) {
-        bool ok = engine.backend().screenshot(options.screenshot);
+        bool ok = engine->backend().screenshot(options.screenshot);
         if (!ok && headless)
-            if (auto* render = engine.system<eng::RenderSystem>())
+            if (auto* render = engine->system<eng::RenderSystem>())
                 ok = eng::renderDrawListToPng(render->drawList(), eng::screen().width,
                                               eng::screen().height, options.screenshot);
         if (!ok) {

@@ -77,6 +77,17 @@ fi
 if [[ "${RINGSIDE_FUZZ_SECONDS:-15}" != "0" ]]; then
   RINGSIDE_FUZZ_SECONDS=${RINGSIDE_FUZZ_SECONDS:-15} RINGSIDE_FUZZ_JOBS=$jobs bash scripts/fuzz.sh
 fi
+# The browser build (RINGSIDE_WEB=0 skips it): the page into build/web, the unit tests built for
+# wasm and run under node, then the page's own test in headless chromium. The libraries it
+# needs are built once into a cache outside the checkout (scripts/web/env.sh says where).
+if [[ "${RINGSIDE_WEB:-1}" != "0" ]]; then
+  echo "=== web: the page, the wasm unit tests, the browser test"
+  bash scripts/web.sh --build-only
+  bash scripts/web/test.sh
+  if [[ -f tests/web/run.sh ]]; then
+    bash tests/web/run.sh
+  fi
+fi
 if ((${#failed_checks[@]} > 0)); then
   printf '=== failed: %s\n' "${failed_checks[@]}"
   exit 1

@@ -51,34 +51,34 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
 
 using P = Routine::promise_type;
 
-std::suspend_always P::await_transform(Wait w) {
+coro::suspend_always P::await_transform(Wait w) {
     wait = WaitKind::Scaled;
     remaining = w.seconds;
     issuedFrame = time().frameCount;
     return {};
 }
 
-std::suspend_always P::await_transform(WaitReal w) {
+coro::suspend_always P::await_transform(WaitReal w) {
     wait = WaitKind::Real;
     remaining = w.seconds;
     issuedFrame = time().frameCount;
     return {};
 }
 
-std::suspend_always P::await_transform(NextFrame) {
+coro::suspend_always P::await_transform(NextFrame) {
     wait = WaitKind::Frame;
     issuedFrame = time().frameCount;
     return {};
 }
 
-std::suspend_always P::await_transform(WaitUntil w) {
+coro::suspend_always P::await_transform(WaitUntil w) {
     wait = WaitKind::Until;
     until = std::move(w.condition);
     issuedFrame = time().frameCount;
     return {};
 }
 
-std::suspend_always P::await_transform(Routine&& nested) {
+coro::suspend_always P::await_transform(Routine&& nested) {
     child = nested.release();
     if (child) {
         child.promise().parent = Handle::from_promise(*this);

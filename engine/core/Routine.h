@@ -13,11 +13,11 @@
 //
 // A routine is started by a behaviour (Behaviour::startRoutine) and is ended when that
 // behaviour's node is deactivated or destroyed, or by stopRoutine.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "engine/compat/Coroutine.h"
 
 namespace eng {
 
@@ -35,7 +35,7 @@ struct WaitUntil {
 class Routine {
   public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     enum class WaitKind { None, Frame, Scaled, Real, Until, Child };
 
@@ -53,16 +53,16 @@ class Routine {
         static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
 
-        std::suspend_always await_transform(Wait w);
-        std::suspend_always await_transform(WaitReal w);
-        std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(WaitUntil w);
-        std::suspend_always await_transform(Routine&& nested);
+        coro::suspend_always await_transform(Wait w);
+        coro::suspend_always await_transform(WaitReal w);
+        coro::suspend_always await_transform(NextFrame);
+        coro::suspend_always await_transform(WaitUntil w);
+        coro::suspend_always await_transform(Routine&& nested);
     };
 
     Routine() = default;

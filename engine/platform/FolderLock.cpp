@@ -12,6 +12,15 @@ namespace eng {
 FolderLock::Result FolderLock::lock(const std::string& folder, const std::string& lockName,
                                     std::string& error) {
     if (fd_ >= 0) return Result::Locked;
+#ifdef __EMSCRIPTEN__
+    // In the browser the folder belongs to the page, and the page runs in one tab at a time
+    // (web/pre.js holds a Web Lock): there is no other process to keep out, and a lock file
+    // would only be carried into the browser's storage.
+    (void)folder;
+    (void)lockName;
+    (void)error;
+    return Result::Locked;
+#endif
     const std::string file = folder + "/" + lockName;
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     // A folder the game may not write to (a read-only file system or folder, a read-only lock

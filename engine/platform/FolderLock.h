@@ -2,7 +2,8 @@
 // An exclusive lock on a folder, held for as long as the object lives (flock on a lock file in
 // the folder). Two runs of the game on one data folder would interleave their saves; the second
 // one finds the lock taken and stops instead. In a folder the game may not write to, the lock file
-// is opened for reading, or, when there is none, the folder itself is locked.
+// is opened for reading, or, when there is none, the folder itself is locked. In the browser this
+// takes nothing: the page keeps to one tab at a time itself.
 #include <string>
 
 namespace eng {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/IoError.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MemoryPreferences.h"
@@ -196,17 +197,20 @@ void SqlitePreferences::set(const std::string& key, const std::string& value) {
     st.bind(1, key);
     st.bind(2, value);
     st.step("cannot store a value");
+    host::savesCommitted();
 }
 
 void SqlitePreferences::remove(const std::string& key) {
     Use st(db_.get(), path_, prepared(remove_, "DELETE FROM preferences WHERE key = ?1"));
     st.bind(1, key);
     st.step("cannot remove a value");
+    host::savesCommitted();
 }
 
 void SqlitePreferences::removeAll() {
     Use st(db_.get(), path_, prepared(removeAll_, "DELETE FROM preferences"));
     st.step("cannot remove all values");
+    host::savesCommitted();
 }
 
 void SqlitePreferences::sync() {

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/compat/ConstinitVector.h"
 #include "game/core/EventHandler.h"
 
 namespace ringside {
@@ -205,7 +206,7 @@ class Eventon {
     }
 
     static constinit inline std::mutex mutex_;
-    static constinit inline std::vector<std::unique_ptr<List>> lists_;
+    static RINGSIDE_CONSTINIT_VECTOR inline std::vector<std::unique_ptr<List>> lists_;
     static constinit inline List* current_ = nullptr;
 };
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/platform/Host.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/UiRect.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/GameConfig.h"
@@ -83,6 +85,8 @@ void UILeage::Bind() {
     if (bound_) return;
     bound_ = true;
     if (btnSetting) btnSetting->AddListener([] { UISetting::Show(); });
+    // A page is left by closing its tab: in the browser the league has no close button.
+    if (btnClose && !eng::host::canQuit()) btnClose->node()->setActive(false);
     if (btnClose)
         btnClose->AddListener([] {
             // The league is the hub. Closed with nothing else on screen it would leave an empty

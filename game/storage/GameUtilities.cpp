@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/compat/FloatChars.h"
 #include "engine/platform/Services.h"
 
 namespace ringside {
@@ -25,7 +26,8 @@ double RoundHalfEven(double x) {
 // decimal part and large amounts in full digits; the buffer holds the longest double.
 std::string NumberText(double value, std::chars_format fmt) {
     std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, fmt);
+    const auto result =
+        eng::compat::toChars(buffer.data(), buffer.data() + buffer.size(), value, fmt);
     return std::string(buffer.data(), result.ptr);
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/platform/Host.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
 #include "game/storage/PlatformPath.h"
@@ -193,6 +194,7 @@ void XmlPath::WriteRecordText(const std::string& key, std::string text) {
     }
     if (Outstanding().empty()) {
         eng::FileSystem::writeTextAtomic(PlatformFile(key), text);
+        eng::host::savesCommitted();
         return;
     }
     // An earlier unit is still owed: this write joins it (Commit logs a failure itself).
@@ -245,6 +247,7 @@ bool XmlPath::Commit(Entries entries) {
     if (all.size() == 1 && !eng::FileSystem::exists(JournalFile())) {
         try {
             WriteEntry(all.front().first, all.front().second);
+            eng::host::savesCommitted();
             return true;
         } catch (const std::exception& e) {
             ReportSaveFailure(all.front().first, e.what());
@@ -296,6 +299,8 @@ bool XmlPath::WriteOut(Entries all) {
         written = false;
     }
     if (!written) Outstanding() = std::move(all);
+    // The journal, and whatever of the unit followed it, reached the folder either way.
+    eng::host::savesCommitted();
     return written;
 }
 

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/compat/FloatChars.h"
+
 namespace ringside {
 namespace {
 
@@ -35,7 +37,8 @@ std::string formatShortest(F value, int plainDigits) {
 
     // Scientific to_chars gives the shortest digits and the exponent: "-1.2345e+17".
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const auto res =
+        eng::compat::toChars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
     const bool negative = sci.front() == '-';
     if (negative) sci.remove_prefix(1);
@@ -93,7 +96,7 @@ std::optional<F> parseFloating(std::string_view text) {
         return std::nullopt;
     }
     F value{};
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto res = eng::compat::fromChars(text.data(), text.data() + text.size(), value);
     if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
     return value;
 }

@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -122,26 +126,49 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
         place =
             WindowPlacement::centred(usable, std::max(WindowPlacement::kMinWidth, options.width),
                                      std::max(WindowPlacement::kMinHeight, options.height));
+#ifdef __EMSCRIPTEN__
+    // In a page the window is the canvas, sized by the page's style (the whole browser
+    // window): open at that size, so SDL follows the canvas as the browser window changes. A
+    // phone held upright is narrower than the desktop's smallest window, so no minimum here.
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    place = WindowPlacement::centred(usable, std::max(1, static_cast<int>(cssWidth)),
+                                     std::max(1, static_cast<int>(cssHeight)));
+    constexpr bool minimumSize = false;
+    // The browser's display-frame callback paces the frames; SDL's swap interval would ask
+    // for a main loop timing before the loop exists.
+    constexpr bool vsync = false;
+#else
+    constexpr bool minimumSize = true;
+    const bool vsync = options.vsync;
+#endif
     // Borders and a title bar are unknown before the window exists; 16 and 48 points cover
     // the common desktops.
     if (!place) place = WindowPlacement::fit(usable, 16, 48);
+    // The drawing follows the display's pixels (a browser's device pixel ratio, which the page
+    // may cap); the window's own size is in points.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     sdl::WindowPtr window(
         SDL_CreateWindow(options.title.c_str(), place->x, place->y, place->w, place->h, flags));
-    if (window)
+    if (window && minimumSize)
         SDL_SetWindowMinimumSize(window.get(), WindowPlacement::kMinWidth,
                                  WindowPlacement::kMinHeight);
     sdl::RendererPtr renderer;
     RendererChoice choice = chooseRenderer(options.renderer, {});
     if (window && !choice.software) {
         Uint32 rflags = SDL_RENDERER_ACCELERATED;
-        if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+        if (vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
         renderer.reset(SDL_CreateRenderer(window.get(), -1, rflags));
         if (renderer) {
+#ifdef __EMSCRIPTEN__
+            // In a page the accelerated renderer is the browser's WebGL, whatever draws it.
+            choice = {false, "the browser's WebGL"};
+#else
             choice = chooseRenderer(options.renderer, glRendererName(renderer.get()));
             if (choice.software) renderer.reset();
+#endif
         } else {
             choice = {true, std::string("no accelerated renderer (") + SDL_GetError() + ")"};
         }
@@ -487,6 +514,10 @@ void SdlBackend::logFrameStats() const {
 }
 
 void SdlBackend::holdFrameRate() {
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame at its display's pace; waiting here would only stall it.
+    return;
+#endif
     const int fps = time().targetFrameRate > 0 ? time().targetFrameRate : 60;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 period = freq / static_cast<Uint64>(fps);

@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Host.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/core/Singleton.h"
@@ -99,6 +100,7 @@ TEST_F(HubTest, LeagueListsEveryChampionAndMarksThePlayer) {
 }
 
 TEST_F(HubTest, ClosingTheHubWithNothingElseOpenAsksBeforeLeavingTheGame) {
+    if (!eng::host::canQuit()) GTEST_SKIP() << "the browser build has no close button (below)";
     // With another screen open (over it, so the close is pressed from code) the league
     // closes and the game goes on.
     UIUnlocked::Show();
@@ -140,6 +142,7 @@ TEST_F(HubTest, ClosingTheHubWithNothingElseOpenAsksBeforeLeavingTheGame) {
 }
 
 TEST_F(HubTest, EachRewardDialogClosesInsideItsPanelClearOfTheLeaguesX) {
+    if (!eng::host::canQuit()) GTEST_SKIP() << "the browser build has no close button to clear";
     const std::optional<eng::Vec2> leagueX = ui.centreOf(std::string(kLeague) + "/btnClose");
     ASSERT_TRUE(leagueX);
     for (const char* name : {"UICheckIn", "UIFortune", "UIQuest"}) {
@@ -165,6 +168,15 @@ TEST_F(HubTest, EachRewardDialogClosesInsideItsPanelClearOfTheLeaguesX) {
         EXPECT_FALSE(open(UIQuit::Instance())) << "the dialog's close is not over the league's X";
         EXPECT_FALSE(driver.engine().quitting());
     }
+}
+
+TEST_F(HubTest, InTheBrowserTheHubHasNoCloseButton) {
+    // A page is left by closing its tab; a close button would leave a dead canvas.
+    if (eng::host::canQuit()) GTEST_SKIP() << "the desktop's close button: the test above";
+    driver.frames(1);
+    EXPECT_FALSE(UILeage::Instance()->btnClose->node()->activeInHierarchy());
+    EXPECT_FALSE(ui.tap(std::string(kLeague) + "/btnClose"));
+    EXPECT_FALSE(driver.engine().quitting());
 }
 
 TEST_F(HubTest, ScreensAreFoundAndOpenedByName) {

@@ -174,10 +174,14 @@ TEST_F(OfflineTest, DatesBeyondTheClocksRangeDoNotOverflow) {
               std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(GameUtilities::DateTime::Offline("9999-12-31 23:59:59"),
               std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(eng::Clock::fromLocal({9999, 12, 31, 23, 59, 59}),
-              std::chrono::system_clock::time_point::max());
-    EXPECT_EQ(eng::Clock::fromLocal({1, 1, 1, 0, 0, 0}),
-              std::chrono::system_clock::time_point::min());
+    // A clock of microseconds (the browser build's library) reaches 292,000 years: there these
+    // dates are simply in range.
+    if (std::ratio_less_v<std::chrono::system_clock::period, std::micro>) {
+        EXPECT_EQ(eng::Clock::fromLocal({9999, 12, 31, 23, 59, 59}),
+                  std::chrono::system_clock::time_point::max());
+        EXPECT_EQ(eng::Clock::fromLocal({1, 1, 1, 0, 0, 0}),
+                  std::chrono::system_clock::time_point::min());
+    }
     eng::services().clock.setFixed(std::chrono::system_clock::time_point::max());
     EXPECT_EQ(GameUtilities::DateTime::Offline("1970-01-01 00:00:00"),
               std::numeric_limits<std::int32_t>::max());

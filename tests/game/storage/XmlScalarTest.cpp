@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
+
+#include "engine/compat/BitCast.h"
 
 namespace ringside {
 namespace {
@@ -76,17 +77,19 @@ TEST(XmlScalar, FloatUsesItsOwnShortestDigits) {
 TEST(XmlScalar, EveryFiniteValueReadsBackBitForBit) {
     std::mt19937_64 rng(42);
     for (int i = 0; i < 20000; ++i) {
-        const auto d = std::bit_cast<double>(rng());
-        const auto f = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
+        const auto d = eng::compat::bitCast<double>(rng());
+        const auto f = eng::compat::bitCast<float>(static_cast<std::uint32_t>(rng()));
         if (std::isfinite(d)) {
             const auto back = XmlScalar::ParseDouble(XmlScalar::FormatDouble(d));
             ASSERT_TRUE(back) << XmlScalar::FormatDouble(d);
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(*back), std::bit_cast<std::uint64_t>(d));
+            ASSERT_EQ(eng::compat::bitCast<std::uint64_t>(*back),
+                      eng::compat::bitCast<std::uint64_t>(d));
         }
         if (std::isfinite(f)) {
             const auto back = XmlScalar::ParseFloat(XmlScalar::FormatFloat(f));
             ASSERT_TRUE(back) << XmlScalar::FormatFloat(f);
-            ASSERT_EQ(std::bit_cast<std::uint32_t>(*back), std::bit_cast<std::uint32_t>(f));
+            ASSERT_EQ(eng::compat::bitCast<std::uint32_t>(*back),
+                      eng::compat::bitCast<std::uint32_t>(f));
         }
     }
 }
