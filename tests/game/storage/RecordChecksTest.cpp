@@ -50,36 +50,40 @@ void CheckEdits(const T& good, const std::vector<Edit<T>>& edits) {
     }
 }
 
+// The lambdas below copy the loop's names in one by one ([x = x]): the browser build's older
+// compiler cannot capture a structured binding itself.
 TEST(RecordChecks, PlayerDataChecksEachFieldOnItsOwn) {
     std::vector<Edit<PlayerData>> edits;
     for (auto [name, rate] : {std::pair{"critRate", &PlayerData::critRate},
                               std::pair{"stunRate", &PlayerData::stunRate}}) {
         for (auto [value, ok] : {std::pair{-1, false}, {0, true}, {100, true}, {101, false}})
             edits.push_back({std::string(name) + " " + std::to_string(value),
-                             [rate, value](PlayerData& p) { p.*rate = value; }, ok});
+                             [rate = rate, value = value](PlayerData& p) { p.*rate = value; }, ok});
     }
     for (auto [name, price] : {std::pair{"critPrice", &PlayerData::critPrice},
                                std::pair{"stunPrice", &PlayerData::stunPrice}}) {
         for (auto [value, ok] :
              {std::pair{-0.5, false}, {0.0, true}, {kNaN, false}, {kInf, false}, {-kInf, false}})
             edits.push_back({std::string(name) + " " + std::to_string(value),
-                             [price, value](PlayerData& p) { p.*price = value; }, ok});
+                             [price = price, value = value](PlayerData& p) { p.*price = value; },
+                             ok});
     }
     for (auto [name, index] :
          {std::pair{"skin", &PlayerData::skin}, std::pair{"face", &PlayerData::face}}) {
         edits.push_back(
-            {std::string(name) + " -1", [index](PlayerData& p) { p.*index = -1; }, false});
+            {std::string(name) + " -1", [index = index](PlayerData& p) { p.*index = -1; }, false});
     }
     for (auto [name, slot] :
          {std::pair{"hair", &PlayerData::hair}, std::pair{"shirt", &PlayerData::shirt},
           std::pair{"glove", &PlayerData::glove}, std::pair{"pant", &PlayerData::pant},
           std::pair{"shoe", &PlayerData::shoe}}) {
         edits.push_back({std::string(name) + " worn -1",
-                         [slot](PlayerData& p) { (p.*slot)->equipted = -1; }, false});
+                         [slot = slot](PlayerData& p) { (p.*slot)->equipted = -1; }, false});
         edits.push_back({std::string(name) + " owns -1",
-                         [slot](PlayerData& p) { (p.*slot)->unlockeds.push_back(-1); }, false});
+                         [slot = slot](PlayerData& p) { (p.*slot)->unlockeds.push_back(-1); },
+                         false});
         edits.push_back({std::string(name) + " absent",
-                         [slot](PlayerData& p) { p.*slot = std::nullopt; }, true});
+                         [slot = slot](PlayerData& p) { p.*slot = std::nullopt; }, true});
     }
     CheckEdits(CharacterManager::DefaultPlayerData(), edits);
 }
@@ -90,15 +94,15 @@ TEST(RecordChecks, SmallRecordsCheckEachFieldOnItsOwn) {
     std::vector<Edit<CurrencyData>> coins;
     for (auto [value, ok] :
          {std::pair{-1.0, false}, {0.0, true}, {kNaN, false}, {kInf, false}, {-kInf, false}})
-        coins.push_back(
-            {"coin " + std::to_string(value), [value](CurrencyData& c) { c.coin = value; }, ok});
+        coins.push_back({"coin " + std::to_string(value),
+                         [value = value](CurrencyData& c) { c.coin = value; }, ok});
     CheckEdits(wallet, coins);
 
     StoreData store;
     std::vector<Edit<StoreData>> rated;
     for (auto [value, ok] : {std::pair{-2, false}, {-1, true}, {4, true}, {5, false}})
-        rated.push_back(
-            {"rated " + std::to_string(value), [value](StoreData& s) { s.rated = value; }, ok});
+        rated.push_back({"rated " + std::to_string(value),
+                         [value = value](StoreData& s) { s.rated = value; }, ok});
     CheckEdits(store, rated);
 
     AudioData audio;
@@ -112,8 +116,9 @@ TEST(RecordChecks, SmallRecordsCheckEachFieldOnItsOwn) {
                                  {1.0f, true},
                                  {1.01f, false},
                                  {std::numeric_limits<float>::quiet_NaN(), false}})
-            volumes.push_back({std::string(name) + " " + std::to_string(value),
-                               [volume, value](AudioData& a) { a.*volume = value; }, ok});
+            volumes.push_back(
+                {std::string(name) + " " + std::to_string(value),
+                 [volume = volume, value = value](AudioData& a) { a.*volume = value; }, ok});
     }
     CheckEdits(audio, volumes);
 }
@@ -158,8 +163,9 @@ TEST(RecordChecks, LeagueDataChecksTheSeasonAndEveryRowOnItsOwn) {
                     Row([](LeaguageData& l) -> LeagueBase& { return l.bases->at(1); })}}) {
         const auto add = [&, side = std::string(side), row = row](const char* what, auto change,
                                                                   bool ok) {
-            edits.push_back(
-                {side + ": " + what, [row, change](LeaguageData& l) { change(row(l)); }, ok});
+            edits.push_back({side + ": " + what,
+                             [row = row, change = change](LeaguageData& l) { change(row(l)); },
+                             ok});
         };
         add(
             "champion absent", [](LeagueBase& r) { r.champion = std::nullopt; }, false);
