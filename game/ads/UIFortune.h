@@ -39,7 +39,7 @@ class UIFortune : public DialogOf<UIFortune> {
   private:
     void Display();
     void OnSpinBooked(SpinBookedEvent booked);
-    void OnAdState(AdState state);
+    void OnAdState(AdOutcomeEvent outcome);
     void Release();
 
     bool bound_ = false;

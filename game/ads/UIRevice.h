@@ -40,7 +40,7 @@ class UIRevice : public DialogOf<UIRevice> {
     bool IsWaiting() const { return waiting_; }
     // The match it was offered in is over (cleared, or its clock ran out under the offer): the
     // offer goes without booking anything, so a late run-out cannot open a second result.
-    void OnGameState(GameState state);
+    void OnGameState(GameStateEvent changed);
 
     GameManager* GameMng();
     CharacterManager* CharacterMng();
@@ -52,7 +52,7 @@ class UIRevice : public DialogOf<UIRevice> {
   private:
     void PlaySound();
     eng::Routine CountDown(float wait);
-    void OnAdState(AdState state);
+    void OnAdState(AdOutcomeEvent outcome);
     void Release();
 
     eng::Ref<GameManager> mGameMng;

@@ -13,7 +13,7 @@ class Area : public ToggleBehaviour {
     eng::Ref<eng::Node> publicser;  // parent of the crowd figures
 
     static void describe(eng::Fields<Area>& f);
-    void OnGameState(GameState param);
+    void OnGameState(GameStateEvent changed);
 
   protected:
     void OnAppear() override;

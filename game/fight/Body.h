@@ -36,7 +36,7 @@ class Body : public ToggleBehaviour {
     void SetAnim(const std::string& anim);
     eng::Animator* GetAnimator() const { return mAnimator.get(); }
     bool IsBlock() const { return blockDuration > 0; }
-    void OnGameState(GameState param);
+    void OnGameState(GameStateEvent changed);
     // The pre-match show closed: a fighter it posed goes back to its pool.
     void OnShowClosed(ShowClosedEvent param);
     void Return();

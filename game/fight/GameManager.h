@@ -27,7 +27,7 @@ class GameManager : public ToggleBehaviour {
     static void describe(eng::Fields<GameManager>& f);
 
     void Init();
-    void OnGameState(GameState param);
+    void OnGameState(GameStateEvent changed);
     void InitFighter();
     void LoadStoreData();
     void SaveStoreData();

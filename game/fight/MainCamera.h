@@ -21,7 +21,7 @@ class MainCamera : public ToggleBehaviour {
     // Beyond the player, away from the enemy, at half their distance; then clamped.
     void Follow();
     void OnVibrate(VibrateEvent param);
-    void OnGameState(GameState param);
+    void OnGameState(GameStateEvent changed);
     eng::Animator* Animator();
 
   protected:

@@ -25,7 +25,7 @@ class StickDrager : public ToggleBehaviour {
     unsigned clampLayer = 0;         // layer mask of the allowed area's collider
 
     static void describe(eng::Fields<StickDrager>& f);
-    void OnGameState(GameState param);
+    void OnGameState(GameStateEvent changed);
     void OnIgnore();
     void Reset();
     eng::Vec3 GetDirection() const { return {direction.x, direction.y, 0}; }

@@ -15,7 +15,7 @@ class Vfx : public ToggleBehaviour {
     bool isLoop = false;
 
     static void describe(eng::Fields<Vfx>& f);
-    void OnGameState(GameState param);
+    void OnGameState(GameStateEvent changed);
     void Return();
     void PenaltyReturn();
     // Shows for `seconds` from now (a stun's stars, set to the stun's length).

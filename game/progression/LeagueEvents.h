@@ -7,12 +7,12 @@ namespace ringside {
 // The records are loaded: the league table opens.
 struct LeagueLoadedEvent {};
 template <>
-inline constexpr bool kEventByValue<LeagueLoadedEvent> = true;
+inline constexpr EventCarried kEventCarried<LeagueLoadedEvent> = EventCarried::byValue;
 
 // A new season's rows were drawn: an open league table redraws them.
 struct LeagueRowsEvent {};
 template <>
-inline constexpr bool kEventByValue<LeagueRowsEvent> = true;
+inline constexpr EventCarried kEventCarried<LeagueRowsEvent> = EventCarried::byValue;
 
 // The season ended with the player first. A listener that opens the reward dialog sets
 // `shown`; the dialog turns the season over when it closes. Nobody showing it means the
@@ -20,10 +20,12 @@ inline constexpr bool kEventByValue<LeagueRowsEvent> = true;
 struct SeasonRewardEvent {
     bool shown = false;
 };
+template <>
+inline constexpr EventCarried kEventCarried<SeasonRewardEvent> = EventCarried::byRecord;
 
 // A new season started (the "New seasion started!" note).
 struct NewSeasonEvent {};
 template <>
-inline constexpr bool kEventByValue<NewSeasonEvent> = true;
+inline constexpr EventCarried kEventCarried<NewSeasonEvent> = EventCarried::byValue;
 
 }  // namespace ringside

@@ -59,14 +59,15 @@ ObjectPooling* LeagueAdapter::Pooling() {
 }
 
 void LeagueAdapter::onActivated() {
-    Eventon<Dialog>::EventStatic += MakeHandler(this, &LeagueAdapter::OnDialogClosed);
+    Eventon<DialogClosedEvent>::EventStatic += MakeHandler(this, &LeagueAdapter::OnDialogClosed);
 }
 
 void LeagueAdapter::onDeactivated() {
-    Eventon<Dialog>::EventStatic -= MakeHandler(this, &LeagueAdapter::OnDialogClosed);
+    Eventon<DialogClosedEvent>::EventStatic -= MakeHandler(this, &LeagueAdapter::OnDialogClosed);
 }
 
-void LeagueAdapter::OnDialogClosed(Dialog* dialog) {
+void LeagueAdapter::OnDialogClosed(DialogClosedEvent closed) {
+    Dialog* dialog = closed.dialog;
     if (!dialog || dialog != UILeage::Instance()) return;
     if (ObjectPooling* pooling = Pooling()) pooling->Return();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/ui/DialogEvents.h"
 
 namespace ringside {
 
@@ -39,7 +40,7 @@ class LeagueAdapter : public eng::Behaviour {
     void onDeactivated() override;
 
   private:
-    void OnDialogClosed(Dialog* dialog);
+    void OnDialogClosed(DialogClosedEvent closed);
     ObjectPooling* Pooling();
     eng::Ref<ObjectPooling> mPooling;
 };

@@ -19,7 +19,7 @@ class QuestCounter : public eng::Behaviour {
     void onDeactivated() override;
 
   private:
-    void OnState(GameState state);
+    void OnState(GameStateEvent changed);
     void OnDeath(UnitDeathEvent* event);
     static int PlayerWins();
 

@@ -99,14 +99,14 @@ void ShopAdapter::OnAppear() {
                 if (self) self->OnTap();
             });
         }
-    Eventon<Atlas>::EventStatic += MakeHandler(this, &ShopAdapter::OnAtlas);
+    Eventon<ShopTabPressedEvent>::EventStatic += MakeHandler(this, &ShopAdapter::OnAtlas);
 }
 
 void ShopAdapter::OnDisappear() {
-    Eventon<Atlas>::EventStatic -= MakeHandler(this, &ShopAdapter::OnAtlas);
+    Eventon<ShopTabPressedEvent>::EventStatic -= MakeHandler(this, &ShopAdapter::OnAtlas);
 }
 
-void ShopAdapter::OnAtlas(Atlas) {
+void ShopAdapter::OnAtlas(ShopTabPressedEvent) {
     Return();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UiText.h"
 #include "game/core/ToggleBehaviour.h"
 #include "game/progression/Atlas.h"
+#include "game/ui/ShopTabChosen.h"
 
 namespace ringside {
 
@@ -60,7 +61,7 @@ class ShopAdapter : public ToggleBehaviour {
     void EnableEquipted(bool on);
     void EnableSelected(bool on);
     void Return();
-    void OnAtlas(Atlas atlas);
+    void OnAtlas(ShopTabPressedEvent pressed);
     void OnTap();
 
     eng::Ref<CharacterManager> mCharacterMng;

@@ -68,7 +68,7 @@ void TxtCurrency::OnCyclic() {
 
 void TxtCurrency::OnCurrency(CurrencyEvent* event) {
     if (!event || !event->isUpdate) return;
-    if (CurrencyManager* wallet = CurrencyMng()) curren = wallet->GetCurrency(currency);
+    if (CurrencyManager* wallet = CurrencyMng()) curren = wallet->GetCurrency(currency) - withheld_;
 }
 
 }  // namespace ringside

@@ -144,7 +144,7 @@ void UIFinish::onFrame() {
 
 void UIFinish::OnClose() {
     if (GameManager* game = GameMng()) game->SetGame();
-    Eventon<GameState>::Trigger(GameState::Clear);
+    Eventon<GameStateEvent>::Trigger(GameStateEvent{GameState::Clear});
     UILeage::Show();
     Hide();
 }

@@ -80,7 +80,7 @@ void UIGameplay::onActivated() {
     time = GameConfig::matchDuration;
     ShowTime();
     mTick = startRoutine(Tick(1));
-    Eventon<GameState>::EventStatic += MakeHandler(this, &UIGameplay::OnGameState);
+    Eventon<GameStateEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnGameState);
     Eventon<HitPointsEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnHitPoints);
     Eventon<PunchEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnPunch);
     Eventon<FightersPlacedEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnFightersPlaced);
@@ -88,7 +88,7 @@ void UIGameplay::onActivated() {
 }
 
 void UIGameplay::onDeactivated() {
-    Eventon<GameState>::EventStatic -= MakeHandler(this, &UIGameplay::OnGameState);
+    Eventon<GameStateEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnGameState);
     Eventon<HitPointsEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnHitPoints);
     Eventon<PunchEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnPunch);
     Eventon<FightersPlacedEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnFightersPlaced);
@@ -143,7 +143,8 @@ void UIGameplay::PauseFromKey() {
     OnPausing();
 }
 
-void UIGameplay::OnGameState(GameState param) {
+void UIGameplay::OnGameState(GameStateEvent changed) {
+    const GameState param = changed.state;
     if (param != GameState::Clear) return;
     // A match ended while the drag hint held the game still must not leave it frozen.
     if (eng::Node* t = tutorial.get(); t && t->activeSelf()) CloseTutorial();

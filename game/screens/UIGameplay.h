@@ -37,7 +37,7 @@ class UIGameplay : public DialogOf<UIGameplay> {
     void CloseTutorial();
     void OnPausing();
     void PauseFromKey();
-    void OnGameState(GameState param);
+    void OnGameState(GameStateEvent changed);
     // What the match announces: hit points to show, which side each fighter starts on, a
     // finger on the stick (which ends the drag hint).
     void OnHitPoints(HitPointsEvent* param);

@@ -211,7 +211,7 @@ TEST_F(StickTest, ScreensOverTheHudFreezeTheStickAndLeaveNoSteeringBehind) {
     EXPECT_FALSE(stick->looker->activeSelf());
 
     // Outside a match the pointer is ignored.
-    Eventon<GameState>::Trigger(GameState::Clear);
+    Eventon<GameStateEvent>::Trigger(GameStateEvent{GameState::Clear});
     driver->frames(1);
     ui->press(Rest());
     ui->moveTo(Rest(2));
