@@ -117,9 +117,13 @@ static int run(int argc, char** argv) {
     // One game per data folder: two would interleave their saves.
     eng::FolderLock folderLock;
     std::string lockError;
-    if (folderLock.lock(dataDir, "ringside.lock", lockError) != eng::FolderLock::Result::Locked) {
+    if (const auto locked = folderLock.lock(dataDir, "ringside.lock", lockError);
+        locked != eng::FolderLock::Result::Locked) {
+        // Another game is named only when one holds the lock.
         std::cerr << "ringside: " << lockError
-                  << "; close the other game first or pass another --data-dir\n";
+                  << (locked == eng::FolderLock::Result::InUse
+                          ? "; close the other game first or pass another --data-dir\n"
+                          : "; pass another --data-dir\n");
         return 1;
     }
     const std::string assetDir = options.assetDir.empty() ? findAssets(argv[0]) : options.assetDir;

@@ -42,6 +42,13 @@ struct SpinBookedEvent {
 template <>
 inline constexpr EventCarried kEventCarried<SpinBookedEvent> = EventCarried::byValue;
 
+// Coins were spent in the gym or the shop, together with what they bought.
+struct PurchaseBookedEvent {
+    double price = 0;  // coins taken from the wallet
+};
+template <>
+inline constexpr bool kEventByValue<PurchaseBookedEvent> = true;
+
 // Every reached quest of a kind was claimed and paid (coins: all of them together).
 struct QuestRewardBookedEvent {
     QUEST_KIND kind = QUEST_KIND::NONE;

@@ -102,4 +102,38 @@ QuestRewardBookedEvent Bookkeeper::BookQuests(QUEST_KIND kind) {
     return booked;
 }
 
+namespace {
+
+// Takes price together with what buy does to the player's record, as one commit.
+template <class Buy>
+bool Spend(double price, const Buy& buy) {
+    CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
+    CharacterManager* characters = Singleton<CharacterManager>::Instance();
+    if (!wallet || !characters || wallet->GetCurrency(Currency::coin) < price) return false;
+    {
+        SaveBatch commit;  // the coins and what they bought
+        wallet->Pay(Currency::coin, price);
+        buy(*characters);
+    }
+    Eventon<PurchaseBookedEvent>::Trigger(PurchaseBookedEvent{price});
+    return true;
+}
+
+}  // namespace
+
+bool Bookkeeper::BookTraining(bool stun, double price) {
+    return Spend(price, [stun](CharacterManager& characters) {
+        if (stun)
+            characters.UpgradeStun();
+        else
+            characters.UpgradeCrit();
+    });
+}
+
+bool Bookkeeper::BookPurchase(Atlas atlas, int index, double price) {
+    return Spend(price, [atlas, index](CharacterManager& characters) {
+        characters.UnlockAtlas(atlas, index);
+    });
+}
+
 }  // namespace ringside

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/platform/FileSystem.h"
@@ -10,6 +12,8 @@
 #include "game/core/GameConfig.h"
 #include "game/core/SaveGate.h"
 #include "game/core/Singleton.h"
+#include "game/progression/Bookkeeper.h"
+#include "game/progression/EquiptmentDataset.h"
 #include "game/progression/LeagueEvents.h"
 #include "game/progression/TutorialManager.h"
 #include "game/storage/SaveBatch.h"
@@ -77,9 +81,11 @@ void CharacterManager::Init() {
     leagueData = EmptyLeague();
     InitLeaguage();
 
-    XmlPath::TryLoadByPlatform(kPlayerKey, *playerData);
+    XmlPath::TryLoadByPlatform(kPlayerKey, *playerData,
+                               [this](const PlayerData& p) { return PlayerProblem(p); });
     LeaguageData stored;
-    if (XmlPath::TryLoadByPlatform(kLeagueKey, stored)) {
+    if (XmlPath::TryLoadByPlatform(kLeagueKey, stored,
+                                   [this](const LeaguageData& l) { return LeagueProblem(l); })) {
         leagueData = std::move(stored);
         if (!leagueData->bases) leagueData->bases = std::vector<LeagueBase>{};
         if (!leagueData->player) leagueData->player = NewRow(kPlayerChampion);
@@ -90,6 +96,49 @@ void CharacterManager::Init() {
         if (!*slot) *slot = StarterSlot();
     RankSort();
     Eventon<LeagueLoadedEvent>::Trigger(LeagueLoadedEvent{});
+}
+
+std::string CharacterManager::LeagueProblem(const LeaguageData& record) const {
+    if (!leagueDataset || !record.bases) return "";
+    const std::vector<std::string>& names = leagueDataset->GetChampions();
+    if (record.bases->size() > names.size())
+        return "the season has " + std::to_string(record.bases->size()) + " rows, more than its " +
+               std::to_string(names.size()) + " champions";
+    std::vector<std::string> seen;
+    for (const LeagueBase& row : *record.bases) {
+        const std::string name = row.champion.value_or("");
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            return "'" + name + "' is no champion of the league";
+        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+            return "'" + name + "' has two rows";
+        seen.push_back(name);
+    }
+    return "";
+}
+
+std::string CharacterManager::PlayerProblem(const PlayerData& record) const {
+    const std::optional<EquiptmentDataset> catalogue = EquiptmentDataset::Load();
+    if (!catalogue) return "";
+    const auto within = [](int index, std::size_t count) {
+        return index >= 0 && static_cast<std::size_t>(index) < count;
+    };
+    if (!within(record.skin, catalogue->skins.size()))
+        return "skin " + std::to_string(record.skin) + " is no skin of the catalogue";
+    if (!within(record.face, catalogue->faces.size()))
+        return "face " + std::to_string(record.face) + " is no face of the catalogue";
+    const std::pair<const std::optional<EquiptmentData>*, std::size_t> slots[] = {
+        {&record.hair, catalogue->hairs.size()},
+        {&record.shirt, catalogue->shirts.size()},
+        {&record.glove, catalogue->gloves.size()},
+        {&record.pant, catalogue->pants.size()},
+        {&record.shoe, catalogue->shoes.size()}};
+    for (const auto& [slot, count] : slots) {
+        if (!*slot) continue;
+        for (const int index : (*slot)->unlockeds)
+            if (!within(index, count))
+                return "item " + std::to_string(index) + " is not in the catalogue";
+    }
+    return "";
 }
 
 // --- player record ---------------------------------------------------------------------------
@@ -329,8 +378,13 @@ void CharacterManager::OnFinishCheck() {
     SeasonRewardEvent reward;
     if (first) Eventon<SeasonRewardEvent>::Trigger(&reward);
     const bool rewardOpen = reward.shown;
-    // Without a reward dialog the season must still turn over.
-    if (!rewardOpen) ResetLeague();
+    // Without a reward dialog the season must still turn over, and a first place is still paid.
+    if (!rewardOpen) {
+        if (first)
+            Bookkeeper::BookSeasonReward();
+        else
+            ResetLeague();
+    }
     if (TutorialManager* tutorial = Singleton<TutorialManager>::Instance();
         tutorial && !tutorial->GetData().isFirstLeague) {
         TutorialData flags = tutorial->GetData();

@@ -37,6 +37,12 @@ class CharacterManager : public eng::Behaviour {
 
     static void describe(eng::Fields<CharacterManager>&) {}
 
+    // What the season's champions or the catalogue rule out in a stored record ("" when
+    // nothing): rows of unknown or repeated champions, more rows than champions; a skin, face or
+    // item beyond the catalogue.
+    std::string LeagueProblem(const LeaguageData& record) const;
+    std::string PlayerProblem(const PlayerData& record) const;
+
     // --- participants --------------------------------------------------------------------
     void SetPlayer(const MatchBase& p) { player = p; }
     void SetEnemy(const MatchBase& e) { enemy = e; }

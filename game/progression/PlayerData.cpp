@@ -1,5 +1,7 @@
 #include "game/progression/PlayerData.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include "game/storage/XmlFields.h"
 
@@ -33,6 +35,11 @@ std::string PlayerData::Problem(const PlayerData& record) {
         if ((*slot)->equipted < 0) return "a worn item is negative";
         for (const int index : (*slot)->unlockeds)
             if (index < 0) return "an owned item is negative";
+        // (A slot that owns nothing yet wears its first item.)
+        const auto& owned = (*slot)->unlockeds;
+        if (!owned.empty() &&
+            std::find(owned.begin(), owned.end(), (*slot)->equipted) == owned.end())
+            return "a worn item (" + std::to_string((*slot)->equipted) + ") is not owned";
     }
     return "";
 }

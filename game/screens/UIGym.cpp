@@ -7,11 +7,11 @@
 #include "game/core/ObjectPooling.h"
 #include "game/core/Singleton.h"
 #include "game/fight/Body.h"
+#include "game/progression/Bookkeeper.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/Equiptment.h"
 #include "game/progression/TutorialManager.h"
-#include "game/storage/SaveBatch.h"
 
 namespace ringside {
 
@@ -201,16 +201,7 @@ void UIGym::OnUpgrade() {
         const double price = state == GymState::Stun ? me->stunPrice : me->critPrice;
         if (price <= wallet->GetCurrency(Currency::coin)) {
             PlaySound();
-            {
-                // The price and the raised rate are one commit: a crash between the wallet's
-                // and the player's writes must not take the coins and leave the rate.
-                SaveBatch commit;
-                wallet->Pay(Currency::coin, price);
-                if (state == GymState::Stun)
-                    cm->UpgradeStun();
-                else
-                    cm->UpgradeCrit();
-            }
+            Bookkeeper::BookTraining(state == GymState::Stun, price);  // price and rate, one commit
             if (btnUpgrade) {
                 btnUpgrade->interactable = false;
                 startRoutine(EnableUpgradeLater(kBuyLockSeconds));

@@ -11,6 +11,7 @@
 #include "game/core/ObjectPooling.h"
 #include "game/core/Singleton.h"
 #include "game/fight/Body.h"
+#include "game/progression/Bookkeeper.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/Equiptment.h"
@@ -19,7 +20,6 @@
 #include "game/screens/RecordRefs.h"
 #include "game/screens/ShopAdapter.h"
 #include "game/screens/UIUnlocked.h"
-#include "game/storage/SaveBatch.h"
 
 namespace ringside {
 
@@ -281,13 +281,7 @@ void UIShop::Buy() {
     if (!wallet || !cm || !em) return;
     if (wallet->GetCurrency(Currency::coin) < price) return;
     EnablePrice(false);
-    {
-        // The price and the item are one commit: a crash between the wallet's and the player's
-        // writes must not take the coins and leave the item unowned.
-        SaveBatch commit;
-        wallet->Pay(Currency::coin, price);
-        cm->UnlockAtlas(atlas, index);
-    }
+    Bookkeeper::BookPurchase(atlas, index, price);  // the price and the item, one commit
     UIUnlocked::Show();
     if (UIUnlocked* note = UIUnlocked::Instance()) {
         switch (atlas) {

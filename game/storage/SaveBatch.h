@@ -1,7 +1,8 @@
 #pragma once
 // Makes the record writes of one event a single commit: while a SaveBatch lives, every
-// XmlPath::SetByPlatform is held in memory; when the outermost batch ends, the held records are
-// committed together.
+// XmlPath::SetByPlatform, and every XmlPrefs::SetPrefs of a claim's preference (see
+// XmlPath::PreferenceKeys), is held in memory; when the outermost batch ends, the held records
+// are committed together.
 //
 // A commit first writes every held record, whole, into one journal file ("save_journal.xml",
 // written atomically like any record), then writes the records themselves, then removes the

@@ -88,6 +88,13 @@ class XmlPath {
     // owner's changes live in memory only.
     template <XmlRecord T>
     static bool TryLoadByPlatform(const std::string& key, T& record) {
+        return TryLoadByPlatform(key, record, [](const T&) { return std::string(); });
+    }
+    // The same, with the owner's own check of what its data sets allow (the season's champions,
+    // the catalogue's items): check answers "" for a record it can use, else what is wrong with
+    // it, and a refused record is handled as one holding values the game could not have written.
+    template <XmlRecord T, class Check>
+    static bool TryLoadByPlatform(const std::string& key, T& record, const Check& check) {
         const std::string file = PlatformFile(key);
         std::optional<std::string> text;
         try {
@@ -102,7 +109,12 @@ class XmlPath {
             return false;
         }
         try {
-            record = XmlReader::Read<T>(*text, FileSource(file));
+            T read = XmlReader::Read<T>(*text, FileSource(file));
+            if (const std::string problem = check(read); !problem.empty()) {
+                throw XmlParseError(FileSource(file) + ": " + std::string(T::kXmlName) + ": " +
+                                    problem);
+            }
+            record = std::move(read);
             return true;
         } catch (const XmlParseError& e) {
             SetAside(key, e.what());

@@ -4,6 +4,8 @@
 // left.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -222,10 +224,29 @@ int sumOfFirst(const std::vector<int>& amounts, std::size_t n) {
 // between its matches. After the next start, each claim on record is paid exactly once and no
 // payment lacks its claim: the wallet holds the matches' coins plus what the claims on record
 // paid in the uninterrupted run, nothing more, nothing less.
-TEST(CrashSafety, AClaimKilledAtAnyWriteIsPaidOnceWithItsClaimOrNotAtAll) {
+// RINGSIDE_CRASH_SEEDS="1 2 3 ..." repeats it for each seed (scripts/crash-soak.sh: a thousand
+// kills and more); the test command runs seed 1, whose third match comes after a quest claim.
+class ClaimKills : public ::testing::Test {
+  protected:
+    void KillEverywhere(const std::string& seed);
+};
+
+TEST_F(ClaimKills, AClaimKilledAtAnyWriteIsPaidOnceWithItsClaimOrNotAtAll) {
+    const char* seeds = std::getenv("RINGSIDE_CRASH_SEEDS");
+    std::istringstream list(seeds && *seeds ? seeds : "1");
+    int runs = 0;
+    for (std::string seed; list >> seed; ++runs) {
+        SCOPED_TRACE("seed " + seed);
+        KillEverywhere(seed);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(runs, 0);
+}
+
+void ClaimKills::KillEverywhere(const std::string& seed) {
     testsupport::ScratchDir scratch;
     const std::vector<std::string> play = {"--headless", "--no-spend", "--autoplay",
-                                           "3",          "--seed",     "1"};
+                                           "3",          "--seed",     seed};
     auto withFolder = [&](std::vector<std::string> args, const fs::path& folder) {
         args.push_back("--data-dir");
         args.push_back(folder.string());
@@ -238,7 +259,9 @@ TEST(CrashSafety, AClaimKilledAtAnyWriteIsPaidOnceWithItsClaimOrNotAtAll) {
     const Payments paid = readPayments(whole.out);
     ASSERT_EQ(paid.daily.size(), 1u) << whole.out;
     ASSERT_EQ(paid.wheel.size(), 5u) << whole.out;
-    ASSERT_FALSE(paid.quest.empty()) << whole.out;
+    if (seed == "1") {
+        ASSERT_FALSE(paid.quest.empty()) << whole.out;
+    }
     const std::vector<QuestSteps> quests = sceneQuests();
     ASSERT_FALSE(quests.empty());
 
@@ -297,6 +320,8 @@ TEST(CrashSafety, AClaimKilledAtAnyWriteIsPaidOnceWithItsClaimOrNotAtAll) {
     EXPECT_EQ(dailySeen, (std::set<int>{0, 1}));
     EXPECT_EQ(spinsSeen, (std::set<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(questsSeen.size(), paid.quest.size() + 1);
+    std::printf("seed %s: %d kills, each claim paid once with its claim or not at all\n",
+                seed.c_str(), killed);
 }
 
 }  // namespace

@@ -26,7 +26,10 @@ struct GameRun {
     std::string err;    // what it wrote to stderr
 };
 
+// The game built beside the tests; RINGSIDE_TEST_GAME names another (a long measurement runs
+// on a copy while the build goes on).
 inline std::string gameBinary() {
+    if (const char* game = std::getenv("RINGSIDE_TEST_GAME"); game && *game) return game;
     return std::string(RINGSIDE_TEST_BINARY_DIR) + "/ringside";
 }
 

@@ -14,7 +14,10 @@
 namespace ringside::testing {
 namespace {
 
-class MatchFrameAllocationTest : public FightFixture {};
+class MatchFrameAllocationTest : public FightFixture {
+  protected:
+    bool FileBackedPreferences() const override { return true; }
+};
 
 TEST_F(MatchFrameAllocationTest, FramesAwayFromHitsAllocateNothing) {
 #if defined(__SANITIZE_ADDRESS__)

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "engine/platform/MemoryPreferences.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/SqlitePreferences.h"
 #include "game/core/Eventon.h"
 #include "game/core/Singleton.h"
 #include "game/fight/Enemy.h"
@@ -19,11 +22,22 @@ class FightFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         driver = eng::TestDriver::withPhysics();
+        if (FileBackedPreferences()) {
+            eng::services().prefs =
+                eng::SqlitePreferences::openOrMemory(driver->dataDir() + "/prefs.db");
+        }
         driver->engine().loadSceneNow("fight");
         // The drag hint has been seen, so the intro does not freeze the match.
         if (auto* t = Singleton<TutorialManager>::Instance()) t->GetData().isDrag = true;
         driver->frames(3);  // the scene's starter raises Play after the managers started
     }
+    void TearDown() override {
+        // Closed before the driver removes its folder.
+        if (FileBackedPreferences())
+            eng::services().prefs = std::make_unique<eng::MemoryPreferences>();
+    }
+    // The preferences in a database file in the data folder, as the game keeps them.
+    virtual bool FileBackedPreferences() const { return false; }
     GameManager* Game() { return Singleton<GameManager>::Instance(); }
     Player* ThePlayer() {
         return Game() && Game()->GetPlayer() ? Game()->GetPlayer()->get<Player>() : nullptr;

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "ProgressionFixture.h"
+#include "game/core/GameConfig.h"
+#include "game/progression/CurrencyManager.h"
 #include "game/progression/LeagueEvents.h"
 #include "game/progression/LeagueRanking.h"
 #include "game/storage/XmlPath.h"
@@ -158,6 +160,19 @@ TEST(LeagueTest, SeasonEndWithThePlayerFirstWaitsForTheRewardDialog) {
     std::vector<std::string> sorted = Schedule(cm);
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, kNames) << "the same champions, drawn in random order";
+}
+
+TEST(LeagueTest, SeasonEndFirstWithNoRewardDialogPaysTheRewardOnceWithTheNewSeason) {
+    ProgressionScene s;
+    CharacterManager& cm = *s.characters;
+    CurrencyManager* wallet = s.root->add<CurrencyManager>();
+    for (int i = 0; i < 10; ++i) Book(cm, true);
+    cm.GetLeaguageData()->player->point = 1000;
+    cm.OnFinishCheck();  // nobody shows the dialog
+    EXPECT_EQ(wallet->GetCurrency(Currency::coin), GameConfig::leagueReward);
+    EXPECT_EQ(cm.GetLeaguageData()->match, 0) << "the new season started";
+    cm.OnFinishCheck();  // the new season has not ended: nothing more
+    EXPECT_EQ(wallet->GetCurrency(Currency::coin), GameConfig::leagueReward);
 }
 
 TEST(LeagueTest, SeasonEndNotFirstStartsANewSeasonAtOnceWithTheNote) {
