@@ -47,7 +47,7 @@ struct PurchaseBookedEvent {
     double price = 0;  // coins taken from the wallet
 };
 template <>
-inline constexpr bool kEventByValue<PurchaseBookedEvent> = true;
+inline constexpr EventCarried kEventCarried<PurchaseBookedEvent> = EventCarried::byValue;
 
 // Every reached quest of a kind was claimed and paid (coins: all of them together).
 struct QuestRewardBookedEvent {
