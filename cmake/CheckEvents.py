@@ -4,8 +4,8 @@
 Every event declared for the bus (kEventCarried<Name> beside its definition under game/) must
 have a row, and each row must name exactly the files under game/ that raise it
 (Eventon<Name>::Trigger) and the files that listen to it (a subscription through EventStatic or
-EventDynamic, or an EventListener<Name> member). Prints every difference and exits 1 when there
-is one.
+EventDynamic, or an EventListener<Name> member, named by the header that holds it). Prints
+every difference and exits 1 when there is one.
 
     python3 cmake/CheckEvents.py [repository root]
 """
@@ -36,12 +36,15 @@ def code_wires():
         text = re.sub(r"//[^\n]*", "", text)
         where = path.relative_to(ROOT / "game").as_posix()
         declared.update(DECLARED.findall(text))
+        # The bus itself and the listener member name the event T of their template.
         for name in RAISED.findall(text):
-            raised.setdefault(name, set()).add(where)
+            if name != "T":
+                raised.setdefault(name, set()).add(where)
         hidden += [f"{where}: Eventon<{m}> is reached other than by Eventon<Name>::..."
                    for m in HIDDEN.findall(text) if m.strip() != "T"]
         for match in HEARD.finditer(text):
-            heard.setdefault(match.group(1) or match.group(2), set()).add(where)
+            if (match.group(1) or match.group(2)) != "T":
+                heard.setdefault(match.group(1) or match.group(2), set()).add(where)
     return declared, raised, heard, hidden
 
 

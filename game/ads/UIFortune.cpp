@@ -39,13 +39,13 @@ void UIFortune::onActivated() {
                 if (self) self->OnClose();
             });
     }
-    Eventon<SpinBookedEvent>::EventStatic += MakeHandler(this, &UIFortune::OnSpinBooked);
+    spinBookedListener_.Listen();
     Display();
 }
 
 void UIFortune::onDeactivated() {
     spinning_ = false;
-    Eventon<SpinBookedEvent>::EventStatic -= MakeHandler(this, &UIFortune::OnSpinBooked);
+    spinBookedListener_.Stop();
     Release();
 }
 

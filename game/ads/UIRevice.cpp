@@ -59,11 +59,11 @@ void UIRevice::onActivated() {
     }
     revivalTime = GameConfig::revivalTime;
     startRoutine(CountDown(0));
-    Eventon<GameStateEvent>::EventStatic += MakeHandler(this, &UIRevice::OnGameState);
+    gameStateListener_.Listen();
 }
 
 void UIRevice::onDeactivated() {
-    Eventon<GameStateEvent>::EventStatic -= MakeHandler(this, &UIRevice::OnGameState);
+    gameStateListener_.Stop();
     // A video still awaited must not reach a closed offer.
     Release();
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AdState.h"
+#include "game/core/EventListener.h"
 #include "game/fight/GameState.h"
 #include "game/ui/DialogOf.h"
 
@@ -58,6 +59,10 @@ class UIRevice : public DialogOf<UIRevice> {
     eng::Ref<GameManager> mGameMng;
     eng::Ref<CharacterManager> mCharacterMng;
     bool waiting_ = false;  // a one-shot AdState subscription is pending
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<GameStateEvent> gameStateListener_{this, &UIRevice::OnGameState};
 };
 
 }  // namespace ringside

@@ -19,11 +19,11 @@ void Area::OnAppear() {
             p->SetState();
         }
     }
-    Eventon<GameStateEvent>::EventStatic += MakeHandler(this, &Area::OnGameState);
+    gameStateListener_.Listen();
 }
 
 void Area::OnDisappear() {
-    Eventon<GameStateEvent>::EventStatic -= MakeHandler(this, &Area::OnGameState);
+    gameStateListener_.Stop();
 }
 
 void Area::OnGameState(GameStateEvent changed) {

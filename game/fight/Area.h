@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "game/core/EventListener.h"
 #include "game/core/ToggleBehaviour.h"
 #include "game/fight/GameState.h"
 
@@ -19,6 +20,10 @@ class Area : public ToggleBehaviour {
     void OnAppear() override;
     void OnCyclic() override {}
     void OnDisappear() override;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<GameStateEvent> gameStateListener_{this, &Area::OnGameState};
 };
 
 }  // namespace ringside

@@ -67,13 +67,13 @@ void Body::OnAppear() {
     blockDuration = 0;
     EnablePhysic(true);
     EnableAnimator(false);
-    Eventon<GameStateEvent>::EventStatic += MakeHandler(this, &Body::OnGameState);
-    Eventon<ShowClosedEvent>::EventStatic += MakeHandler(this, &Body::OnShowClosed);
+    gameStateListener_.Listen();
+    showClosedListener_.Listen();
 }
 
 void Body::OnDisappear() {
-    Eventon<GameStateEvent>::EventStatic -= MakeHandler(this, &Body::OnGameState);
-    Eventon<ShowClosedEvent>::EventStatic -= MakeHandler(this, &Body::OnShowClosed);
+    gameStateListener_.Stop();
+    showClosedListener_.Stop();
 }
 
 void Body::OnCyclic() {

@@ -34,11 +34,11 @@ ENG_REGISTER_COMPONENT(GameManager);
 void GameManager::OnAppear() {
     SetSaveSwitch(&SaveIsOn);
     Init();
-    Eventon<GameStateEvent>::EventStatic += MakeHandler(this, &GameManager::OnGameState);
+    gameStateListener_.Listen();
 }
 
 void GameManager::OnDisappear() {
-    Eventon<GameStateEvent>::EventStatic -= MakeHandler(this, &GameManager::OnGameState);
+    gameStateListener_.Stop();
 }
 
 void GameManager::Init() {

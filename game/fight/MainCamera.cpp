@@ -23,13 +23,13 @@ eng::Animator* MainCamera::Animator() {
 
 void MainCamera::OnAppear() {
     Init();
-    Eventon<GameStateEvent>::EventStatic += MakeHandler(this, &MainCamera::OnGameState);
-    Eventon<VibrateEvent>::EventStatic += MakeHandler(this, &MainCamera::OnVibrate);
+    gameStateListener_.Listen();
+    vibrateListener_.Listen();
 }
 
 void MainCamera::OnDisappear() {
-    Eventon<GameStateEvent>::EventStatic -= MakeHandler(this, &MainCamera::OnGameState);
-    Eventon<VibrateEvent>::EventStatic -= MakeHandler(this, &MainCamera::OnVibrate);
+    gameStateListener_.Stop();
+    vibrateListener_.Stop();
 }
 
 void MainCamera::Init() {

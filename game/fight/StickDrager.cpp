@@ -48,11 +48,11 @@ void StickDrager::describe(eng::Fields<StickDrager>& f) {
 ENG_REGISTER_COMPONENT(StickDrager);
 
 void StickDrager::OnAppear() {
-    Eventon<GameStateEvent>::EventStatic += MakeHandler(this, &StickDrager::OnGameState);
+    gameStateListener_.Listen();
 }
 
 void StickDrager::OnDisappear() {
-    Eventon<GameStateEvent>::EventStatic -= MakeHandler(this, &StickDrager::OnGameState);
+    gameStateListener_.Stop();
 }
 
 void StickDrager::OnGameState(GameStateEvent changed) {

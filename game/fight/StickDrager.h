@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "game/core/EventListener.h"
 #include "game/core/ToggleBehaviour.h"
 #include "game/fight/GameState.h"
 
@@ -38,6 +39,10 @@ class StickDrager : public ToggleBehaviour {
   private:
     eng::Vec2 PointerWorld() const;
     void SteerFromKeys(eng::Vec2 steer);
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<GameStateEvent> gameStateListener_{this, &StickDrager::OnGameState};
 };
 
 }  // namespace ringside

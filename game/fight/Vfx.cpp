@@ -15,11 +15,11 @@ ENG_REGISTER_COMPONENT(Vfx);
 
 void Vfx::OnAppear() {
     mLifetime = startRoutine(Lifetime());
-    Eventon<GameStateEvent>::EventStatic += MakeHandler(this, &Vfx::OnGameState);
+    gameStateListener_.Listen();
 }
 
 void Vfx::OnDisappear() {
-    Eventon<GameStateEvent>::EventStatic -= MakeHandler(this, &Vfx::OnGameState);
+    gameStateListener_.Stop();
     mLifetime = {};
 }
 

@@ -3,6 +3,7 @@
 // loops), and in any case when the match ends.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Routine.h"
+#include "game/core/EventListener.h"
 #include "game/core/ToggleBehaviour.h"
 #include "game/fight/GameState.h"
 
@@ -29,6 +30,10 @@ class Vfx : public ToggleBehaviour {
   private:
     eng::Routine Lifetime();
     eng::RoutineHandle mLifetime;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<GameStateEvent> gameStateListener_{this, &Vfx::OnGameState};
 };
 
 }  // namespace ringside

@@ -59,11 +59,11 @@ ObjectPooling* LeagueAdapter::Pooling() {
 }
 
 void LeagueAdapter::onActivated() {
-    Eventon<DialogClosedEvent>::EventStatic += MakeHandler(this, &LeagueAdapter::OnDialogClosed);
+    dialogClosedListener_.Listen();
 }
 
 void LeagueAdapter::onDeactivated() {
-    Eventon<DialogClosedEvent>::EventStatic -= MakeHandler(this, &LeagueAdapter::OnDialogClosed);
+    dialogClosedListener_.Stop();
 }
 
 void LeagueAdapter::OnDialogClosed(DialogClosedEvent closed) {

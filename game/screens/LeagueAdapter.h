@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/core/EventListener.h"
 #include "game/ui/DialogEvents.h"
 
 namespace ringside {
@@ -43,6 +44,10 @@ class LeagueAdapter : public eng::Behaviour {
     void OnDialogClosed(DialogClosedEvent closed);
     ObjectPooling* Pooling();
     eng::Ref<ObjectPooling> mPooling;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<DialogClosedEvent> dialogClosedListener_{this, &LeagueAdapter::OnDialogClosed};
 };
 
 }  // namespace ringside

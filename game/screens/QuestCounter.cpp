@@ -11,13 +11,13 @@ namespace ringside {
 ENG_REGISTER_COMPONENT(QuestCounter);
 
 void QuestCounter::onActivated() {
-    Eventon<GameStateEvent>::EventStatic += MakeHandler(this, &QuestCounter::OnState);
-    Eventon<UnitDeathEvent>::EventStatic += MakeHandler(this, &QuestCounter::OnDeath);
+    stateListener_.Listen();
+    deathListener_.Listen();
 }
 
 void QuestCounter::onDeactivated() {
-    Eventon<GameStateEvent>::EventStatic -= MakeHandler(this, &QuestCounter::OnState);
-    Eventon<UnitDeathEvent>::EventStatic -= MakeHandler(this, &QuestCounter::OnDeath);
+    stateListener_.Stop();
+    deathListener_.Stop();
 }
 
 int QuestCounter::PlayerWins() {

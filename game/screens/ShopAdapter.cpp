@@ -99,11 +99,11 @@ void ShopAdapter::OnAppear() {
                 if (self) self->OnTap();
             });
         }
-    Eventon<ShopTabPressedEvent>::EventStatic += MakeHandler(this, &ShopAdapter::OnAtlas);
+    atlasListener_.Listen();
 }
 
 void ShopAdapter::OnDisappear() {
-    Eventon<ShopTabPressedEvent>::EventStatic -= MakeHandler(this, &ShopAdapter::OnAtlas);
+    atlasListener_.Stop();
 }
 
 void ShopAdapter::OnAtlas(ShopTabPressedEvent) {

@@ -10,6 +10,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/core/EventListener.h"
 #include "game/core/ToggleBehaviour.h"
 #include "game/progression/Atlas.h"
 #include "game/ui/ShopTabChosen.h"
@@ -69,6 +70,10 @@ class ShopAdapter : public ToggleBehaviour {
     eng::Ref<ObjectPooling> mPooling;
     eng::Ref<eng::UiButton> mBtn;
     bool bound_ = false;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<ShopTabPressedEvent> atlasListener_{this, &ShopAdapter::OnAtlas};
 };
 
 }  // namespace ringside

@@ -47,11 +47,11 @@ double TxtCurrency::Next(double shown, double balance) {
 }
 
 void TxtCurrency::OnAppear() {
-    Eventon<CurrencyEvent>::EventStatic += MakeHandler(this, &TxtCurrency::OnCurrency);
+    currencyListener_.Listen();
 }
 
 void TxtCurrency::OnDisappear() {
-    Eventon<CurrencyEvent>::EventStatic -= MakeHandler(this, &TxtCurrency::OnCurrency);
+    currencyListener_.Stop();
 }
 
 void TxtCurrency::onStarted() {

@@ -80,19 +80,19 @@ void UIGameplay::onActivated() {
     time = GameConfig::matchDuration;
     ShowTime();
     mTick = startRoutine(Tick(1));
-    Eventon<GameStateEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnGameState);
-    Eventon<HitPointsEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnHitPoints);
-    Eventon<PunchEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnPunch);
-    Eventon<FightersPlacedEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnFightersPlaced);
-    Eventon<StickPressedEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnStickPressed);
+    gameStateListener_.Listen();
+    hitPointsListener_.Listen();
+    punchListener_.Listen();
+    fightersPlacedListener_.Listen();
+    stickPressedListener_.Listen();
 }
 
 void UIGameplay::onDeactivated() {
-    Eventon<GameStateEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnGameState);
-    Eventon<HitPointsEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnHitPoints);
-    Eventon<PunchEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnPunch);
-    Eventon<FightersPlacedEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnFightersPlaced);
-    Eventon<StickPressedEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnStickPressed);
+    gameStateListener_.Stop();
+    hitPointsListener_.Stop();
+    punchListener_.Stop();
+    fightersPlacedListener_.Stop();
+    stickPressedListener_.Stop();
     mTick = {};
 }
 

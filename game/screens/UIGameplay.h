@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "game/core/EventListener.h"
 #include "game/fight/FightEvents.h"
 #include "game/fight/GameState.h"
 #include "game/screens/LblCharacter.h"
@@ -64,6 +65,14 @@ class UIGameplay : public DialogOf<UIGameplay> {
     eng::RoutineHandle mTick;
     eng::Ref<Player> mPlayer;
     eng::Ref<GameManager> mGameMng;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<GameStateEvent> gameStateListener_{this, &UIGameplay::OnGameState};
+    EventListener<HitPointsEvent> hitPointsListener_{this, &UIGameplay::OnHitPoints};
+    EventListener<PunchEvent> punchListener_{this, &UIGameplay::OnPunch};
+    EventListener<FightersPlacedEvent> fightersPlacedListener_{this, &UIGameplay::OnFightersPlaced};
+    EventListener<StickPressedEvent> stickPressedListener_{this, &UIGameplay::OnStickPressed};
 };
 
 }  // namespace ringside

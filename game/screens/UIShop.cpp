@@ -93,7 +93,7 @@ CurrencyManager* UIShop::CurrencyMng() {
 }
 
 void UIShop::onActivated() {
-    Eventon<ShopTabChosen>::EventStatic += MakeHandler(this, &UIShop::OnTabChosen);
+    tabChosenListener_.Listen();
     ShowTutorial();
     Bind();
     if (txtName) txtName->setText("");
@@ -103,7 +103,7 @@ void UIShop::onActivated() {
 }
 
 void UIShop::onDeactivated() {
-    Eventon<ShopTabChosen>::EventStatic -= MakeHandler(this, &UIShop::OnTabChosen);
+    tabChosenListener_.Stop();
 }
 
 void UIShop::OnTabChosen(ShopTabChosen* chosen) {

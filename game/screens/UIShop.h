@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "game/core/EventListener.h"
 #include "game/progression/Atlas.h"
 #include "game/screens/HintPair.h"
 #include "game/screens/ShopTab.h"
@@ -84,6 +85,10 @@ class UIShop : public DialogOf<UIShop> {
     eng::Ref<EquiptmentManger> mEquiptmentMng;
     eng::Ref<CurrencyManager> mCurrencyMng;
     bool bound_ = false;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<ShopTabChosen> tabChosenListener_{this, &UIShop::OnTabChosen};
 };
 
 }  // namespace ringside
