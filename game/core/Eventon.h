@@ -26,8 +26,8 @@
 // reused once their raises end, so after the first few raises have sized them, subscribing,
 // unsubscribing and raising allocate nothing (effects subscribe on every spawn in a match).
 // Edits and the start and end of a raise take a short lock, so any thread may subscribe; the
-// handlers run outside it. A receiver that is destroyed while subscribed stays in the list:
-// unsubscribe in OnDisappear exactly what was subscribed in OnAppear.
+// handlers run outside it. A receiver that is destroyed while subscribed stays in the list, so
+// a behaviour subscribes through an EventListener member, which goes with it.
 #include <cstddef>
 #include <memory>
 #include <mutex>
