@@ -10,7 +10,14 @@
 namespace ringside {
 namespace {
 
-enum class BenchState { Play };
+struct BenchState {};
+
+}  // namespace
+
+template <>
+inline constexpr EventCarried kEventCarried<BenchState> = EventCarried::byValue;
+
+namespace {
 
 struct Receiver {
     int calls = 0;
@@ -25,7 +32,7 @@ void BM_EventDispatch(benchmark::State& state) {
     std::int64_t allocations = 0;
     for (auto _ : state) {
         testing::AllocationCounter counter;
-        Bus::Trigger(BenchState::Play);
+        Bus::Trigger(BenchState{});
         allocations += counter.count();
     }
     state.counters["allocs/dispatch"] =

@@ -33,7 +33,7 @@ bool AdController::IsConnecting() {
 
 eng::Routine AdController::Publish(AdState state) {
     co_await eng::WaitReal{kPublishDelay};
-    Eventon<AdState>::Trigger(state);
+    Eventon<AdOutcomeEvent>::Trigger(AdOutcomeEvent{state});
 }
 
 }  // namespace ringside

@@ -1,7 +1,9 @@
 #pragma once
 // How an ad ended, as the ad adapters report it and the AdController publishes it on the bus
-// (a scalar payload: handlers get it by value).
+// (as an AdOutcomeEvent).
 #include <cstdint>
+
+#include "game/core/Eventon.h"
 
 namespace ringside {
 
@@ -13,5 +15,13 @@ enum class AdState : std::int32_t {
     loaded = 4,    // never reported
     failed = 5,    // no ad could be shown or loaded
 };
+
+// An ad ended this way (published by the AdController a tenth of a second after the adapter's
+// report, or failed when the no-ad notice closes). Screens waiting for a video listen once.
+struct AdOutcomeEvent {
+    AdState state = AdState::none;
+};
+template <>
+inline constexpr EventCarried kEventCarried<AdOutcomeEvent> = EventCarried::byValue;
 
 }  // namespace ringside

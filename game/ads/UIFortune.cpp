@@ -39,13 +39,13 @@ void UIFortune::onActivated() {
                 if (self) self->OnClose();
             });
     }
-    Eventon<SpinBookedEvent>::EventStatic += MakeHandler(this, &UIFortune::OnSpinBooked);
+    spinBookedListener_.Listen();
     Display();
 }
 
 void UIFortune::onDeactivated() {
     spinning_ = false;
-    Eventon<SpinBookedEvent>::EventStatic -= MakeHandler(this, &UIFortune::OnSpinBooked);
+    spinBookedListener_.Stop();
     Release();
 }
 
@@ -98,11 +98,12 @@ void UIFortune::OnMoreTurn() {
     if (Admanager* ads = Admanager::instance()) ads->PlayRewardedAd();
     if (spin && spin->btnMoreTurn) spin->btnMoreTurn->interactable = false;
     Release();  // one pending video at most
-    Eventon<AdState>::EventDynamic += MakeHandler(this, &UIFortune::OnAdState);
+    Eventon<AdOutcomeEvent>::EventDynamic += MakeHandler(this, &UIFortune::OnAdState);
     waiting_ = true;
 }
 
-void UIFortune::OnAdState(AdState state) {
+void UIFortune::OnAdState(AdOutcomeEvent outcome) {
+    const AdState state = outcome.state;
     waiting_ = false;  // the one-shot subscription is spent
     if (state == AdState::finished)
         if (SpinController* wheel = spin.get()) wheel->ShowAdVideoReward();
@@ -110,7 +111,7 @@ void UIFortune::OnAdState(AdState state) {
 
 void UIFortune::Release() {
     if (!waiting_) return;
-    Eventon<AdState>::EventDynamic -= MakeHandler(this, &UIFortune::OnAdState);
+    Eventon<AdOutcomeEvent>::EventDynamic -= MakeHandler(this, &UIFortune::OnAdState);
     waiting_ = false;
 }
 

@@ -6,6 +6,7 @@
 // it gives the turns back. Offline it shows the no-connection notice instead.
 #include "engine/core/Object.h"
 #include "game/ads/AdState.h"
+#include "game/core/EventListener.h"
 #include "game/progression/BookingEvents.h"
 #include "game/ui/DialogOf.h"
 
@@ -41,13 +42,17 @@ class UIFortune : public DialogOf<UIFortune> {
   private:
     void Display();
     void OnSpinBooked(SpinBookedEvent booked);
-    void OnAdState(AdState state);
+    void OnAdState(AdOutcomeEvent outcome);
     void Release();
 
     bool bound_ = false;
     bool waiting_ = false;   // a one-shot AdState subscription is pending
     bool spinning_ = false;  // a spin started here has not been paid yet
     int lastPaid_ = 0;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<SpinBookedEvent> spinBookedListener_{this, &UIFortune::OnSpinBooked};
 };
 
 }  // namespace ringside

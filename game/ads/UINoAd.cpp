@@ -26,7 +26,7 @@ eng::UiButton* UINoAd::MainButton() {
 }
 
 void UINoAd::OnClose() {
-    Eventon<AdState>::Trigger(AdState::failed);
+    Eventon<AdOutcomeEvent>::Trigger(AdOutcomeEvent{AdState::failed});
     eng::time().timeScale = GameConfig::originTime;
     Hide();
 }

@@ -50,18 +50,18 @@ void UIRevice::onActivated() {
     }
     revivalTime = GameConfig::revivalTime;
     startRoutine(CountDown(0));
-    Eventon<GameState>::EventStatic += MakeHandler(this, &UIRevice::OnGameState);
+    gameStateListener_.Listen();
 }
 
 void UIRevice::onDeactivated() {
-    Eventon<GameState>::EventStatic -= MakeHandler(this, &UIRevice::OnGameState);
+    gameStateListener_.Stop();
     // A video still awaited must not reach a closed offer.
     Release();
 }
 
 void UIRevice::Release() {
     if (!waiting_) return;
-    Eventon<AdState>::EventDynamic -= MakeHandler(this, &UIRevice::OnAdState);
+    Eventon<AdOutcomeEvent>::EventDynamic -= MakeHandler(this, &UIRevice::OnAdState);
     waiting_ = false;
 }
 
@@ -94,11 +94,12 @@ void UIRevice::OnRevice() {
     if (eng::UiButton* b = btnRevival.get()) b->interactable = false;
     // One pending subscription at most: a second press replaces the first.
     Release();
-    Eventon<AdState>::EventDynamic += MakeHandler(this, &UIRevice::OnAdState);
+    Eventon<AdOutcomeEvent>::EventDynamic += MakeHandler(this, &UIRevice::OnAdState);
     waiting_ = true;
 }
 
-void UIRevice::OnAdState(AdState state) {
+void UIRevice::OnAdState(AdOutcomeEvent outcome) {
+    const AdState state = outcome.state;
     waiting_ = false;  // the one-shot subscription is spent
     if (state != AdState::finished) {
         if (eng::UiButton* b = btnRevival.get()) b->interactable = true;
@@ -114,7 +115,8 @@ void UIRevice::OnAdState(AdState state) {
     Hide();
 }
 
-void UIRevice::OnGameState(GameState state) {
+void UIRevice::OnGameState(GameStateEvent changed) {
+    const GameState state = changed.state;
     if (state == GameState::None || state == GameState::Clear) Hide();
 }
 

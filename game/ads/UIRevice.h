@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AdState.h"
+#include "game/core/EventListener.h"
 #include "game/fight/GameState.h"
 #include "game/ui/DialogOf.h"
 
@@ -42,7 +43,7 @@ class UIRevice : public DialogOf<UIRevice> {
     bool IsWaiting() const { return waiting_; }
     // The match it was offered in is over (cleared, or its clock ran out under the offer): the
     // offer goes without booking anything, so a late run-out cannot open a second result.
-    void OnGameState(GameState state);
+    void OnGameState(GameStateEvent changed);
 
   protected:
     void onActivated() override;
@@ -51,11 +52,15 @@ class UIRevice : public DialogOf<UIRevice> {
   private:
     void PlaySound();
     eng::Routine CountDown(float wait);
-    void OnAdState(AdState state);
+    void OnAdState(AdOutcomeEvent outcome);
     void Release();
 
     bool waiting_ = false;  // a one-shot AdState subscription is pending
     double openedAt_ = 0;   // real seconds since start when the offer appeared
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<GameStateEvent> gameStateListener_{this, &UIRevice::OnGameState};
 };
 
 }  // namespace ringside

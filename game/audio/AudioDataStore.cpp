@@ -1,6 +1,5 @@
 #include "game/audio/AudioDataStore.h"
 
-#include "game/core/Eventon.h"
 #include "game/storage/XmlPath.h"
 
 namespace ringside {
@@ -24,10 +23,6 @@ AudioDataStore fileAudioDataStore() {
     // Written beside the old file and renamed over it; a failed write is logged and the
     // previous file stays.
     s.save = [](const AudioData& d) { XmlPath::TrySaveByPlatform(kKey, d); };
-    s.announce = [](const AudioData& d) {
-        AudioData copy = d;
-        Eventon<AudioData>::Trigger(&copy);
-    };
     return s;
 }
 

@@ -24,7 +24,7 @@ struct AudioDataStore {
     std::function<std::optional<AudioData>()> load;
     // Writes the whole record.
     std::function<void(const AudioData&)> save;
-    // Raised after every save, written or not (the record's change event).
+    // Called after every save, written or not (none in the file store).
     std::function<void(const AudioData&)> announce;
 };
 

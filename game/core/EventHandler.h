@@ -6,8 +6,8 @@
 // they were built separately. That is what lets a behaviour unsubscribe in OnDisappear with a
 // freshly built handler:
 //
-//     Eventon<GameState>::EventStatic += MakeHandler(this, &Area::OnState);   // OnAppear
-//     Eventon<GameState>::EventStatic -= MakeHandler(this, &Area::OnState);   // OnDisappear
+//     Eventon<GameStateEvent>::EventStatic += MakeHandler(this, &Area::OnState);   // OnAppear
+//     Eventon<GameStateEvent>::EventStatic -= MakeHandler(this, &Area::OnState);   // OnDisappear
 //
 // Plain functions (and lambdas without captures, converted with a leading '+') are equal when
 // they are the same function. Capturing lambdas are not supported: their identity is not

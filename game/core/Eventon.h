@@ -1,16 +1,24 @@
 #pragma once
-// The typed, process-wide event bus. For every payload type T there is one subscriber list;
+// The typed, process-wide event bus. For every event type T there is one subscriber list;
 // Trigger calls every handler subscribed for T at once, on the caller's thread.
 //
-//     Eventon<GameState>::EventStatic += MakeHandler(this, &Area::OnState);   // subscribe
-//     Eventon<GameState>::EventStatic -= MakeHandler(this, &Area::OnState);   // unsubscribe
-//     Eventon<AdState>::EventDynamic += MakeHandler(this, &UIRevice::OnAd);   // next raise only
-//     Eventon<AdState>::EventDynamic -= MakeHandler(this, &UIRevice::OnAd);   // cancel it
-//     Eventon<GameState>::Trigger(GameState::Play);
+//     Eventon<GameStateEvent>::EventStatic += MakeHandler(this, &Area::OnState);  // subscribe
+//     Eventon<GameStateEvent>::EventStatic -= MakeHandler(this, &Area::OnState);  // unsubscribe
+//     Eventon<AdOutcomeEvent>::EventDynamic += MakeHandler(this, &UIRevice::OnAd); // next raise
+//     Eventon<AdOutcomeEvent>::EventDynamic -= MakeHandler(this, &UIRevice::OnAd); // cancel it
+//     Eventon<GameStateEvent>::Trigger(GameStateEvent{GameState::Play});
 //     Eventon<UnitDeathEvent>::Trigger(&deathEvent);
 //
-// Payloads: scalars (bool, enumerations) and the types marked with kEventByValue are passed by
-// value; every other type is a record passed as a pointer, and a null record is not delivered.
+// Every event is a named, commented struct that says how it travels, next to its definition:
+//
+//     struct VibrateEvent {};
+//     template <>
+//     inline constexpr EventCarried kEventCarried<VibrateEvent> = EventCarried::byValue;
+//
+// byValue events reach their handlers as a copy; byRecord events as a pointer to the sender's
+// record, and a null record is not delivered. A plain type (bool, an enumeration, a number) or
+// a class that is not marked as an event (a screen, a saved record) is refused at compile time,
+// so a channel always names what happened. Members own their subscriptions (EventListener.h).
 //
 // Trigger walks the list as it stood when the raise began: subscriptions or removals made by
 // a handler take effect from the next raise. A list being walked is never edited; an edit then
@@ -18,8 +26,8 @@
 // reused once their raises end, so after the first few raises have sized them, subscribing,
 // unsubscribing and raising allocate nothing (effects subscribe on every spawn in a match).
 // Edits and the start and end of a raise take a short lock, so any thread may subscribe; the
-// handlers run outside it. A receiver that is destroyed while subscribed stays in the list:
-// unsubscribe in OnDisappear exactly what was subscribed in OnAppear.
+// handlers run outside it. A receiver that is destroyed while subscribed stays in the list, so
+// a behaviour subscribes through an EventListener member, which goes with it.
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -32,13 +40,27 @@
 
 namespace ringside {
 
-// True for payloads handed to handlers by value. Empty marker types opt in by specialising it
-// next to their definition.
+// How an event travels; notAnEvent for every type that was not declared as an event.
+enum class EventCarried { notAnEvent, byValue, byRecord };
+
 template <class T>
-inline constexpr bool kEventByValue = std::is_scalar_v<T>;
+inline constexpr EventCarried kEventCarried = EventCarried::notAnEvent;
+
+// A type that may travel on the bus: a struct declared as an event beside its definition.
+template <class T>
+concept BusEvent = std::is_class_v<T> && kEventCarried<T>
+!= EventCarried::notAnEvent;
+
+// True for events handed to handlers by value.
+template <BusEvent T>
+inline constexpr bool kEventByValue = kEventCarried<T> == EventCarried::byValue;
 
 template <class T>
 class Eventon {
+    static_assert(BusEvent<T>,
+                  "the bus carries named events only: declare a struct for what happened and "
+                  "mark it with kEventCarried beside its definition");
+
   public:
     // What a handler of T receives: the value itself, or a pointer to the record.
     using Arg = std::conditional_t<kEventByValue<T>, T, T*>;

@@ -9,33 +9,34 @@
 namespace ringside {
 
 class Unit;
-class Dialog;
 
 // A fighter's hit points fell below 1.
 struct UnitDeathEvent {
     Unit* unit = nullptr;
 };
+template <>
+inline constexpr EventCarried kEventCarried<UnitDeathEvent> = EventCarried::byRecord;
 
 // A hit landed: the camera shakes. Carries nothing and travels by value.
 struct VibrateEvent {};
 
 template <>
-inline constexpr bool kEventByValue<VibrateEvent> = true;
+inline constexpr EventCarried kEventCarried<VibrateEvent> = EventCarried::byValue;
 
-// The wallet changed; when isUpdate is set, coin labels reload the amount they show.
+// The wallet's balance was read from its record (the wallet became active): when isUpdate is
+// set, coin labels show the balance at once instead of counting toward it.
 struct CurrencyEvent {
     bool isUpdate = false;
 };
-
-// The screen manager is about to close this dialog.
-struct CloseDialogEvent {
-    Dialog* dialog = nullptr;
-};
+template <>
+inline constexpr EventCarried kEventCarried<CurrencyEvent> = EventCarried::byRecord;
 
 // A quest's reward was claimed.
 struct QuestRewardEvent {
     QUEST_KIND kind = QUEST_KIND::NONE;
     std::int32_t value = 0;  // coins paid out
 };
+template <>
+inline constexpr EventCarried kEventCarried<QuestRewardEvent> = EventCarried::byRecord;
 
 }  // namespace ringside

@@ -19,14 +19,15 @@ void Area::OnAppear() {
             p->SetState();
         }
     }
-    Eventon<GameState>::EventStatic += MakeHandler(this, &Area::OnGameState);
+    gameStateListener_.Listen();
 }
 
 void Area::OnDisappear() {
-    Eventon<GameState>::EventStatic -= MakeHandler(this, &Area::OnGameState);
+    gameStateListener_.Stop();
 }
 
-void Area::OnGameState(GameState param) {
+void Area::OnGameState(GameStateEvent changed) {
+    const GameState param = changed.state;
     if (param != GameState::None && param != GameState::Clear) return;
     if (ObjectPooling* pooling = get<ObjectPooling>()) pooling->Return();
 }

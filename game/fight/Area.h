@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "game/core/EventListener.h"
 #include "game/core/ToggleBehaviour.h"
 #include "game/fight/GameState.h"
 
@@ -13,12 +14,16 @@ class Area : public ToggleBehaviour {
     eng::Ref<eng::Node> publicser;  // parent of the crowd figures
 
     static void describe(eng::Fields<Area>& f);
-    void OnGameState(GameState param);
+    void OnGameState(GameStateEvent changed);
 
   protected:
     void OnAppear() override;
     void OnCyclic() override {}
     void OnDisappear() override;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<GameStateEvent> gameStateListener_{this, &Area::OnGameState};
 };
 
 }  // namespace ringside

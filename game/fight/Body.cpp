@@ -67,13 +67,13 @@ void Body::OnAppear() {
     blockDuration = 0;
     EnablePhysic(true);
     EnableAnimator(false);
-    Eventon<GameState>::EventStatic += MakeHandler(this, &Body::OnGameState);
-    Eventon<ShowClosedEvent>::EventStatic += MakeHandler(this, &Body::OnShowClosed);
+    gameStateListener_.Listen();
+    showClosedListener_.Listen();
 }
 
 void Body::OnDisappear() {
-    Eventon<GameState>::EventStatic -= MakeHandler(this, &Body::OnGameState);
-    Eventon<ShowClosedEvent>::EventStatic -= MakeHandler(this, &Body::OnShowClosed);
+    gameStateListener_.Stop();
+    showClosedListener_.Stop();
 }
 
 void Body::OnCyclic() {
@@ -134,7 +134,8 @@ void Body::SetAnim(const std::string& anim) {
     if (eng::Animator* a = Animator()) a->Play(anim);
 }
 
-void Body::OnGameState(GameState param) {
+void Body::OnGameState(GameStateEvent changed) {
+    const GameState param = changed.state;
     if (param == GameState::None || param == GameState::Clear) Return();
 }
 

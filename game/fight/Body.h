@@ -10,8 +10,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Math.h"
 #include "engine/physics/RigidBody.h"
+#include "game/core/EventListener.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/ToggleBehaviour.h"
+#include "game/fight/FightEvents.h"
 #include "game/fight/GameState.h"
 #include "game/fight/JointClamp.h"
 
@@ -36,7 +38,7 @@ class Body : public ToggleBehaviour {
     void SetAnim(const std::string& anim);
     eng::Animator* GetAnimator() const { return mAnimator.get(); }
     bool IsBlock() const { return blockDuration > 0; }
-    void OnGameState(GameState param);
+    void OnGameState(GameStateEvent changed);
     // The pre-match show closed: a fighter it posed goes back to its pool.
     void OnShowClosed(ShowClosedEvent param);
     void Return();
@@ -57,6 +59,11 @@ class Body : public ToggleBehaviour {
     eng::Ref<Equiptment> mEquiptment;
     eng::Ref<eng::RigidBody> mBody2D;
     eng::Ref<eng::Animator> mAnimator;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<GameStateEvent> gameStateListener_{this, &Body::OnGameState};
+    EventListener<ShowClosedEvent> showClosedListener_{this, &Body::OnShowClosed};
 };
 
 }  // namespace ringside

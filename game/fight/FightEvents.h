@@ -20,19 +20,19 @@ struct PunchOutcome;
 // A match is about to begin: the fighters are placed next. The HUD and the fight intro open.
 struct MatchOpeningEvent {};
 template <>
-inline constexpr bool kEventByValue<MatchOpeningEvent> = true;
+inline constexpr EventCarried kEventCarried<MatchOpeningEvent> = EventCarried::byValue;
 
 // A match was started from the fight scene's own starter: the league table goes away.
 struct MatchStartingEvent {};
 template <>
-inline constexpr bool kEventByValue<MatchStartingEvent> = true;
+inline constexpr EventCarried kEventCarried<MatchStartingEvent> = EventCarried::byValue;
 
 // The fighters stand in the ring; playerLeft tells which half the player starts in.
 struct FightersPlacedEvent {
     bool playerLeft = false;
 };
 template <>
-inline constexpr bool kEventByValue<FightersPlacedEvent> = true;
+inline constexpr EventCarried kEventCarried<FightersPlacedEvent> = EventCarried::byValue;
 
 // A fighter's hit points to show: at the start of a match, after a punch and after a revive.
 struct HitPointsEvent {
@@ -41,6 +41,8 @@ struct HitPointsEvent {
     float hp = 0;
     float total = 0;
 };
+template <>
+inline constexpr EventCarried kEventCarried<HitPointsEvent> = EventCarried::byRecord;
 
 // A punch landed and was applied. The HUD shows the struck fighter's hit points and, while it
 // is up, the punch's feedback (effects, hit text, shake; see ShowHitFeedback).
@@ -50,20 +52,22 @@ struct PunchEvent {
     eng::Vec2 contact;      // world units, where the glove touched
     HitPointsEvent struck;  // the struck fighter's label
 };
+template <>
+inline constexpr EventCarried kEventCarried<PunchEvent> = EventCarried::byRecord;
 
 // The player put a finger on the stick (the drag hint goes away).
 struct StickPressedEvent {};
 template <>
-inline constexpr bool kEventByValue<StickPressedEvent> = true;
+inline constexpr EventCarried kEventCarried<StickPressedEvent> = EventCarried::byValue;
 
 // Enough matches were finished for a full-screen advertisement.
 struct InterstitialDueEvent {};
 template <>
-inline constexpr bool kEventByValue<InterstitialDueEvent> = true;
+inline constexpr EventCarried kEventCarried<InterstitialDueEvent> = EventCarried::byValue;
 
 // The pre-match show closed: the fighters it posed go back to their pool.
 struct ShowClosedEvent {};
 template <>
-inline constexpr bool kEventByValue<ShowClosedEvent> = true;
+inline constexpr EventCarried kEventCarried<ShowClosedEvent> = EventCarried::byValue;
 
 }  // namespace ringside

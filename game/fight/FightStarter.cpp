@@ -37,7 +37,7 @@ bool FightStarter::StartMatch() {
     c->SetEnemy(enemy);
     // The screens over the scene (the league table) make way for the match.
     Eventon<MatchStartingEvent>::Trigger(MatchStartingEvent{});
-    Eventon<GameState>::Trigger(GameState::Play);
+    Eventon<GameStateEvent>::Trigger(GameStateEvent{GameState::Play});
     return true;
 }
 

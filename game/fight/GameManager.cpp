@@ -34,11 +34,11 @@ ENG_REGISTER_COMPONENT(GameManager);
 void GameManager::OnAppear() {
     SetSaveSwitch(&SaveIsOn);
     Init();
-    Eventon<GameState>::EventStatic += MakeHandler(this, &GameManager::OnGameState);
+    gameStateListener_.Listen();
 }
 
 void GameManager::OnDisappear() {
-    Eventon<GameState>::EventStatic -= MakeHandler(this, &GameManager::OnGameState);
+    gameStateListener_.Stop();
 }
 
 void GameManager::Init() {
@@ -47,7 +47,8 @@ void GameManager::Init() {
     LoadStoreData();
 }
 
-void GameManager::OnGameState(GameState param) {
+void GameManager::OnGameState(GameStateEvent changed) {
+    const GameState param = changed.state;
     if (param == gameState) return;
     gameState = param;
     if (param == GameState::Clear) {
@@ -84,7 +85,6 @@ void GameManager::LoadStoreData() {
 
 void GameManager::SaveStoreData() {
     if (isSave) XmlPath::TrySaveByPlatform(kStoreKey, storeData);
-    Eventon<StoreData>::Trigger(&storeData);
 }
 
 void GameManager::SetGame() {

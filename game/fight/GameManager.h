@@ -8,6 +8,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "game/core/EventListener.h"
 #include "game/core/ToggleBehaviour.h"
 #include "game/fight/GameState.h"
 #include "game/fight/StoreData.h"
@@ -27,7 +28,7 @@ class GameManager : public ToggleBehaviour {
     static void describe(eng::Fields<GameManager>& f);
 
     void Init();
-    void OnGameState(GameState param);
+    void OnGameState(GameStateEvent changed);
     void InitFighter();
     void LoadStoreData();
     void SaveStoreData();
@@ -48,6 +49,10 @@ class GameManager : public ToggleBehaviour {
     void OnAppear() override;
     void OnCyclic() override {}
     void OnDisappear() override;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<GameStateEvent> gameStateListener_{this, &GameManager::OnGameState};
 };
 
 }  // namespace ringside

@@ -3,8 +3,18 @@
 // screen closes, then Clear.
 #include <cstdint>
 
+#include "game/core/Eventon.h"
+
 namespace ringside {
 
 enum class GameState : std::int32_t { None = 0, Play = 1, Clear = 2 };
+
+// The fight changed state: Play when a match starts, Clear when its result screen closes
+// (None is never raised).
+struct GameStateEvent {
+    GameState state = GameState::None;
+};
+template <>
+inline constexpr EventCarried kEventCarried<GameStateEvent> = EventCarried::byValue;
 
 }  // namespace ringside

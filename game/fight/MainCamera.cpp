@@ -23,13 +23,13 @@ eng::Animator* MainCamera::Animator() {
 
 void MainCamera::OnAppear() {
     Init();
-    Eventon<GameState>::EventStatic += MakeHandler(this, &MainCamera::OnGameState);
-    Eventon<VibrateEvent>::EventStatic += MakeHandler(this, &MainCamera::OnVibrate);
+    gameStateListener_.Listen();
+    vibrateListener_.Listen();
 }
 
 void MainCamera::OnDisappear() {
-    Eventon<GameState>::EventStatic -= MakeHandler(this, &MainCamera::OnGameState);
-    Eventon<VibrateEvent>::EventStatic -= MakeHandler(this, &MainCamera::OnVibrate);
+    gameStateListener_.Stop();
+    vibrateListener_.Stop();
 }
 
 void MainCamera::Init() {
@@ -59,7 +59,8 @@ void MainCamera::OnVibrate(VibrateEvent) {
     if (eng::Animator* a = Animator()) a->Play("anim_vibrate");
 }
 
-void MainCamera::OnGameState(GameState param) {
+void MainCamera::OnGameState(GameStateEvent changed) {
+    const GameState param = changed.state;
     if (param == GameState::None || param == GameState::Clear) Init();
 }
 

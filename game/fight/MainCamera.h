@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
+#include "game/core/EventListener.h"
 #include "game/core/Events.h"
 #include "game/core/ToggleBehaviour.h"
 #include "game/fight/GameState.h"
@@ -21,7 +22,7 @@ class MainCamera : public ToggleBehaviour {
     // Beyond the player, away from the enemy, at half their distance; then clamped.
     void Follow();
     void OnVibrate(VibrateEvent param);
-    void OnGameState(GameState param);
+    void OnGameState(GameStateEvent changed);
     eng::Animator* Animator();
 
   protected:
@@ -32,6 +33,11 @@ class MainCamera : public ToggleBehaviour {
   private:
     eng::Ref<eng::Camera> mCamera;
     eng::Ref<eng::Animator> mAnimator;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<GameStateEvent> gameStateListener_{this, &MainCamera::OnGameState};
+    EventListener<VibrateEvent> vibrateListener_{this, &MainCamera::OnVibrate};
 };
 
 }  // namespace ringside

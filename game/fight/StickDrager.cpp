@@ -48,14 +48,15 @@ void StickDrager::describe(eng::Fields<StickDrager>& f) {
 ENG_REGISTER_COMPONENT(StickDrager);
 
 void StickDrager::OnAppear() {
-    Eventon<GameState>::EventStatic += MakeHandler(this, &StickDrager::OnGameState);
+    gameStateListener_.Listen();
 }
 
 void StickDrager::OnDisappear() {
-    Eventon<GameState>::EventStatic -= MakeHandler(this, &StickDrager::OnGameState);
+    gameStateListener_.Stop();
 }
 
-void StickDrager::OnGameState(GameState param) {
+void StickDrager::OnGameState(GameStateEvent changed) {
+    const GameState param = changed.state;
     if (param == GameState::None || param == GameState::Clear) Reset();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "game/core/EventListener.h"
 #include "game/core/ToggleBehaviour.h"
 #include "game/fight/GameState.h"
 
@@ -25,7 +26,7 @@ class StickDrager : public ToggleBehaviour {
     unsigned clampLayer = 0;         // layer mask of the allowed area's collider
 
     static void describe(eng::Fields<StickDrager>& f);
-    void OnGameState(GameState param);
+    void OnGameState(GameStateEvent changed);
     void OnIgnore();
     void Reset();
     eng::Vec3 GetDirection() const { return {direction.x, direction.y, 0}; }
@@ -42,6 +43,10 @@ class StickDrager : public ToggleBehaviour {
     void ShowStick(bool shown);
     bool shown_ = true;
     void SteerFromKeys(eng::Vec2 steer);
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<GameStateEvent> gameStateListener_{this, &StickDrager::OnGameState};
 };
 
 }  // namespace ringside

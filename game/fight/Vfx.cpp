@@ -15,11 +15,11 @@ ENG_REGISTER_COMPONENT(Vfx);
 
 void Vfx::OnAppear() {
     mLifetime = startRoutine(Lifetime());
-    Eventon<GameState>::EventStatic += MakeHandler(this, &Vfx::OnGameState);
+    gameStateListener_.Listen();
 }
 
 void Vfx::OnDisappear() {
-    Eventon<GameState>::EventStatic -= MakeHandler(this, &Vfx::OnGameState);
+    gameStateListener_.Stop();
     mLifetime = {};
 }
 
@@ -35,7 +35,8 @@ void Vfx::Restart(float seconds) {
     mLifetime = startRoutine(Lifetime());
 }
 
-void Vfx::OnGameState(GameState param) {
+void Vfx::OnGameState(GameStateEvent changed) {
+    const GameState param = changed.state;
     if (param == GameState::None || param == GameState::Clear) PenaltyReturn();
 }
 

@@ -3,6 +3,7 @@
 // loops), and in any case when the match ends.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Routine.h"
+#include "game/core/EventListener.h"
 #include "game/core/ToggleBehaviour.h"
 #include "game/fight/GameState.h"
 
@@ -15,7 +16,7 @@ class Vfx : public ToggleBehaviour {
     bool isLoop = false;
 
     static void describe(eng::Fields<Vfx>& f);
-    void OnGameState(GameState param);
+    void OnGameState(GameStateEvent changed);
     void Return();
     void PenaltyReturn();
     // Shows for `seconds` from now (a stun's stars, set to the stun's length).
@@ -29,6 +30,10 @@ class Vfx : public ToggleBehaviour {
   private:
     eng::Routine Lifetime();
     eng::RoutineHandle mLifetime;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<GameStateEvent> gameStateListener_{this, &Vfx::OnGameState};
 };
 
 }  // namespace ringside

@@ -17,14 +17,14 @@ struct MatchBookedEvent {
     std::int32_t points = 0;  // added to the player's league row
 };
 template <>
-inline constexpr bool kEventByValue<MatchBookedEvent> = true;
+inline constexpr EventCarried kEventCarried<MatchBookedEvent> = EventCarried::byValue;
 
 // The season reward was paid and the new season drawn.
 struct SeasonRewardBookedEvent {
     std::int32_t coins = 0;
 };
 template <>
-inline constexpr bool kEventByValue<SeasonRewardBookedEvent> = true;
+inline constexpr EventCarried kEventCarried<SeasonRewardBookedEvent> = EventCarried::byValue;
 
 // A daily reward was claimed and paid.
 struct DailyRewardBookedEvent {
@@ -32,7 +32,7 @@ struct DailyRewardBookedEvent {
     std::int32_t coins = 0;
 };
 template <>
-inline constexpr bool kEventByValue<DailyRewardBookedEvent> = true;
+inline constexpr EventCarried kEventCarried<DailyRewardBookedEvent> = EventCarried::byValue;
 
 // A finished spin of the wheel used its turn and paid the slot it stopped on.
 struct SpinBookedEvent {
@@ -40,14 +40,14 @@ struct SpinBookedEvent {
     std::int32_t coins = 0;
 };
 template <>
-inline constexpr bool kEventByValue<SpinBookedEvent> = true;
+inline constexpr EventCarried kEventCarried<SpinBookedEvent> = EventCarried::byValue;
 
 // Coins were spent in the gym or the shop, together with what they bought.
 struct PurchaseBookedEvent {
     double price = 0;  // coins taken from the wallet
 };
 template <>
-inline constexpr bool kEventByValue<PurchaseBookedEvent> = true;
+inline constexpr EventCarried kEventCarried<PurchaseBookedEvent> = EventCarried::byValue;
 
 // Every reached quest of a kind was claimed and paid (coins: all of them together).
 struct QuestRewardBookedEvent {
@@ -55,6 +55,6 @@ struct QuestRewardBookedEvent {
     std::int32_t coins = 0;
 };
 template <>
-inline constexpr bool kEventByValue<QuestRewardBookedEvent> = true;
+inline constexpr EventCarried kEventCarried<QuestRewardBookedEvent> = EventCarried::byValue;
 
 }  // namespace ringside

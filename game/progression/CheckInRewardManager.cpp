@@ -5,7 +5,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
-#include "game/core/Eventon.h"
 #include "game/progression/SceneTable.h"
 #include "game/storage/XmlPrefs.h"
 
@@ -104,7 +103,6 @@ void CheckInRewardManager::Reward(int index) {
     if (index < 0 || index >= GetRewardCount() || IsRewarded(index)) return;
     checkinData.checkeds.push_back(rewards[static_cast<std::size_t>(index)].day);
     Save();
-    Eventon<bool>::Trigger(true);
 }
 
 void CheckInRewardManager::Save() {

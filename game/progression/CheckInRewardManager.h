@@ -1,7 +1,7 @@
 #pragma once
 // The daily-reward calendar: counts the days on which the player comes back and keeps the
-// rewards claimed. The record is the preference "checkin_data" (never gated). A claim raises
-// true on the bool bus; paying a reward's value is left to the screen that claims it.
+// rewards claimed. The record is the preference "checkin_data" (never gated). Paying a reward's
+// value is left to the screen that claims it (through the bookkeeper).
 //
 // A day is counted at each activation when today's date (day, month and year, local clock)
 // is later than the record's date; the record's date then moves to today. So the count grows by

@@ -1,6 +1,6 @@
 #include "game/progression/CurrencyManager.h"
 
-#include "game/core/Eventon.h"
+#include "game/core/Events.h"
 #include "game/core/SaveGate.h"
 #include "game/storage/XmlPath.h"
 
@@ -15,6 +15,9 @@ constexpr const char* kKey = "currency_data";
 void CurrencyManager::onActivated() {
     currencyData = CurrencyData{};
     XmlPath::TryLoadByPlatform(kKey, currencyData);
+    // Coin labels already showing jump to the balance read instead of counting toward it.
+    CurrencyEvent loaded{true};
+    Eventon<CurrencyEvent>::Trigger(&loaded);
 }
 
 void CurrencyManager::Collect(Currency currency, int value) {
@@ -36,7 +39,6 @@ double CurrencyManager::GetCurrency(Currency currency) const {
 
 void CurrencyManager::Save() {
     if (SaveAllowed()) XmlPath::TrySaveByPlatform(kKey, currencyData);
-    Eventon<CurrencyData>::Trigger(&currencyData);
 }
 
 }  // namespace ringside

@@ -4,7 +4,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
-#include "game/core/Eventon.h"
 #include "game/progression/SceneTable.h"
 #include "game/storage/XmlPrefs.h"
 
@@ -60,7 +59,6 @@ void FortuneManager::Reset() {
     fortuneData.turn = playTurn;
     fortuneData.second = 0;
     Save();
-    Eventon<bool>::Trigger(true);
 }
 
 void FortuneManager::FindReward() {
@@ -74,12 +72,10 @@ void FortuneManager::FindReward() {
             index = static_cast<int>(i);
         }
     }
-    Eventon<bool>::Trigger(true);
 }
 
 void FortuneManager::Reward() {
     PayTurn(1);
-    Eventon<bool>::Trigger(false);
 }
 
 float FortuneManager::GetPercent(int slot) const {

@@ -1,7 +1,7 @@
 #pragma once
 // The fortune wheel's turns and cool-down, and the draw of the winning slot. The record is
-// the preference "fortune_data" (never gated). Changes are announced on the bool bus: true
-// after a reset of the turns and after a draw, false when a turn is spent.
+// the preference "fortune_data" (never gated). A paid spin is announced by the bookkeeper
+// (SpinBookedEvent).
 //
 // When the last turn is spent a cool-down of resetMinute minutes begins; it ticks once per
 // second of real time (also while the game is paused) and gives playTurn turns back at its end.

@@ -7,12 +7,12 @@ namespace ringside {
 // The records are loaded: the league table opens.
 struct LeagueLoadedEvent {};
 template <>
-inline constexpr bool kEventByValue<LeagueLoadedEvent> = true;
+inline constexpr EventCarried kEventCarried<LeagueLoadedEvent> = EventCarried::byValue;
 
 // A new season's rows were drawn: an open league table redraws them.
 struct LeagueRowsEvent {};
 template <>
-inline constexpr bool kEventByValue<LeagueRowsEvent> = true;
+inline constexpr EventCarried kEventCarried<LeagueRowsEvent> = EventCarried::byValue;
 
 // The last match day of a season is booked: where the player finished, before anything turns
 // the season over. A listener that opens a summary sets `shown` and calls
@@ -26,6 +26,8 @@ struct SeasonEndEvent {
     int point = 0;  // the player's points this season
     bool shown = false;
 };
+template <>
+inline constexpr EventCarried kEventCarried<SeasonEndEvent> = EventCarried::byRecord;
 
 // The season ended with the player first. A listener that opens the reward dialog sets
 // `shown`; the dialog turns the season over when it closes. Nobody showing it means the
@@ -33,10 +35,12 @@ struct SeasonEndEvent {
 struct SeasonRewardEvent {
     bool shown = false;
 };
+template <>
+inline constexpr EventCarried kEventCarried<SeasonRewardEvent> = EventCarried::byRecord;
 
 // A new season started (the "New seasion started!" note).
 struct NewSeasonEvent {};
 template <>
-inline constexpr bool kEventByValue<NewSeasonEvent> = true;
+inline constexpr EventCarried kEventCarried<NewSeasonEvent> = EventCarried::byValue;
 
 }  // namespace ringside

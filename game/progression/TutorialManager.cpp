@@ -1,6 +1,5 @@
 #include "game/progression/TutorialManager.h"
 
-#include "game/core/Eventon.h"
 #include "game/core/SaveGate.h"
 #include "game/storage/XmlPath.h"
 
@@ -25,7 +24,6 @@ void TutorialManager::SetTutorial(const TutorialData* record) {
 
 void TutorialManager::Save() {
     if (SaveAllowed()) XmlPath::TrySaveByPlatform(kKey, data);
-    Eventon<TutorialData>::Trigger(&data);
 }
 
 }  // namespace ringside

@@ -16,7 +16,7 @@ class TutorialManager : public eng::Behaviour {
     TutorialData& GetData() { return data; }
     // Makes `record` the record and saves; an absent record is ignored.
     void SetTutorial(const TutorialData* record);
-    // Writes the record when saving is allowed, and raises it on the bus in every case.
+    // Writes the record when saving is allowed.
     void Save();
 
   protected:

@@ -59,14 +59,15 @@ ObjectPooling* LeagueAdapter::Pooling() {
 }
 
 void LeagueAdapter::onActivated() {
-    Eventon<Dialog>::EventStatic += MakeHandler(this, &LeagueAdapter::OnDialogClosed);
+    dialogClosedListener_.Listen();
 }
 
 void LeagueAdapter::onDeactivated() {
-    Eventon<Dialog>::EventStatic -= MakeHandler(this, &LeagueAdapter::OnDialogClosed);
+    dialogClosedListener_.Stop();
 }
 
-void LeagueAdapter::OnDialogClosed(Dialog* dialog) {
+void LeagueAdapter::OnDialogClosed(DialogClosedEvent closed) {
+    Dialog* dialog = closed.dialog;
     if (!dialog || dialog != UILeage::Instance()) return;
     if (ObjectPooling* pooling = Pooling()) pooling->Return();
 }

@@ -8,6 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/core/EventListener.h"
+#include "game/ui/DialogEvents.h"
 
 namespace ringside {
 
@@ -39,9 +41,13 @@ class LeagueAdapter : public eng::Behaviour {
     void onDeactivated() override;
 
   private:
-    void OnDialogClosed(Dialog* dialog);
+    void OnDialogClosed(DialogClosedEvent closed);
     ObjectPooling* Pooling();
     eng::Ref<ObjectPooling> mPooling;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<DialogClosedEvent> dialogClosedListener_{this, &LeagueAdapter::OnDialogClosed};
 };
 
 }  // namespace ringside

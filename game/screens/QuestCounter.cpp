@@ -11,13 +11,13 @@ namespace ringside {
 ENG_REGISTER_COMPONENT(QuestCounter);
 
 void QuestCounter::onActivated() {
-    Eventon<GameState>::EventStatic += MakeHandler(this, &QuestCounter::OnState);
-    Eventon<UnitDeathEvent>::EventStatic += MakeHandler(this, &QuestCounter::OnDeath);
+    stateListener_.Listen();
+    deathListener_.Listen();
 }
 
 void QuestCounter::onDeactivated() {
-    Eventon<GameState>::EventStatic -= MakeHandler(this, &QuestCounter::OnState);
-    Eventon<UnitDeathEvent>::EventStatic -= MakeHandler(this, &QuestCounter::OnDeath);
+    stateListener_.Stop();
+    deathListener_.Stop();
 }
 
 int QuestCounter::PlayerWins() {
@@ -26,7 +26,8 @@ int QuestCounter::PlayerWins() {
     return league && league->player ? league->player->win : -1;
 }
 
-void QuestCounter::OnState(GameState state) {
+void QuestCounter::OnState(GameStateEvent changed) {
+    const GameState state = changed.state;
     if (state == GameState::Play) {
         // A revive raises Play again inside the same match: keep the first count.
         if (winsAtPlay_ < 0) {

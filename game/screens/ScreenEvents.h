@@ -7,6 +7,6 @@ namespace ringside {
 // The result screen opened: a rewarded video is asked for, ready for the next revive offer.
 struct ResultShownEvent {};
 template <>
-inline constexpr bool kEventByValue<ResultShownEvent> = true;
+inline constexpr EventCarried kEventCarried<ResultShownEvent> = EventCarried::byValue;
 
 }  // namespace ringside

@@ -95,14 +95,14 @@ void ShopAdapter::OnAppear() {
                 if (self) self->OnTap();
             });
         }
-    Eventon<Atlas>::EventStatic += MakeHandler(this, &ShopAdapter::OnAtlas);
+    atlasListener_.Listen();
 }
 
 void ShopAdapter::OnDisappear() {
-    Eventon<Atlas>::EventStatic -= MakeHandler(this, &ShopAdapter::OnAtlas);
+    atlasListener_.Stop();
 }
 
-void ShopAdapter::OnAtlas(Atlas) {
+void ShopAdapter::OnAtlas(ShopTabPressedEvent) {
     Return();
 }
 

@@ -10,8 +10,10 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/core/EventListener.h"
 #include "game/core/ToggleBehaviour.h"
 #include "game/progression/Atlas.h"
+#include "game/ui/ShopTabChosen.h"
 
 namespace ringside {
 
@@ -56,12 +58,16 @@ class ShopAdapter : public ToggleBehaviour {
     void EnableEquipted(bool on);
     void EnableSelected(bool on);
     void Return();
-    void OnAtlas(Atlas atlas);
+    void OnAtlas(ShopTabPressedEvent pressed);
     void OnTap();
 
     eng::Ref<ObjectPooling> mPooling;
     eng::Ref<eng::UiButton> mBtn;
     bool bound_ = false;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<ShopTabPressedEvent> atlasListener_{this, &ShopAdapter::OnAtlas};
 };
 
 }  // namespace ringside

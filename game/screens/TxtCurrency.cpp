@@ -42,11 +42,11 @@ double TxtCurrency::Next(double shown, double balance) {
 }
 
 void TxtCurrency::OnAppear() {
-    Eventon<CurrencyEvent>::EventStatic += MakeHandler(this, &TxtCurrency::OnCurrency);
+    currencyListener_.Listen();
 }
 
 void TxtCurrency::OnDisappear() {
-    Eventon<CurrencyEvent>::EventStatic -= MakeHandler(this, &TxtCurrency::OnCurrency);
+    currencyListener_.Stop();
 }
 
 void TxtCurrency::onStarted() {
@@ -65,7 +65,7 @@ void TxtCurrency::OnCyclic() {
 void TxtCurrency::OnCurrency(CurrencyEvent* event) {
     if (!event || !event->isUpdate) return;
     if (CurrencyManager* wallet = Singleton<CurrencyManager>::Instance())
-        curren = wallet->GetCurrency(currency);
+        curren = wallet->GetCurrency(currency) - withheld_;
 }
 
 }  // namespace ringside

@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UiText.h"
+#include "game/core/EventListener.h"
 #include "game/core/Events.h"
 #include "game/core/ToggleBehaviour.h"
 #include "game/progression/Currency.h"
@@ -38,6 +39,10 @@ class TxtCurrency : public ToggleBehaviour {
 
     eng::Ref<eng::UiText> mText;
     double withheld_ = 0;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<CurrencyEvent> currencyListener_{this, &TxtCurrency::OnCurrency};
 };
 
 }  // namespace ringside

@@ -130,7 +130,7 @@ void UIFinish::onFrame() {
 
 void UIFinish::OnClose() {
     if (GameManager* game = Singleton<GameManager>::Instance()) game->SetGame();
-    Eventon<GameState>::Trigger(GameState::Clear);
+    Eventon<GameStateEvent>::Trigger(GameStateEvent{GameState::Clear});
     UILeage::Show();
     Hide();
 }

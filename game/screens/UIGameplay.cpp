@@ -78,19 +78,19 @@ void UIGameplay::onActivated() {
     time = GameConfig::matchDuration;
     ShowTime();
     mTick = startRoutine(Tick(1));
-    Eventon<GameState>::EventStatic += MakeHandler(this, &UIGameplay::OnGameState);
-    Eventon<HitPointsEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnHitPoints);
-    Eventon<PunchEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnPunch);
-    Eventon<FightersPlacedEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnFightersPlaced);
-    Eventon<StickPressedEvent>::EventStatic += MakeHandler(this, &UIGameplay::OnStickPressed);
+    gameStateListener_.Listen();
+    hitPointsListener_.Listen();
+    punchListener_.Listen();
+    fightersPlacedListener_.Listen();
+    stickPressedListener_.Listen();
 }
 
 void UIGameplay::onDeactivated() {
-    Eventon<GameState>::EventStatic -= MakeHandler(this, &UIGameplay::OnGameState);
-    Eventon<HitPointsEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnHitPoints);
-    Eventon<PunchEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnPunch);
-    Eventon<FightersPlacedEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnFightersPlaced);
-    Eventon<StickPressedEvent>::EventStatic -= MakeHandler(this, &UIGameplay::OnStickPressed);
+    gameStateListener_.Stop();
+    hitPointsListener_.Stop();
+    punchListener_.Stop();
+    fightersPlacedListener_.Stop();
+    stickPressedListener_.Stop();
     mTick = {};
 }
 
@@ -142,7 +142,8 @@ void UIGameplay::PauseFromKey() {
     OnPausing();
 }
 
-void UIGameplay::OnGameState(GameState param) {
+void UIGameplay::OnGameState(GameStateEvent changed) {
+    const GameState param = changed.state;
     if (param != GameState::Clear) return;
     // A match ended while the drag hint held the game still must not leave it frozen.
     if (eng::Node* t = tutorial.get(); t && t->activeSelf()) CloseTutorial();

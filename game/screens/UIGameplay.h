@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "game/core/EventListener.h"
 #include "game/fight/FightEvents.h"
 #include "game/fight/GameState.h"
 #include "game/screens/LblCharacter.h"
@@ -40,7 +41,7 @@ class UIGameplay : public DialogOf<UIGameplay> {
     static const char* DragHint(bool touchScreen);
     void OnPausing();
     void PauseFromKey();
-    void OnGameState(GameState param);
+    void OnGameState(GameStateEvent changed);
     // What the match announces: hit points to show, which side each fighter starts on, a
     // finger on the stick (which ends the drag hint).
     void OnHitPoints(HitPointsEvent* param);
@@ -65,6 +66,14 @@ class UIGameplay : public DialogOf<UIGameplay> {
     void ShowTime();
     eng::RoutineHandle mTick;
     eng::Ref<Player> mPlayer;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<GameStateEvent> gameStateListener_{this, &UIGameplay::OnGameState};
+    EventListener<HitPointsEvent> hitPointsListener_{this, &UIGameplay::OnHitPoints};
+    EventListener<PunchEvent> punchListener_{this, &UIGameplay::OnPunch};
+    EventListener<FightersPlacedEvent> fightersPlacedListener_{this, &UIGameplay::OnFightersPlaced};
+    EventListener<StickPressedEvent> stickPressedListener_{this, &UIGameplay::OnStickPressed};
 };
 
 }  // namespace ringside

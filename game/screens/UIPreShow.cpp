@@ -257,7 +257,7 @@ void UIPreShow::SetShowBase(RoundSide side, eng::Node* model, const LeagueBase& 
 }
 
 void UIPreShow::RaisePlay() {
-    Eventon<GameState>::Trigger(GameState::Play);
+    Eventon<GameStateEvent>::Trigger(GameStateEvent{GameState::Play});
 }
 
 void UIPreShow::OnStart() {

@@ -56,12 +56,12 @@ void UIQuest::onActivated() {
                             if (self) self->OnClaim(i);
                         });
     }
-    Eventon<QuestRewardEvent>::EventStatic += MakeHandler(this, &UIQuest::OnReward);
+    rewardListener_.Listen();
     Display();
 }
 
 void UIQuest::onDeactivated() {
-    Eventon<QuestRewardEvent>::EventStatic -= MakeHandler(this, &UIQuest::OnReward);
+    rewardListener_.Stop();
 }
 
 void UIQuest::onFrame() {

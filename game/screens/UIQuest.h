@@ -5,6 +5,7 @@
 // and reward then grow.
 #include "engine/core/Object.h"
 #include "engine/ui/UiButton.h"
+#include "game/core/EventListener.h"
 #include "game/core/Events.h"
 #include "game/ui/DialogOf.h"
 
@@ -43,6 +44,10 @@ class UIQuest : public DialogOf<UIQuest> {
     int paid_ = 0;  // coins heard from the claim being made
     const eng::Node* claimFrom_ = nullptr;
     std::uint64_t shownStamp_ = 0;  // progress last drawn (sum of counts), to redraw on change
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<QuestRewardEvent> rewardListener_{this, &UIQuest::OnReward};
 };
 
 }  // namespace ringside

@@ -97,7 +97,7 @@ void UIShop::describe(eng::Fields<UIShop>& f) {
 ENG_REGISTER_COMPONENT(UIShop);
 
 void UIShop::onActivated() {
-    Eventon<ShopTabChosen>::EventStatic += MakeHandler(this, &UIShop::OnTabChosen);
+    tabChosenListener_.Listen();
     ShowTutorial();
     Bind();
     if (txtName) txtName->setText("");
@@ -107,7 +107,7 @@ void UIShop::onActivated() {
 }
 
 void UIShop::onDeactivated() {
-    Eventon<ShopTabChosen>::EventStatic -= MakeHandler(this, &UIShop::OnTabChosen);
+    tabChosenListener_.Stop();
 }
 
 void UIShop::OnTabChosen(ShopTabChosen* chosen) {

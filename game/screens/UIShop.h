@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "game/core/EventListener.h"
 #include "game/progression/Atlas.h"
 #include "game/screens/FighterPreview.h"
 #include "game/screens/HintPair.h"
@@ -73,6 +74,10 @@ class UIShop : public DialogOf<UIShop> {
     void DisplayCells();
 
     bool bound_ = false;
+
+  private:
+    // The bus subscriptions, on while the behaviour is active.
+    EventListener<ShopTabChosen> tabChosenListener_{this, &UIShop::OnTabChosen};
 };
 
 }  // namespace ringside

@@ -32,7 +32,7 @@ class DialogOf : public ScreenOf<T, Dialog> {
                            [](UIManager& m, T* screen) { m.OpenDialog(screen); });
     }
 
-    // Closes the screen through the manager, then raises the Dialog event with it.
+    // Closes the screen through the manager, then raises DialogClosedEvent with it.
     static void Close() {
         T* screen = Instance();
         if (!screen) return;

@@ -207,7 +207,6 @@ void UIManager::OpenDialog(Dialog* instance) {
 }
 
 void UIManager::CloseDialog(Dialog* instance) {
-    RaiseCloseDialogEvent(instance);
     Prune();
     for (std::size_t i = 0; i < dialogList.size(); ++i) {
         if (dialogList[i].get() != instance) continue;

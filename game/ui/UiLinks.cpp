@@ -2,24 +2,18 @@
 
 #include "game/audio/SoundManager.h"
 #include "game/core/Eventon.h"
-#include "game/core/Events.h"
 #include "game/core/Singleton.h"
-#include "game/ui/Dialog.h"
+#include "game/ui/DialogEvents.h"
+#include "game/ui/ShopTabChosen.h"
 
 namespace ringside {
 
 void RaiseDialogClosed(Dialog* dialog) {
-    Eventon<Dialog>::Trigger(dialog);
-}
-
-void RaiseCloseDialogEvent(Dialog* dialog) {
-    CloseDialogEvent event;
-    event.dialog = dialog;
-    Eventon<CloseDialogEvent>::Trigger(&event);
+    if (dialog != nullptr) Eventon<DialogClosedEvent>::Trigger(DialogClosedEvent{dialog});
 }
 
 void RaiseShopTab(Atlas atlas) {
-    Eventon<Atlas>::Trigger(atlas);
+    Eventon<ShopTabPressedEvent>::Trigger(ShopTabPressedEvent{atlas});
 }
 
 void PlayClickSound() {

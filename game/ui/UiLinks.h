@@ -8,12 +8,10 @@ namespace ringside {
 
 class Dialog;
 
-// The Dialog payload: this screen has just been closed by its static Close().
+// DialogClosedEvent: this screen has just been closed by its static Close().
 void RaiseDialogClosed(Dialog* dialog);
-// CloseDialogEvent: the screen manager is about to close this screen.
-void RaiseCloseDialogEvent(Dialog* dialog);
-// The Atlas payload: a shop tab of this category was pressed (the shop, when there is one,
-// listens and switches to it).
+// ShopTabPressedEvent: a shop tab of this category was pressed (the shown cells go back to
+// their pool).
 void RaiseShopTab(Atlas atlas);
 // The button press sound, on the effects channel, not looping.
 void PlayClickSound();

@@ -38,8 +38,8 @@ inline std::vector<Heard>& heard() {
     static std::vector<Heard> list;
     return list;
 }
-inline void Record(ringside::AdState s) {
-    heard().push_back({s, eng::time().realTime});
+inline void Record(ringside::AdOutcomeEvent outcome) {
+    heard().push_back({outcome.state, eng::time().realTime});
 }
 
 // The bundled content under root, with the result screen swapped for a plain one.
@@ -67,13 +67,13 @@ class AdFixture : public ::testing::Test {
     AdFixture() {
         ringside::AdController::ResetGate();
         heard().clear();
-        ringside::Eventon<ringside::AdState>::EventStatic +=
-            ringside::EventHandler<ringside::AdState>::Of(&Record);
+        ringside::Eventon<ringside::AdOutcomeEvent>::EventStatic +=
+            ringside::EventHandler<ringside::AdOutcomeEvent>::Of(&Record);
         eng::services().online = [this] { return online; };
     }
     ~AdFixture() override {
-        ringside::Eventon<ringside::AdState>::EventStatic -=
-            ringside::EventHandler<ringside::AdState>::Of(&Record);
+        ringside::Eventon<ringside::AdOutcomeEvent>::EventStatic -=
+            ringside::EventHandler<ringside::AdOutcomeEvent>::Of(&Record);
         eng::time().timeScale = 1;
     }
 

@@ -173,11 +173,11 @@ TEST_F(UIReviceTest, ResultClosedWhileTheOfferRanTakesTheOfferWithIt) {
 TEST_F(UIReviceTest, AnOutcomeAfterTheOfferClosedDoesNotReachIt) {
     KnockOut();
     ASSERT_TRUE(ui.tap("UIManager/UIRevice/panel/btnRevival"));
-    const std::size_t pending = Eventon<AdState>::SubscriberCount();
+    const std::size_t pending = Eventon<AdOutcomeEvent>::SubscriberCount();
     // The ad card covers the offer now; the back key or the count-down closes it.
     UIRevice::Instance()->OnClose();
     driver.frames(1);
-    EXPECT_EQ(Eventon<AdState>::SubscriberCount(), pending - 2);  // one-shot pair released
+    EXPECT_EQ(Eventon<AdOutcomeEvent>::SubscriberCount(), pending - 2);  // one-shot pair released
     driver.seconds(6);  // the video ends watched: finished is published
     EXPECT_LT(player->hp, 1.0f);
     EXPECT_TRUE(Defeat());

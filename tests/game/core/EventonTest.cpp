@@ -7,31 +7,74 @@
 #include <thread>
 #include <vector>
 
+#include "game/ads/AdState.h"
 #include "game/core/Events.h"
+#include "game/fight/GameState.h"
 #include "support/AllocationCounter.h"
 
 namespace ringside {
 namespace {
 
 // Each test raises its own payload type, so the process-wide lists never leak between tests.
-enum class ProbeOrder { A };
-enum class ProbeRemoveLater { A };
-enum class ProbeAddDuring { A };
-enum class ProbeFresh { A };
-enum class ProbeTwice { A };
-enum class ProbeOnce { A };
-enum class ProbeCancel { A };
-enum class ProbeRearm { A };
-enum class ProbeLeft { A };
-enum class ProbeRight { A };
-enum class ProbeThreads { A };
-enum class ProbeAlloc { A };
-enum class ProbeChurn { A };
-enum class ProbeSpawn { A };
+struct ProbeOrder {};
+struct ProbeRemoveLater {};
+struct ProbeAddDuring {};
+struct ProbeFresh {};
+struct ProbeTwice {};
+struct ProbeOnce {};
+struct ProbeCancel {};
+struct ProbeRearm {};
+struct ProbeLeft {};
+struct ProbeRight {};
+struct ProbeThreads {};
+struct ProbeAlloc {};
+struct ProbeChurn {};
+struct ProbeSpawn {};
 struct ProbeRecord {
     int value = 0;
 };
 struct ProbeMarker {};
+// A record that was never declared as an event.
+struct ProbeUndeclared {
+    int value = 0;
+};
+
+}  // namespace
+
+template <>
+inline constexpr EventCarried kEventCarried<ProbeOrder> = EventCarried::byValue;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeRemoveLater> = EventCarried::byValue;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeAddDuring> = EventCarried::byValue;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeFresh> = EventCarried::byValue;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeTwice> = EventCarried::byValue;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeOnce> = EventCarried::byValue;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeCancel> = EventCarried::byValue;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeRearm> = EventCarried::byValue;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeLeft> = EventCarried::byValue;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeRight> = EventCarried::byValue;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeThreads> = EventCarried::byValue;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeAlloc> = EventCarried::byValue;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeChurn> = EventCarried::byValue;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeSpawn> = EventCarried::byValue;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeRecord> = EventCarried::byRecord;
+template <>
+inline constexpr EventCarried kEventCarried<ProbeMarker> = EventCarried::byRecord;
+
+namespace {
 
 using Log = std::vector<std::string>;
 
@@ -86,10 +129,10 @@ TEST(EventonTest, RemovalDuringARaiseTakesEffectFromTheNextRaise) {
     Bus::EventStatic += MakeHandler(&remover, &Remover::OnEvent);
     Bus::EventStatic += later.Handler();
 
-    Bus::Trigger(ProbeRemoveLater::A);
+    Bus::Trigger(ProbeRemoveLater{});
     EXPECT_EQ(log, (Log{"remover", "later"}));
     log.clear();
-    Bus::Trigger(ProbeRemoveLater::A);
+    Bus::Trigger(ProbeRemoveLater{});
     EXPECT_EQ(log, (Log{"remover"}));
 
     Bus::EventStatic -= MakeHandler(&remover, &Remover::OnEvent);
@@ -111,10 +154,10 @@ TEST(EventonTest, HandlerAddedDuringARaiseIsFirstCalledAtTheNextRaise) {
     } adder{&log, &added};
     Bus::EventStatic += MakeHandler(&adder, &Adder::OnEvent);
 
-    Bus::Trigger(ProbeAddDuring::A);
+    Bus::Trigger(ProbeAddDuring{});
     EXPECT_EQ(log, (Log{"adder"}));
     log.clear();
-    Bus::Trigger(ProbeAddDuring::A);
+    Bus::Trigger(ProbeAddDuring{});
     EXPECT_EQ(log, (Log{"adder", "added"}));
 
     Bus::EventStatic -= MakeHandler(&adder, &Adder::OnEvent);
@@ -161,7 +204,7 @@ TEST(EventonTest, UnsubscribingWithAFreshlyBuiltHandlerRemovesTheSubscription) {
     // Same receiver, other operation; other receiver, same operation; never subscribed.
     Bus::EventStatic -= MakeHandler(&gone, &Listener<ProbeFresh>::OnEvent);
     Bus::EventStatic -= MakeHandler(&FreeHandler);
-    Bus::Trigger(ProbeFresh::A);
+    Bus::Trigger(ProbeFresh{});
     EXPECT_EQ(log, (Log{"kept", "gone-other"}));
 
     Bus::EventStatic -= MakeHandler(&kept, &Listener<ProbeFresh>::OnEvent);
@@ -181,12 +224,12 @@ TEST(EventonTest, DuplicateIsCalledTwiceAndOneRemovalTakesTheLastEntry) {
     Bus::EventStatic += middle.Handler();
     Bus::EventStatic += twice.Handler();
 
-    Bus::Trigger(ProbeTwice::A);
+    Bus::Trigger(ProbeTwice{});
     EXPECT_EQ(log, (Log{"twice", "middle", "twice"}));
 
     log.clear();
     Bus::EventStatic -= twice.Handler();
-    Bus::Trigger(ProbeTwice::A);
+    Bus::Trigger(ProbeTwice{});
     EXPECT_EQ(log, (Log{"twice", "middle"}));
 
     Bus::EventStatic -= twice.Handler();
@@ -203,13 +246,13 @@ TEST(EventonTest, OneShotRunsAtTheFirstRaiseOnlyAndLeavesNothingSubscribed) {
     Bus::EventDynamic += once.Handler();
     EXPECT_EQ(Bus::SubscriberCount(), 3u);  // always, once and its companion
 
-    Bus::Trigger(ProbeOnce::A);
+    Bus::Trigger(ProbeOnce{});
     EXPECT_EQ(log, (Log{"always", "once"}));
     EXPECT_EQ(Bus::SubscriberCount(), 1u);
 
     log.clear();
-    Bus::Trigger(ProbeOnce::A);
-    Bus::Trigger(ProbeOnce::A);
+    Bus::Trigger(ProbeOnce{});
+    Bus::Trigger(ProbeOnce{});
     EXPECT_EQ(log, (Log{"always", "always"}));
 
     Bus::EventStatic -= always.Handler();
@@ -223,7 +266,7 @@ TEST(EventonTest, CancellingAOneShotRemovesItAndItsCompanionOnly) {
     Bus::EventDynamic += listener.Handler();
     Bus::EventDynamic -= listener.Handler();
     EXPECT_EQ(Bus::SubscriberCount(), 0u);
-    Bus::Trigger(ProbeCancel::A);
+    Bus::Trigger(ProbeCancel{});
     EXPECT_TRUE(log.empty());
 
     // A plain subscription of the same handler survives the cancellation of a one-shot...
@@ -231,13 +274,13 @@ TEST(EventonTest, CancellingAOneShotRemovesItAndItsCompanionOnly) {
     Bus::EventDynamic += listener.Handler();
     Bus::EventDynamic -= listener.Handler();
     Bus::EventDynamic -= listener.Handler();  // ...and of one that is not pending.
-    Bus::Trigger(ProbeCancel::A);
+    Bus::Trigger(ProbeCancel{});
     EXPECT_EQ(log, (Log{"listener"}));
 
     // ...and of one that has already run.
     log.clear();
     Bus::EventDynamic += listener.Handler();
-    Bus::Trigger(ProbeCancel::A);
+    Bus::Trigger(ProbeCancel{});
     EXPECT_EQ(log, (Log{"listener", "listener"}));
     EXPECT_EQ(Bus::SubscriberCount(), 1u);
 
@@ -260,13 +303,13 @@ TEST(EventonTest, OneShotThatSubscribesItselfAgainRunsOncePerRaiseFromItsNewPlac
     Bus::EventDynamic += MakeHandler(&rearm, &Rearm::OnEvent);
     Bus::EventStatic += plain.Handler();
 
-    Bus::Trigger(ProbeRearm::A);
+    Bus::Trigger(ProbeRearm{});
     EXPECT_EQ(log, (Log{"rearm", "plain"}));
     // The renewed one-shot was subscribed after the plain handler, so it now runs behind it.
     log.clear();
-    Bus::Trigger(ProbeRearm::A);
+    Bus::Trigger(ProbeRearm{});
     EXPECT_EQ(log, (Log{"plain", "rearm"}));
-    for (int i = 0; i < 3; ++i) Bus::Trigger(ProbeRearm::A);
+    for (int i = 0; i < 3; ++i) Bus::Trigger(ProbeRearm{});
     EXPECT_EQ(rearm.calls, 3);
 
     Bus::EventStatic -= plain.Handler();
@@ -280,18 +323,31 @@ TEST(EventonTest, EachPayloadTypeHasItsOwnList) {
     Eventon<ProbeLeft>::EventStatic += left.Handler();
     Eventon<ProbeRight>::EventStatic += right.Handler();
 
-    Eventon<ProbeLeft>::Trigger(ProbeLeft::A);
+    Eventon<ProbeLeft>::Trigger(ProbeLeft{});
     EXPECT_EQ(log, (Log{"left"}));
-    Eventon<ProbeRight>::Trigger(ProbeRight::A);
+    Eventon<ProbeRight>::Trigger(ProbeRight{});
     EXPECT_EQ(log, (Log{"left", "right"}));
 
     Eventon<ProbeLeft>::EventStatic -= left.Handler();
     Eventon<ProbeRight>::EventStatic -= right.Handler();
 }
 
+// Only declared events may travel: plain types and undeclared classes name no event. (That
+// Eventon refuses them to compile is checked by the build's bus probes.)
+TEST(EventonTest, OnlyDeclaredEventsAreBusEvents) {
+    static_assert(!BusEvent<bool>);
+    static_assert(!BusEvent<int>);
+    static_assert(!BusEvent<GameState>);
+    static_assert(!BusEvent<AdState>);
+    static_assert(!BusEvent<ProbeUndeclared>);
+    static_assert(!BusEvent<ProbeRecord*>);
+    static_assert(BusEvent<GameStateEvent> && BusEvent<AdOutcomeEvent>);
+    static_assert(BusEvent<ProbeRecord> && BusEvent<VibrateEvent>);
+    SUCCEED();
+}
+
 TEST(EventonTest, ValuePayloadsTravelByValue) {
     static_assert(std::is_same_v<Eventon<VibrateEvent>::Arg, VibrateEvent>);
-    static_assert(std::is_same_v<Eventon<bool>::Arg, bool>);
     static_assert(std::is_same_v<Eventon<CurrencyEvent>::Arg, CurrencyEvent*>);
     static_assert(std::is_same_v<Eventon<UnitDeathEvent>::Arg, UnitDeathEvent*>);
 
@@ -324,7 +380,7 @@ TEST(EventonTest, ConcurrentSubscriptionsAreNeitherLostNorDoubled) {
             Bus::EventStatic += listeners[t * kPerThread + i].Handler();
     });
     EXPECT_EQ(Bus::SubscriberCount(), static_cast<std::size_t>(kThreads * kPerThread));
-    Bus::Trigger(ProbeThreads::A);
+    Bus::Trigger(ProbeThreads{});
     EXPECT_EQ(unused.size(), static_cast<std::size_t>(kThreads * kPerThread));
 
     run([&](int t) {
@@ -353,7 +409,7 @@ TEST(EventonTest, DispatchAllocatesNothing) {
     {
         testing::AllocationCounter allocations;
         for (int i = 0; i < 100; ++i) {
-            Bus::Trigger(ProbeAlloc::A);
+            Bus::Trigger(ProbeAlloc{});
             Eventon<ProbeRecord>::Trigger(&record);
             Eventon<ProbeMarker>::Trigger(&marker);
         }
@@ -408,7 +464,7 @@ TEST(EventonTest, SubscribingAgainOnceTheListsHaveGrownAllocatesNothing) {
         Bus::EventStatic += MakeHandler(&effects[i], &Effect::OnEvent);
     Bus::EventStatic += MakeHandler(&outside, &Effect::OnEvent);
     auto cycle = [&] {
-        Bus::Trigger(ProbeSpawn::A);
+        Bus::Trigger(ProbeSpawn{});
         Bus::EventStatic -= MakeHandler(&outside, &Effect::OnEvent);  // and outside a raise
         Bus::EventStatic += MakeHandler(&outside, &Effect::OnEvent);
     };
@@ -426,7 +482,7 @@ TEST(EventonTest, SubscribingAgainOnceTheListsHaveGrownAllocatesNothing) {
 
     Bus::EventStatic -= MakeHandler(&spawner, &Spawner::OnEvent);
     Bus::EventStatic -= MakeHandler(&outside, &Effect::OnEvent);
-    Bus::Trigger(ProbeSpawn::A);  // takes the armed one-shot
+    Bus::Trigger(ProbeSpawn{});  // takes the armed one-shot
     for (auto& effect : effects) Bus::EventStatic -= MakeHandler(&effect, &Effect::OnEvent);
     EXPECT_EQ(Bus::SubscriberCount(), 0u);
 }

@@ -13,11 +13,6 @@
 namespace ringside::testing {
 namespace {
 
-struct StoreListener {
-    std::vector<int> rated;
-    void OnStore(StoreData* d) { rated.push_back(d->rated); }
-};
-
 TEST(GameManagerTest, RatingIsStoredInTheFileAndReadBackUnlessSavingIsOff) {
     eng::TestDriver driver;
     auto* game = driver.scene().createNode("GameManager")->add<GameManager>();
@@ -25,8 +20,6 @@ TEST(GameManagerTest, RatingIsStoredInTheFileAndReadBackUnlessSavingIsOff) {
     EXPECT_EQ(game->GetRated(), -1) << "never rated";
     EXPECT_FALSE(XmlPath::ExistsByPlatform("store_data")) << "nothing written before a rating";
 
-    StoreListener listener;
-    Eventon<StoreData>::EventStatic += MakeHandler(&listener, &StoreListener::OnStore);
     // A low and then a top rating: both are the record, the file follows each one.
     for (int rate : {2, 4}) {
         SCOPED_TRACE(rate);
@@ -41,13 +34,11 @@ TEST(GameManagerTest, RatingIsStoredInTheFileAndReadBackUnlessSavingIsOff) {
     game->LoadStoreData();
     EXPECT_EQ(game->GetRated(), 4);
 
-    // With saving off the rating still changes and is announced, but the file keeps the old one.
+    // With saving off the rating still changes, but the file keeps the old one.
     game->isSave = false;
     game->OnRating(1);
     EXPECT_EQ(game->GetRated(), 1);
     EXPECT_EQ(XmlPath::GetByPlatform<StoreData>("store_data").rated, 4);
-    Eventon<StoreData>::EventStatic -= MakeHandler(&listener, &StoreListener::OnStore);
-    EXPECT_EQ(listener.rated, (std::vector<int>{2, 4, 1}));
 }
 
 int interstitials = 0;

@@ -24,7 +24,7 @@ TEST_F(MatchFlowTest, PlayTwiceSpawnsOneMatch) {
     ASSERT_EQ(Game()->GetState(), GameState::Play);
     const auto areas = driver->scene().findAllActive<Area>().size();
     const auto players = driver->scene().findAllActive<Player>().size();
-    Eventon<GameState>::Trigger(GameState::Play);
+    Eventon<GameStateEvent>::Trigger(GameStateEvent{GameState::Play});
     driver->frames(1);
     EXPECT_EQ(areas, 1u);
     EXPECT_EQ(players, 1u);
@@ -40,12 +40,12 @@ TEST_F(MatchFlowTest, FightersSpawnOnTheirSidesAndTheLabelsFollow) {
     const float middle = Game()->node()->position().x;
     for (RoundSide side : {RoundSide::right, RoundSide::left}) {
         SCOPED_TRACE(static_cast<int>(side));
-        Eventon<GameState>::Trigger(GameState::Clear);
+        Eventon<GameStateEvent>::Trigger(GameStateEvent{GameState::Clear});
         driver->frames(1);
         MatchBase player = characters->GetPlayerMatch();
         player.side = side;
         characters->SetPlayer(player);
-        Eventon<GameState>::Trigger(GameState::Play);
+        Eventon<GameStateEvent>::Trigger(GameStateEvent{GameState::Play});
         driver->frames(1);
         ASSERT_TRUE(ThePlayer() && TheEnemy());
         const float away = side == RoundSide::left ? -15.5f : 15.5f;

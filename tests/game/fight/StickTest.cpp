@@ -245,7 +245,7 @@ TEST_F(StickTest, ScreensOverTheHudFreezeTheStickAndLeaveNoSteeringBehind) {
     EXPECT_TRUE(stick->handle->activeSelf());
 
     // Outside a match the pointer is ignored.
-    Eventon<GameState>::Trigger(GameState::Clear);
+    Eventon<GameStateEvent>::Trigger(GameStateEvent{GameState::Clear});
     driver->frames(1);
     ui->press(Rest());
     ui->moveTo(Rest(2));

@@ -71,7 +71,7 @@ TEST_F(VfxTest, LoopingEffectStaysUntilTheMatchIsClearedAndClearStopsEveryLifeti
     eng::Node* splash = Spawn(kSplash);
     const float life = splash->get<Vfx>()->time;
     driver->seconds(life / 2);
-    Eventon<GameState>::Trigger(GameState::Clear);
+    Eventon<GameStateEvent>::Trigger(GameStateEvent{GameState::Clear});
     driver->frames(1);
     EXPECT_FALSE(stun->activeSelf());
     EXPECT_FALSE(splash->activeSelf());

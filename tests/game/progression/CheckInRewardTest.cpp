@@ -6,7 +6,6 @@
 #include "engine/platform/Services.h"
 #include "game/core/Eventon.h"
 #include "game/progression/CheckInRewardManager.h"
-#include "game/support/BoolListener.h"
 #include "support/PrefsText.h"
 #include "support/TestDriver.h"
 
@@ -15,8 +14,6 @@ namespace {
 
 using testing::PrefsText;
 using testing::Stored;
-
-using testsupport::BoolListener;
 
 class CheckInTest : public ::testing::Test {
   protected:
@@ -78,8 +75,7 @@ TEST_F(CheckInTest, CountsOneDayPerNewDateAcrossMonthAndYearEnds) {
                          "    <year>2027</year>", "  </time>", "  <checkeds />"}));
 }
 
-TEST_F(CheckInTest, ClaimsAreStoredRaisedOnceAndKeptWhenTheCycleStartsAgain) {
-    BoolListener listener;
+TEST_F(CheckInTest, ClaimsAreStoredOnceAndKeptWhenTheCycleStartsAgain) {
     LaunchOn(2026, 5, 1);
     LaunchOn(2026, 5, 2);
     ASSERT_EQ(manager->GetData().day, 1);
@@ -87,14 +83,14 @@ TEST_F(CheckInTest, ClaimsAreStoredRaisedOnceAndKeptWhenTheCycleStartsAgain) {
     manager->Reward(0);
     manager->Reward(0);  // already claimed: nothing
     EXPECT_TRUE(manager->IsRewarded(0));
-    EXPECT_EQ(listener.heard, std::vector<bool>{true});
+    EXPECT_EQ(manager->GetData().checkeds.size(), 1u) << "claimed once";
     manager->Reward(1);
     // Claims are read in table order: with two claims only entries 0 and 1 can answer true.
     EXPECT_TRUE(manager->IsRewarded(1));
     EXPECT_FALSE(manager->IsRewarded(3));
     EXPECT_FALSE(manager->IsRewarded(99));
     manager->Reward(99);  // outside the table: nothing
-    EXPECT_EQ(listener.heard.size(), 2u);
+    EXPECT_EQ(manager->GetData().checkeds.size(), 2u);
 
     for (int d = 3; d <= 8; ++d) LaunchOn(2026, 5, d);
     EXPECT_EQ(manager->GetData().day, 7);

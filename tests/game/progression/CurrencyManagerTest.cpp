@@ -2,7 +2,7 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Services.h"
-#include "game/core/Eventon.h"
+#include "game/core/Events.h"
 #include "game/progression/CurrencyManager.h"
 #include "support/TestDriver.h"
 
@@ -12,10 +12,10 @@ namespace {
 
 struct Listener {
     int heard = 0;
-    double last = -1;
-    void On(CurrencyData* d) {
+    bool update = false;
+    void On(CurrencyEvent* e) {
         ++heard;
-        last = d->coin;
+        update = e->isUpdate;
     }
 };
 
@@ -24,22 +24,23 @@ TEST(CurrencyManagerTest, CollectPayNeverBelowZeroAndSavesAcrossRuns) {
     eng::Node* n = driver.scene().createNode("wallet");
     auto* wallet = n->add<CurrencyManager>();
     Listener listener;
-    Eventon<CurrencyData>::EventStatic += MakeHandler(&listener, &Listener::On);
+    Eventon<CurrencyEvent>::EventStatic += MakeHandler(&listener, &Listener::On);
     wallet->Collect(Currency::coin, 50);
     const std::string file = eng::services().paths.persistentDataDir + "currency_data.xml";
     EXPECT_TRUE(eng::FileSystem::exists(file));
     EXPECT_EQ(wallet->GetCurrency(Currency::coin), 50);
     wallet->Pay(Currency::coin, 80);
     EXPECT_EQ(wallet->GetCurrency(Currency::coin), 0);
-    EXPECT_EQ(listener.heard, 2);
-    EXPECT_EQ(listener.last, 0);
+    EXPECT_EQ(listener.heard, 0) << "labels count toward what is paid and collected";
     EXPECT_EQ(wallet->GetCurrency(static_cast<Currency>(3)), 0);
 
     wallet->Collect(Currency::coin, 120);
     n->setActive(false);
     n->setActive(true);  // loads again from the file
     EXPECT_EQ(wallet->GetCurrency(Currency::coin), 120);
-    Eventon<CurrencyData>::EventStatic -= MakeHandler(&listener, &Listener::On);
+    EXPECT_EQ(listener.heard, 1) << "a balance read from the record is shown at once";
+    EXPECT_TRUE(listener.update);
+    Eventon<CurrencyEvent>::EventStatic -= MakeHandler(&listener, &Listener::On);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "game/progression/LuckySpin.h"
 #include "game/progression/SpinController.h"
 #include "game/storage/XmlWriter.h"
-#include "game/support/BoolListener.h"
 #include "support/AllocationCounter.h"
 #include "support/PrefsText.h"
 #include "support/TestDriver.h"
@@ -23,8 +22,6 @@ namespace {
 
 using testing::PrefsText;
 using testing::Stored;
-
-using testsupport::BoolListener;
 
 // The share of draws slot i wins when each slot draws uniformly in [0, rate] and the highest
 // draw wins: the integral over slot i's draw x of the chance that every other draw is below x.
@@ -68,7 +65,6 @@ TEST(FortuneDrawTest, ManySeededDrawsFollowTheWeightsWithinOnePercent) {
 
 TEST(FortuneDrawTest, ZeroWeightsLoseAndAnEmptyTableChangesNothing) {
     eng::TestDriver driver;
-    BoolListener listener;
     FortuneManager* m = AddManager(driver.scene().createNode("wheel"), {0, 0, 5});
     for (int k = 0; k < 200; ++k) {
         m->FindReward();
@@ -78,10 +74,8 @@ TEST(FortuneDrawTest, ZeroWeightsLoseAndAnEmptyTableChangesNothing) {
     EXPECT_EQ(m->GetPercent(3), 0);
     m->rewards.clear();
     m->index = 1;
-    listener.heard.clear();
     m->FindReward();
     EXPECT_EQ(m->GetNowIndex(), 1);
-    EXPECT_TRUE(listener.heard.empty());
 }
 
 // The cool-down saves its record once a second from the frame's thread, into the file-backed

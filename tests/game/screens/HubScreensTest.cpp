@@ -457,6 +457,23 @@ TEST_F(HubTest, CoinLabelCountsToTheBalance) {
     EXPECT_EQ(s, 0);
 }
 
+// A balance read again from the wallet's record is shown at once, less the coins still flying
+// toward the label, instead of being counted toward.
+TEST_F(HubTest, CoinLabelJumpsToABalanceTheWalletReadsAgain) {
+    TxtCurrency* label = driver.find(std::string(kLeague) + "/coins/txtCoin")->get<TxtCurrency>();
+    ASSERT_NE(label, nullptr);
+    CurrencyManager* wallet = Singleton<CurrencyManager>::Instance();
+    wallet->Collect(Currency::coin, 300);
+    label->curren = 0;
+    label->Withhold(20);
+    wallet->node()->setActive(false);
+    wallet->node()->setActive(true);
+    ASSERT_EQ(wallet->GetCurrency(Currency::coin), 300);
+    driver.frames(1);
+    EXPECT_EQ(label->curren, 280);
+    EXPECT_EQ(text(std::string(kLeague) + "/coins/txtCoin"), "280");
+}
+
 TEST(StartUp, LoadsTheMainSceneAfterOneSecond) {
     eng::TestDriver driver;
     ASSERT_TRUE(driver.engine().loadSceneNow("Start"));

@@ -312,15 +312,16 @@ TEST_F(RewardScreensTest, MatchesWonAndKnockOutsCountTowardTheQuests) {
                           {true, nullptr, 2, 1},
                           {false, nullptr, 2, 1},
                           {true, enemy, 3, 2}}) {
-        Eventon<GameState>::Trigger(GameState::Play);
+        Eventon<GameStateEvent>::Trigger(GameStateEvent{GameState::Play});
         if (m.knockedOut) {
             UnitDeathEvent death{m.knockedOut};
             Eventon<UnitDeathEvent>::Trigger(&death);
             Eventon<UnitDeathEvent>::Trigger(&death);  // one knock-out per match at most
         }
-        Eventon<GameState>::Trigger(GameState::Play);  // a revive goes on with the same match
+        Eventon<GameStateEvent>::Trigger(
+            GameStateEvent{GameState::Play});  // a revive goes on with the same match
         cm->AddPoint(m.win);
-        Eventon<GameState>::Trigger(GameState::Clear);
+        Eventon<GameStateEvent>::Trigger(GameStateEvent{GameState::Clear});
         ASSERT_NE(quests->GetSaved(0), nullptr);
         ASSERT_NE(quests->GetSaved(1), nullptr);
         EXPECT_EQ(quests->GetSaved(0)->collected, m.won);

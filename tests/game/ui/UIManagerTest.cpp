@@ -11,7 +11,7 @@
 #include "support/UiDriver.h"
 
 #include "game/core/Eventon.h"
-#include "game/core/Events.h"
+#include "game/ui/DialogEvents.h"
 #include "support/LogCapture.h"
 
 using namespace ringside;
@@ -276,24 +276,19 @@ TEST(UIManagerNoManagerTest, WithoutAManagerNothingOpens) {
 }
 
 std::vector<std::string> gHeard;
-void OnDialogClosed(Dialog* d) {
-    gHeard.push_back("Dialog " + d->ClassName());
-}
-void OnCloseDialog(CloseDialogEvent* e) {
-    gHeard.push_back("CloseDialogEvent " + e->dialog->ClassName());
+void OnDialogClosed(DialogClosedEvent closed) {
+    gHeard.push_back("closed " + closed.dialog->ClassName() +
+                     (UIManager::Instance()->dialogList.empty() ? ", none open" : ""));
 }
 
-TEST_F(UIManagerTest, ClosingRaisesTheCloseEventFirstAndTheDialogEventAfter) {
+TEST_F(UIManagerTest, ClosingRaisesTheClosedEventOnceTheManagerHasClosedIt) {
     gHeard.clear();
-    Eventon<Dialog>::EventStatic += MakeHandler(&OnDialogClosed);
-    Eventon<CloseDialogEvent>::EventStatic += MakeHandler(&OnCloseDialog);
+    Eventon<DialogClosedEvent>::EventStatic += MakeHandler(&OnDialogClosed);
     TestDialogB::Close();  // never opened: no event
     TestDialogA::Open();
     TestDialogA::Close();
-    Eventon<Dialog>::EventStatic -= MakeHandler(&OnDialogClosed);
-    Eventon<CloseDialogEvent>::EventStatic -= MakeHandler(&OnCloseDialog);
-    EXPECT_EQ(gHeard,
-              (std::vector<std::string>{"CloseDialogEvent TestDialogA", "Dialog TestDialogA"}));
+    Eventon<DialogClosedEvent>::EventStatic -= MakeHandler(&OnDialogClosed);
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"closed TestDialogA, none open"}));
 }
 
 }  // namespace

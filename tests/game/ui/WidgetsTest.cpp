@@ -14,6 +14,7 @@
 #include "game/ui/BtnTab.h"
 #include "game/ui/ButtonEffector.h"
 #include "game/ui/CanvasRenderMode.h"
+#include "game/ui/ShopTabChosen.h"
 #include "game/ui/SldPower.h"
 #include "support/BuildPaths.h"
 #include "support/TestDriver.h"
@@ -82,8 +83,8 @@ TEST(ButtonEffectorTest, APressGrowsTheButtonByTheBonusAndTheReleaseRestoresIt) 
 }
 
 std::vector<Atlas> gTabs;
-void OnTab(Atlas a) {
-    gTabs.push_back(a);
+void OnTab(ShopTabPressedEvent pressed) {
+    gTabs.push_back(pressed.atlas);
 }
 
 TEST(BtnTabTest, ATapRaisesTheTabsCategoryEvenWithTheShopClosed) {
@@ -92,7 +93,7 @@ TEST(BtnTabTest, ATapRaisesTheTabsCategoryEvenWithTheShopClosed) {
     auto* tab = n->add<BtnTab>();
     tab->shop = Atlas::gloves;
     gTabs.clear();
-    Eventon<Atlas>::EventStatic += MakeHandler(&OnTab);
+    Eventon<ShopTabPressedEvent>::EventStatic += MakeHandler(&OnTab);
     s.driver.frames(1);
     ASSERT_TRUE(s.ui.tap("ui/tabGloves"));
     EXPECT_EQ(gTabs, (std::vector<Atlas>{Atlas::gloves}));
@@ -102,7 +103,7 @@ TEST(BtnTabTest, ATapRaisesTheTabsCategoryEvenWithTheShopClosed) {
     n->setActive(true);
     gTabs.clear();
     ASSERT_TRUE(s.ui.tap("ui/tabGloves"));
-    Eventon<Atlas>::EventStatic -= MakeHandler(&OnTab);
+    Eventon<ShopTabPressedEvent>::EventStatic -= MakeHandler(&OnTab);
     EXPECT_EQ(gTabs, (std::vector<Atlas>{Atlas::gloves, Atlas::gloves}));
     EXPECT_EQ(tab->Btn(), n->get<eng::UiButton>());
 }
