@@ -107,7 +107,7 @@ BENCHMARK(BM_PlayerLoadFile)->Unit(benchmark::kMicrosecond);
 
 // One save of the wheel's cool-down into the store the game opens (prefs.db in the data folder),
 // as the count-down makes it: the record changes, XmlPrefs writes it. "Time" is the wall time
-// the frame waits, "CPU" the thread's own; allocs/save counts operator new.
+// the frame waits, "CPU" the thread's own; allocs/save counts every call of the malloc family.
 void BM_PreferenceSaveFile(benchmark::State& state) {
     useScratchFolder();
     auto& prefs = eng::services().prefs;

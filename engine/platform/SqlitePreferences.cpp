@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/IoError.h"
@@ -10,6 +14,114 @@
 
 namespace eng {
 namespace {
+
+// SQLite's small blocks, kept for reuse. Each run of a statement allocates its cursors and the
+// records it builds and frees them when it finishes; Debian's SQLite is built without lookaside,
+// so without this every save would make those calls to malloc. Blocks up to kLargest bytes come
+// back here when freed and the next request of their size takes them; larger ones go straight
+// to SQLite's own allocator. Nothing is given back to the C library, so the pool holds at most
+// the most small blocks SQLite ever had live at once.
+class SmallBlocks {
+  public:
+    // Puts the pool under SQLite before its first use in the process. False when SQLite was
+    // already started (by other code), which then keeps its own allocator, and under the
+    // sanitizers, which are to see each of SQLite's blocks freed.
+    static bool install() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        return false;
+#else
+        static const bool installed = [] {
+            if (sqlite3_config(SQLITE_CONFIG_GETMALLOC, &base_) != SQLITE_OK) return false;
+            sqlite3_mem_methods methods{&allocate, &release, &resize, &size,
+                                        &roundUp,  &start,   &stop,   nullptr};
+            return sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
+        }();
+        return installed;
+#endif
+    }
+
+  private:
+    static constexpr int kStep = 64;
+    static constexpr int kClasses = 8;
+    static constexpr int kLargest = kStep * kClasses;
+    // Before each block: the size asked for, and its class + 1 (0: not pooled). Two words keep
+    // the block as aligned as SQLite's allocator leaves it.
+    struct Header {
+        std::size_t size;
+        std::size_t pooled;
+    };
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+
+    static Header* header(void* block) {
+        return static_cast<Header*>(block) - 1;
+    }
+
+    static void* allocate(int bytes) {
+        if (bytes <= 0) bytes = 1;
+        const int cls = (bytes - 1) / kStep;
+        if (cls < kClasses) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (FreeBlock* free = free_[cls]) {
+                free_[cls] = free->next;
+                auto* h = reinterpret_cast<Header*>(free);
+                h->size = static_cast<std::size_t>(bytes);
+                return h + 1;
+            }
+        }
+        const int capacity = cls < kClasses ? (cls + 1) * kStep : bytes;
+        auto* h = static_cast<Header*>(base_.xMalloc(capacity + static_cast<int>(sizeof(Header))));
+        if (h == nullptr) return nullptr;
+        h->size = static_cast<std::size_t>(bytes);
+        h->pooled = cls < kClasses ? static_cast<std::size_t>(cls + 1) : 0;
+        return h + 1;
+    }
+
+    static void release(void* block) {
+        if (block == nullptr) return;
+        Header* h = header(block);
+        if (h->pooled == 0) {
+            base_.xFree(h);
+            return;
+        }
+        auto* free = reinterpret_cast<FreeBlock*>(h);
+        std::lock_guard<std::mutex> lock(mutex_);
+        free->next = free_[h->pooled - 1];
+        free_[h->pooled - 1] = free;
+    }
+
+    static void* resize(void* block, int bytes) {
+        if (block == nullptr) return allocate(bytes);
+        Header* h = header(block);
+        if (h->pooled != 0 && bytes > 0 && bytes <= static_cast<int>(h->pooled) * kStep) {
+            h->size = static_cast<std::size_t>(bytes);
+            return block;
+        }
+        void* moved = allocate(bytes);
+        if (moved == nullptr) return nullptr;
+        std::memcpy(moved, block, std::min(h->size, static_cast<std::size_t>(bytes)));
+        release(block);
+        return moved;
+    }
+
+    static int size(void* block) {
+        return block != nullptr ? static_cast<int>(header(block)->size) : 0;
+    }
+    static int roundUp(int bytes) {
+        return bytes;
+    }
+    static int start(void*) {
+        return base_.xInit(base_.pAppData);
+    }
+    static void stop(void*) {
+        base_.xShutdown(base_.pAppData);
+    }
+
+    static inline sqlite3_mem_methods base_{};
+    static inline std::mutex mutex_;
+    static inline FreeBlock* free_[kClasses]{};
+};
 
 // How long a statement waits for another connection's lock before failing, milliseconds.
 constexpr int kBusyTimeoutMs = 2000;
@@ -61,6 +173,7 @@ class Use {
 // Opens and prepares the database; on failure returns SQLite's primary result code and the
 // message, with out left empty.
 int openDatabase(const std::string& path, SqlitePreferences::DbPtr& out, std::string& message) {
+    SmallBlocks::install();
     sqlite3* raw = nullptr;
     int rc =
         sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -149,6 +262,7 @@ std::unique_ptr<Preferences> SqlitePreferences::memoryCopyOf(const std::string& 
     if (!FileSystem::exists(path)) return copy;
     // immutable=1: no lock, no journal, no -shm: nothing is made beside the file.
     const std::string uri = "file:" + path + "?immutable=1";
+    SmallBlocks::install();
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);

@@ -12,7 +12,9 @@
 // and sync() makes everything set so far last through that too (a reward's claim is synced
 // before its save journal goes). While the store is open it has -wal and -shm companions; the
 // last close folds them back, so a closed store is one file again. The statements are prepared
-// once and kept, so a save allocates nothing of its own.
+// once and kept and values are bound without a copy; the cursors and records SQLite makes for
+// each run come from a pool of small blocks put under SQLite at the first open, so a steady save
+// allocates nothing (SQLite's periodic checkpoint of the log still does, about once in 500).
 #include <memory>
 #include <string>
 

@@ -31,6 +31,34 @@ TEST(SqlitePreferences, ValuesSurviveReopening) {
     EXPECT_FALSE(again.has("gone"));
 }
 
+// SQLite's small blocks are pooled by size: values on either side of each size the pool keeps
+// (and far past them), each one replaced by the next, larger or smaller, must come back whole,
+// in the open store and after reopening it.
+TEST(SqlitePreferences, ValuesOfEverySizeSurviveBeingReplaced) {
+    ScratchDir dir;
+    const std::string path = dir.file("prefs.db");
+    const std::size_t sizes[] = {0,   1,   47,  48,  49,  63,   64,    65, 127, 128, 129,  447,
+                                 448, 449, 511, 512, 513, 4000, 70000, 3,  600, 200, 9000, 16};
+    std::string last;
+    {
+        SqlitePreferences prefs(path);
+        int round = 0;
+        for (std::size_t size : sizes) {
+            std::string value(size, ' ');
+            for (std::size_t i = 0; i < size; ++i)
+                value[i] = static_cast<char>('a' + (i + round) % 26);
+            const std::string key = "key_" + std::string(size % 97, 'k');
+            prefs.set("changing", value);
+            prefs.set(key, value);
+            ASSERT_EQ(prefs.get("changing"), value) << size;
+            ASSERT_EQ(prefs.get(key), value) << size;
+            last = value;
+            ++round;
+        }
+    }
+    EXPECT_EQ(SqlitePreferences(path).get("changing"), last);
+}
+
 TEST(SqlitePreferences, EachSetIsCommittedAtOnce) {
     ScratchDir dir;
     SqlitePreferences writer(dir.file("prefs.db"));
