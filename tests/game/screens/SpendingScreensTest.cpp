@@ -416,9 +416,11 @@ TEST_F(SpendTest, TheItemRowGlidesUnderTheFingerAndSnapsACellOntoItsPlace) {
     EXPECT_EQ(driver.find(Cell(snap))->get<eng::UiGroup>()->alpha, 1.0f);
     EXPECT_FALSE(shown(kShop + "/panel/pricePanel")) << "a drag is not a tap";
     // No cell is left drawn larger than the others where the row came to rest.
-    for (int i = 0; i < 10; ++i)
-        if (eng::Node* cell = driver.find(Cell(i)))
+    for (int i = 0; i < 10; ++i) {
+        if (eng::Node* cell = driver.find(Cell(i))) {
             EXPECT_FLOAT_EQ(cell->localScale().x, driver.find(Cell(0))->localScale().x) << i;
+        }
+    }
 }
 
 TEST_F(SpendTest, BuyingPaysOwnsWearsAndAnnounces) {
