@@ -61,7 +61,7 @@ class SmallBlocks {
     static void* allocate(int bytes) {
         if (bytes <= 0) bytes = 1;
         const int cls = (bytes - 1) / kStep;
-        if (cls < kClasses) {
+        if (bytes <= kLargest) {
             std::lock_guard<std::mutex> lock(mutex_);
             if (FreeBlock* free = free_[cls]) {
                 free_[cls] = free->next;

@@ -45,7 +45,9 @@ std::optional<SteerState::Dir> steerKey(SDL_Scancode code) {
     }
 }
 
-// What the renderer's GL calls itself (GL_RENDERER), or nothing when it is not a GL one.
+#ifndef __EMSCRIPTEN__
+// What the renderer's GL calls itself (GL_RENDERER), or nothing when it is not a GL one. (In a
+// page the renderer is the browser's WebGL, whatever it runs on.)
 std::string glRendererName(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
@@ -58,6 +60,7 @@ std::string glRendererName(SDL_Renderer* renderer) {
     const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
     return name ? reinterpret_cast<const char*>(name) : "";
 }
+#endif
 
 }  // namespace
 
