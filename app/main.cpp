@@ -26,10 +26,12 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/PageLoop.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdWiring.h"
 #include "game/bot/CareerBot.h"
 #include "game/bot/ScreenOpener.h"
 #include "game/core/GameConfig.h"
 #include "game/fight/SavedRecords.h"
+#include "game/screens/ScreenWiring.h"
 #include "game/storage/XmlPath.h"
 
 namespace fs = std::filesystem;
@@ -95,6 +97,15 @@ std::string findAssets(const char* argv0) {
         if (fs::is_directory(candidate / "Scene", ec)) return candidate.lexically_normal().string();
     return RINGSIDE_DEFAULT_ASSETS;
 }
+
+// What the game wires on its bus for the whole run, above the match: every part that follows
+// an announcement whichever scene is up. Made before the first scene loads; it ends after the
+// engine, and its subscriptions with it. Behaviours that listen only while they are out hold
+// their own EventListener members.
+struct GameWiring {
+    ringside::ScreenWiring screens;  // a match opening opens the HUD; the league its screens
+    ringside::AdWiring ads;          // a knock-out opens the revive offer or the result
+};
 
 }  // namespace
 
@@ -205,6 +216,7 @@ static int run(int argc, char** argv) {
             eng::screen().height = options.windowHeight;
         }
     }
+    auto wiring = std::make_unique<GameWiring>();  // before the engine, so it outlives it
     auto engine = std::make_unique<eng::Engine>(std::move(backend));
     engine->addSystem(std::make_unique<eng::PhysicsWorld>());
     auto* drawing = engine->addSystem(std::make_unique<eng::RenderSystem>());
@@ -240,7 +252,7 @@ static int run(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     // In a page the frames are the browser's to call: the game goes on after this returns.
     if (!bot && !opener && options.frames == 0 && !headless) {
-        eng::runInPage(std::move(engine));
+        eng::runInPage(std::move(engine), std::move(wiring));
         return 0;
     }
 #endif
