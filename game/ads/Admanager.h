@@ -11,6 +11,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/EventListener.h"
+#include "game/fight/FightEvents.h"
+#include "game/screens/ScreenEvents.h"
 
 namespace eng {
 enum class VideoFinish;
@@ -48,6 +51,13 @@ class Admanager : public eng::Behaviour {
 
   private:
     eng::Routine RetryBanner();
+    // The scene's manager plays what the match and the screens ask for: an interstitial after
+    // every few finished matches, a rewarded video loaded when the result opens.
+    void OnInterstitialDue(InterstitialDueEvent);
+    void OnResultShown(ResultShownEvent);
+
+    EventListener<InterstitialDueEvent> interstitialDue_{this, &Admanager::OnInterstitialDue};
+    EventListener<ResultShownEvent> resultShown_{this, &Admanager::OnResultShown};
 
     static inline eng::Ref<Admanager> mInstance;
 };
