@@ -19,7 +19,8 @@ eng::VideoAdService* service() {
 }
 
 // The running manager plays what the match and the screens ask for: an interstitial after
-// every few finished matches, a rewarded video loaded when the result opens.
+// every few finished matches, a rewarded video loaded when the result opens, and one whenever
+// a screen offers a reward for watching it (the revive offer, more spins of the wheel).
 void OnInterstitialDue(InterstitialDueEvent) {
     if (Admanager* m = Admanager::instance()) m->PlayAd();
 }
@@ -28,13 +29,19 @@ void OnResultShown(ResultShownEvent) {
     if (Admanager* m = Admanager::instance()) m->PlayRewardedAd();
 }
 
+void OnRewardedVideoWanted(RewardedVideoWantedEvent) {
+    if (Admanager* m = Admanager::instance()) m->PlayRewardedAd();
+}
+
 void Listen(bool on) {
     // Off first, so a second start does not listen twice.
     Eventon<InterstitialDueEvent>::EventStatic -= MakeHandler(&OnInterstitialDue);
     Eventon<ResultShownEvent>::EventStatic -= MakeHandler(&OnResultShown);
+    Eventon<RewardedVideoWantedEvent>::EventStatic -= MakeHandler(&OnRewardedVideoWanted);
     if (!on) return;
     Eventon<InterstitialDueEvent>::EventStatic += MakeHandler(&OnInterstitialDue);
     Eventon<ResultShownEvent>::EventStatic += MakeHandler(&OnResultShown);
+    Eventon<RewardedVideoWantedEvent>::EventStatic += MakeHandler(&OnRewardedVideoWanted);
 }
 
 }  // namespace
