@@ -26,7 +26,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/PageLoop.h"
 #include "engine/ui/UiSystem.h"
-#include "game/ads/AdWiring.h"
 #include "game/bot/CareerBot.h"
 #include "game/bot/ScreenOpener.h"
 #include "game/core/GameConfig.h"
@@ -237,12 +236,13 @@ std::optional<int> makeBackend(const app::Options& options, std::unique_ptr<eng:
 }
 
 // What the game wires on its bus for the whole run, above the match: every part that follows
-// an announcement whichever scene is up. Made before the first scene loads; it ends after the
-// engine, and its subscriptions with it. Behaviours that listen only while they are out hold
-// their own EventListener members.
+// an announcement whichever scene is up, one member per layer that has one. Made before the
+// first scene loads; it ends after the engine, and its subscriptions with it. Behaviours that
+// listen only while they are out (the advertiser, the HUD) hold their own EventListener members.
 struct GameWiring {
-    ringside::ScreenWiring screens;  // a match opening opens the HUD; the league its screens
-    ringside::AdWiring ads;          // a knock-out opens the revive offer or the result
+    // A match opening opens the HUD, a knock-out the revive offer or the result, the league
+    // its table and its season's screens (the list is in ScreenWiring.h).
+    ringside::ScreenWiring screens;
 };
 
 // The game put together: its wiring, the engine with its systems, and what drives it when

@@ -11,7 +11,6 @@
 #include "engine/core/System.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Engine.h"
-#include "game/ads/AdWiring.h"
 #include "game/screens/ScreenWiring.h"
 
 namespace bench {
@@ -40,8 +39,7 @@ class RealGame {
     std::string dataDir_;
     // What app/main.cpp wires before the first scene; declared before the engine, so it
     // outlives it.
-    ringside::ScreenWiring screens_;
-    ringside::AdWiring ads_;
+    ringside::ScreenWiring wiring_;
     std::unique_ptr<eng::Engine> engine_;
 };
 

@@ -50,7 +50,7 @@ def code_wires():
                    for m in HIDDEN.findall(text) if m.strip() != "T"]
         if where != LISTENER:
             by_hand += [f"{where}: subscribes to {m} by hand; hold an EventListener<{m}> member "
-                        "(a behaviour's, or the wiring's: screens/ScreenWiring.h, ads/AdWiring.h)"
+                        "(a behaviour's, or the wiring's: screens/ScreenWiring.h)"
                         for m in BY_HAND.findall(text)]
         for match in HEARD.finditer(text):
             if (match.group(1) or match.group(2)) != "T":

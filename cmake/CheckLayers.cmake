@@ -58,7 +58,7 @@ check_includes(tests/support SEES engine support NOT engine/backend/sdl/)
 # on one tier may not include each other either.
 function(game_tier folder out)
   set(index 0)
-  foreach(members IN ITEMS storage core "progression audio" fight ui screens ads "bot demo")
+  foreach(members IN ITEMS "storage text" core "progression audio" fight "ui hud" screens ads "bot demo")
     string(REPLACE " " ";" members "${members}")
     if(folder IN_LIST members)
       set(${out} ${index} PARENT_SCOPE)

@@ -2,12 +2,13 @@
 // The relay between the ad adapters and the screens: adapters report every outcome to
 // OnAdState; a gate lets at most one outcome through per shown ad, and that one is raised
 // as an AdState payload on the bus a tenth of a second of real time later (so it also
-// arrives while the game is paused). Also the one connectivity test of the game.
+// arrives while the game is paused). Also the ad adapters' connectivity test (the screens that
+// offer a video ask the platform the same way before they raise RewardedVideoWantedEvent).
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/ads/AdState.h"
+#include "game/screens/AdState.h"
 
 namespace ringside {
 

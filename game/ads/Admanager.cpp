@@ -25,6 +25,7 @@ void Admanager::onStarted() {
     mInstance = this;
     interstitialDue_.Listen();
     resultShown_.Listen();
+    rewardedVideoWanted_.Listen();
     eng::VideoAdService* video = service();
     if (!video) {
         eng::logWarning("Admanager: no ad services in this engine; ads are off");
@@ -57,6 +58,7 @@ void Admanager::onDestroyed() {
     if (mInstance.get() == this) mInstance.reset();
     interstitialDue_.Stop();
     resultShown_.Stop();
+    rewardedVideoWanted_.Stop();
 }
 
 // Only the scene's manager (the one begun last) plays: a second one heard the same request.
@@ -65,6 +67,10 @@ void Admanager::OnInterstitialDue(InterstitialDueEvent) {
 }
 
 void Admanager::OnResultShown(ResultShownEvent) {
+    if (instance() == this) PlayRewardedAd();
+}
+
+void Admanager::OnRewardedVideoWanted(RewardedVideoWantedEvent) {
     if (instance() == this) PlayRewardedAd();
 }
 

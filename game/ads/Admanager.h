@@ -52,12 +52,17 @@ class Admanager : public eng::Behaviour {
   private:
     eng::Routine RetryBanner();
     // The scene's manager plays what the match and the screens ask for: an interstitial after
-    // every few finished matches, a rewarded video loaded when the result opens.
+    // every few finished matches, a rewarded video loaded when the result opens, and one
+    // whenever a screen offers a reward for watching it (the revive offer, more spins of the
+    // wheel).
     void OnInterstitialDue(InterstitialDueEvent);
     void OnResultShown(ResultShownEvent);
+    void OnRewardedVideoWanted(RewardedVideoWantedEvent);
 
     EventListener<InterstitialDueEvent> interstitialDue_{this, &Admanager::OnInterstitialDue};
     EventListener<ResultShownEvent> resultShown_{this, &Admanager::OnResultShown};
+    EventListener<RewardedVideoWantedEvent> rewardedVideoWanted_{this,
+                                                                 &Admanager::OnRewardedVideoWanted};
 
     static inline eng::Ref<Admanager> mInstance;
 };

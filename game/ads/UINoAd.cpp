@@ -3,9 +3,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiButton.h"
-#include "game/ads/AdState.h"
 #include "game/core/Eventon.h"
 #include "game/core/GameConfig.h"
+#include "game/screens/AdState.h"
 
 namespace ringside {
 

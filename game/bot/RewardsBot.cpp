@@ -2,7 +2,6 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/UiButton.h"
-#include "game/ads/UIFortune.h"
 #include "game/progression/CheckInRewardManager.h"
 #include "game/progression/FortuneManager.h"
 #include "game/progression/QuestManager.h"
@@ -10,6 +9,7 @@
 #include "game/screens/CoinFlight.h"
 #include "game/screens/HubRewards.h"
 #include "game/screens/UICheckIn.h"
+#include "game/screens/UIFortune.h"
 #include "game/screens/UIQuest.h"
 
 namespace ringside {

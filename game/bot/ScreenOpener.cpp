@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/core/Node.h"
-#include "game/ads/UIFortune.h"
 #include "game/screens/UICheckIn.h"
 #include "game/screens/UIDisconnect.h"
+#include "game/screens/UIFortune.h"
 #include "game/screens/UIGym.h"
 #include "game/screens/UILeage.h"
 #include "game/screens/UILeageReward.h"

@@ -1,6 +1,6 @@
 #include "game/core/GameConfig.h"
 
-#include "game/storage/GameUtilities.h"
+#include "game/text/GameUtilities.h"
 
 namespace ringside {
 

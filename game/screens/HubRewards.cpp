@@ -41,8 +41,8 @@ void HubRewards::onActivated() {
     if (bound_) return;
     bound_ = true;
     if (btnDaily) btnDaily->AddListener([] { UICheckIn::Show(); });
-    // The wheel's dialog plays rewarded videos, so it lives with the ad screens above this
-    // layer: it is opened by name.
+    // The wheel's dialog is opened by name, through the template the manager holds (the
+    // button is greyed below when there is none).
     if (btnWheel)
         btnWheel->AddListener([] {
             if (UIManager* ui = UIManager::Instance()) ui->OpenDialogNamed("UIFortune");

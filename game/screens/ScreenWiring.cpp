@@ -1,5 +1,6 @@
 #include "game/screens/ScreenWiring.h"
 
+#include "game/screens/KnockOut.h"
 #include "game/screens/MatchScreens.h"
 #include "game/screens/UILeage.h"
 #include "game/screens/UILeageReward.h"
@@ -11,6 +12,7 @@ namespace ringside {
 ScreenWiring::ScreenWiring()
     : matchOpening_(&MatchScreens::OnMatchOpening),
       matchStarting_(&MatchScreens::OnMatchStarting),
+      knockOut_(&KnockOut::OnUnitDeath),
       leagueLoaded_(&UILeage::OnLeagueLoaded),
       leagueRows_(&UILeage::OnLeagueRows),
       seasonEnd_(&UISeasonEnd::OnSeasonEnd),
@@ -18,6 +20,7 @@ ScreenWiring::ScreenWiring()
       newSeason_(&UIUnlocked::OnNewSeason) {
     matchOpening_.Listen();
     matchStarting_.Listen();
+    knockOut_.Listen();
     leagueLoaded_.Listen();
     leagueRows_.Listen();
     seasonEnd_.Listen();

@@ -4,6 +4,7 @@
 //
 //   MatchOpeningEvent   the HUD and the fight intro open          MatchScreens.h
 //   MatchStartingEvent  the league table closes under the match   MatchScreens.h
+//   UnitDeathEvent      the revive offer or the result opens      KnockOut.h
 //   LeagueLoadedEvent   the league table opens                    UILeage.h
 //   LeagueRowsEvent     the open table redraws its rows           UILeage.h
 //   SeasonEndEvent      the season summary opens                  UISeasonEnd.h
@@ -14,6 +15,7 @@
 // its subscriptions end with it, so a second game put together in one process hears each
 // event once. Screens that listen only while they are open hold their own EventListener.
 #include "game/core/EventListener.h"
+#include "game/core/Events.h"
 #include "game/fight/FightEvents.h"
 #include "game/progression/LeagueEvents.h"
 
@@ -28,6 +30,7 @@ class ScreenWiring {
   private:
     EventListener<MatchOpeningEvent> matchOpening_;
     EventListener<MatchStartingEvent> matchStarting_;
+    EventListener<UnitDeathEvent> knockOut_;
     EventListener<LeagueLoadedEvent> leagueLoaded_;
     EventListener<LeagueRowsEvent> leagueRows_;
     EventListener<SeasonEndEvent> seasonEnd_;

@@ -11,7 +11,7 @@
 #include "game/core/EventListener.h"
 #include "game/fight/FightEvents.h"
 #include "game/fight/GameState.h"
-#include "game/screens/LblCharacter.h"
+#include "game/hud/LblCharacter.h"
 #include "game/ui/DialogOf.h"
 
 namespace ringside {

@@ -8,8 +8,8 @@
 
 #include "engine/platform/Services.h"
 #include "game/storage/CsvTable.h"
-#include "game/storage/GameUtilities.h"
 #include "game/storage/XmlScalar.h"
+#include "game/text/GameUtilities.h"
 
 using namespace ringside;
 

@@ -178,7 +178,7 @@ TEST_F(AdControllerTest, ThreeFinishedMatchesAskForOneInterstitial) {
 
 }  // namespace
 
-// The manager plays what the match and the result ask for while it is the scene's (the one
+// The manager plays what the match and the screens ask for while it is the scene's (the one
 // begun last): an older one hears the same request and plays nothing, which would show as a
 // second attempt refused while the first ad is on screen. Once the scene's is gone, nobody
 // plays.
@@ -192,6 +192,8 @@ TEST(AdManagerTest, OnlyTheScenesManagerPlaysWhatTheMatchAndTheResultAskFor) {
         {"interstitial due", [] { Eventon<InterstitialDueEvent>::Trigger({}); },
          Admanager::kInterstitial},
         {"result shown", [] { Eventon<ResultShownEvent>::Trigger({}); }, Admanager::kRewarded},
+        {"rewarded video wanted", [] { Eventon<RewardedVideoWantedEvent>::Trigger({}); },
+         Admanager::kRewarded},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -1,5 +1,4 @@
 #include "game/ads/AdFixture.h"
-#include "game/ads/UIRevice.h"
 #include "game/core/Events.h"
 #include "game/fight/GameManager.h"
 #include "game/fight/Player.h"
@@ -7,6 +6,7 @@
 #include "game/progression/Equiptment.h"
 #include "game/screens/UIDisconnect.h"
 #include "game/screens/UIFinish.h"
+#include "game/screens/UIRevice.h"
 #include "game/ui/IsOpen.h"
 
 using namespace ringside;

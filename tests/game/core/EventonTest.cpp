@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "game/ads/AdState.h"
 #include "game/core/Events.h"
 #include "game/fight/GameState.h"
+#include "game/screens/AdState.h"
 #include "support/AllocationCounter.h"
 
 namespace ringside {

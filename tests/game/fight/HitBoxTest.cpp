@@ -10,7 +10,7 @@
 #include "game/fight/HitBox.h"
 #include "game/fight/MainCamera.h"
 #include "game/fight/PunchRules.h"
-#include "game/fight/TxtHit.h"
+#include "game/hud/TxtHit.h"
 #include "game/progression/CharacterManager.h"
 #include "game/screens/UIGameplay.h"
 #include "tests/game/fight/FightFixture.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/ads/UIRevice.h"
 #include "game/core/Events.h"
 #include "game/core/GameConfig.h"
 #include "game/fight/Body.h"
@@ -8,6 +7,7 @@
 #include "game/progression/Equiptment.h"
 #include "game/screens/UIFight.h"
 #include "game/screens/UIFinish.h"
+#include "game/screens/UIRevice.h"
 #include "game/support/Listening.h"
 #include "tests/game/fight/FightFixture.h"
 

@@ -5,10 +5,10 @@
 #include "engine/core/Time.h"
 #include "game/core/ObjectManager.h"
 #include "game/fight/Body.h"
-#include "game/fight/HitFeedback.h"
 #include "game/fight/PunchRules.h"
-#include "game/fight/TxtHit.h"
 #include "game/fight/Vfx.h"
+#include "game/hud/HitFeedback.h"
+#include "game/hud/TxtHit.h"
 #include "tests/game/fight/FightFixture.h"
 
 namespace ringside::testing {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "game/ads/UIRevice.h"
 #include "game/fight/GameManager.h"
 #include "game/progression/TutorialManager.h"
 #include "game/screens/UIFight.h"
@@ -10,6 +9,7 @@
 #include "game/screens/UILeage.h"
 #include "game/screens/UIPause.h"
 #include "game/screens/UIPreShow.h"
+#include "game/screens/UIRevice.h"
 #include "game/ui/IsOpen.h"
 #include "support/UiDriver.h"
 #include "tests/game/fight/FightFixture.h"

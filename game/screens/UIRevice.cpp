@@ -1,11 +1,10 @@
-#include "game/ads/UIRevice.h"
+#include "game/screens/UIRevice.h"
 
 #include <string>
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "game/ads/AdController.h"
-#include "game/ads/Admanager.h"
+#include "engine/platform/Services.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/Eventon.h"
 #include "game/core/GameConfig.h"
@@ -14,6 +13,7 @@
 #include "game/fight/PlayGate.h"
 #include "game/fight/Player.h"
 #include "game/progression/CharacterManager.h"
+#include "game/screens/ScreenEvents.h"
 #include "game/screens/UIDisconnect.h"
 #include "game/screens/UIFinish.h"
 #include "game/ui/IsOpen.h"
@@ -86,11 +86,11 @@ eng::Routine UIRevice::CountDown(float wait) {
 }
 
 void UIRevice::OnRevice() {
-    if (!AdController::IsConnecting()) {
+    if (!eng::services().isOnline()) {
         UIDisconnect::Show();
         return;
     }
-    if (Admanager* ads = Admanager::instance()) ads->PlayRewardedAd();
+    Eventon<RewardedVideoWantedEvent>::Trigger(RewardedVideoWantedEvent{});
     if (eng::UiButton* b = btnRevival.get()) b->interactable = false;
     // One pending subscription at most: a second press replaces the first.
     Release();
@@ -131,14 +131,6 @@ void UIRevice::OnClose() {
         UIFinish::ShowResult(false);
     }
     Hide();
-}
-
-void UIRevice::ShowInterstitial() {
-    if (Admanager* ads = Admanager::instance()) ads->PlayAd();
-}
-
-void UIRevice::ShowRewarded() {
-    if (Admanager* ads = Admanager::instance()) ads->PlayRewardedAd();
 }
 
 }  // namespace ringside

@@ -1,4 +1,4 @@
-#include "game/fight/TxtHit.h"
+#include "game/hud/TxtHit.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "game/fight/HitFeedback.h"
+#include "game/hud/HitFeedback.h"
 
 #include <cstdio>
 #include <string>
@@ -11,9 +11,9 @@
 #include "game/core/Singleton.h"
 #include "game/fight/GameManager.h"
 #include "game/fight/PunchRules.h"
-#include "game/fight/TxtHit.h"
 #include "game/fight/Unit.h"
 #include "game/fight/Vfx.h"
+#include "game/hud/TxtHit.h"
 #include "game/progression/Equiptment.h"
 
 namespace ringside {

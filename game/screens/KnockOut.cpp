@@ -1,12 +1,12 @@
 // What a fighter's knock-out leads to. The match only announces the death; here it becomes
 // the revive offer (the player's first knock-out in a match) or the result.
-#include "game/ads/KnockOut.h"
+#include "game/screens/KnockOut.h"
 
 #include "engine/core/Node.h"
-#include "game/ads/UIRevice.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
 #include "game/screens/UIFinish.h"
+#include "game/screens/UIRevice.h"
 #include "game/ui/IsOpen.h"
 
 namespace ringside {

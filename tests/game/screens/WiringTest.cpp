@@ -1,5 +1,5 @@
-// The game's wiring on the bus (AdWiring, ScreenWiring) is an object of the game that puts it
-// together, not of the process: each game hears an announcement once, and a game without it
+// The game's wiring on the bus (ScreenWiring) is an object of the game that puts it together,
+// not of the process: each game hears an announcement once, and a game without it
 // hears nothing.
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <memory>
 #include <optional>
 
-#include "game/ads/UIRevice.h"
 #include "game/core/Eventon.h"
 #include "game/core/Singleton.h"
 #include "game/fight/GameManager.h"
 #include "game/fight/Player.h"
 #include "game/progression/TutorialManager.h"
 #include "game/screens/UIFinish.h"
+#include "game/screens/UIRevice.h"
 #include "game/support/GameWiring.h"
 #include "support/TestDriver.h"
 

@@ -1,4 +1,4 @@
-#include "game/storage/GameUtilities.h"
+#include "game/text/GameUtilities.h"
 
 #include <array>
 #include <cctype>

@@ -2,12 +2,12 @@
 // The fortune-wheel dialog, opened from the league hub: eight slots round the wheel with their
 // coins, the border walking over them (SpinController), the turns left and the cool-down.
 // A finished spin pays the slot's value in coins, which fly to the screen's wallet label.
-// It sits with the ad screens because "more spins" plays a rewarded video; watched to its end,
-// it gives the turns back. Offline it shows the no-connection notice instead.
+// "More spins" asks the advertiser for a rewarded video (RewardedVideoWantedEvent); watched to
+// its end, it gives the turns back. Offline it shows the no-connection notice instead.
 #include "engine/core/Object.h"
-#include "game/ads/AdState.h"
 #include "game/core/EventListener.h"
 #include "game/progression/BookingEvents.h"
+#include "game/screens/AdState.h"
 #include "game/ui/DialogOf.h"
 
 namespace ringside {

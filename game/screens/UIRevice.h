@@ -9,9 +9,9 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/ads/AdState.h"
 #include "game/core/EventListener.h"
 #include "game/fight/GameState.h"
+#include "game/screens/AdState.h"
 #include "game/ui/DialogOf.h"
 
 namespace ringside {
@@ -37,8 +37,6 @@ class UIRevice : public DialogOf<UIRevice> {
     void OnBackPressed() override;
     // What the revive button does; public so the bot can accept the offer.
     void OnRevice();
-    void ShowInterstitial();
-    void ShowRewarded();
     // Waiting for the video's outcome (the button is off meanwhile).
     bool IsWaiting() const { return waiting_; }
     // The match it was offered in is over (cleared, or its clock ran out under the offer): the

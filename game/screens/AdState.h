@@ -1,6 +1,7 @@
 #pragma once
 // How an ad ended, as the ad adapters report it and the AdController publishes it on the bus
-// (as an AdOutcomeEvent).
+// (as an AdOutcomeEvent). Declared with the screens, which wait for it; the advertiser above
+// them raises it.
 #include <cstdint>
 
 #include "game/core/Eventon.h"

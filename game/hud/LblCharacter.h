@@ -2,7 +2,7 @@
 // Which fighter a hit-point label of the HUD shows.
 #include "engine/core/Object.h"
 #include "game/fight/Character.h"
-#include "game/fight/LblHp.h"
+#include "game/hud/LblHp.h"
 
 namespace ringside {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a fighter's knock-out leads to: the revive offer (the player's first knock-out in a
-// match) or the result. AdWiring (AdWiring.h) hands it the match's deaths.
+// match) or the result. ScreenWiring (ScreenWiring.h) hands it the match's deaths.
 #include "game/core/Events.h"
 
 namespace ringside {

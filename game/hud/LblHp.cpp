@@ -1,4 +1,4 @@
-#include "game/fight/LblHp.h"
+#include "game/hud/LblHp.h"
 
 #include <cctype>
 

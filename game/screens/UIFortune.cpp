@@ -1,15 +1,15 @@
-#include "game/ads/UIFortune.h"
+#include "game/screens/UIFortune.h"
 
 #include "engine/core/Node.h"
+#include "engine/platform/Services.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
-#include "game/ads/AdController.h"
-#include "game/ads/Admanager.h"
 #include "game/core/Eventon.h"
 #include "game/core/GameConfig.h"
 #include "game/progression/FortuneManager.h"
 #include "game/progression/SpinController.h"
 #include "game/screens/CoinFlight.h"
+#include "game/screens/ScreenEvents.h"
 #include "game/screens/UIDisconnect.h"
 
 namespace ringside {
@@ -91,11 +91,11 @@ void UIFortune::OnSpinBooked(SpinBookedEvent booked) {
 }
 
 void UIFortune::OnMoreTurn() {
-    if (!AdController::IsConnecting()) {
+    if (!eng::services().isOnline()) {
         UIDisconnect::Show();
         return;
     }
-    if (Admanager* ads = Admanager::instance()) ads->PlayRewardedAd();
+    Eventon<RewardedVideoWantedEvent>::Trigger(RewardedVideoWantedEvent{});
     if (spin && spin->btnMoreTurn) spin->btnMoreTurn->interactable = false;
     Release();  // one pending video at most
     Eventon<AdOutcomeEvent>::EventDynamic += MakeHandler(this, &UIFortune::OnAdState);
