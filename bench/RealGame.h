@@ -2,7 +2,8 @@
 // The game put together as the ringside binary does it (app/main.cpp), for the benchmarks
 // that measure what a player runs: a data folder of its own on disk, where the saves and the
 // SQLite preferences are written as a player's are; the bundled content; the deployment's ad
-// settings; the same systems in the same order. Headless unless given a window's backend.
+// settings; the same systems in the same order, and the same wiring on the bus. Headless
+// unless given a window's backend.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/core/System.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Engine.h"
+#include "game/screens/ScreenWiring.h"
 
 namespace bench {
 
@@ -35,6 +37,9 @@ class RealGame {
 
   private:
     std::string dataDir_;
+    // What app/main.cpp wires before the first scene; declared before the engine, so it
+    // outlives it.
+    ringside::ScreenWiring wiring_;
     std::unique_ptr<eng::Engine> engine_;
 };
 

@@ -4,8 +4,10 @@
 Every event declared for the bus (kEventCarried<Name> beside its definition under game/) must
 have a row, and each row must name exactly the files under game/ that raise it
 (Eventon<Name>::Trigger) and the files that listen to it (a subscription through EventStatic or
-EventDynamic, or an EventListener<Name> member, named by the header that holds it). Prints
-every difference and exits 1 when there is one.
+EventDynamic, or an EventListener<Name> member, named by the header that holds it). A lasting
+subscription is made by an EventListener member only: a file that adds to EventStatic itself
+(a static initialiser, say, which nothing ever takes off the bus) is refused too. Prints every
+difference and exits 1 when there is one.
 
     python3 cmake/CheckEvents.py [repository root]
 """
@@ -23,11 +25,15 @@ HEARD = re.compile(r"Eventon<" + QUALIFIED + r">::Event(?:Static|Dynamic)\s*\+=|
                    + QUALIFIED + r">")
 # Any other mention (an alias of a channel, say) would hide a wire from this check.
 HIDDEN = re.compile(r"Eventon<([^<>]*)>(?!::(?:Trigger|EventStatic|EventDynamic|SubscriberCount)\b)")
+# A lasting subscription by hand, anywhere but in the listener member itself.
+BY_HAND = re.compile(r"Eventon<" + QUALIFIED + r">::EventStatic\s*\+=")
+LISTENER = "core/EventListener.h"
 TABLE_START = "| Event | Raised in | Heard in |"
 
 
 def code_wires():
     declared, raised, heard, hidden = set(), {}, {}, []
+    by_hand = []
     for path in sorted((ROOT / "game").rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
@@ -42,10 +48,14 @@ def code_wires():
                 raised.setdefault(name, set()).add(where)
         hidden += [f"{where}: Eventon<{m}> is reached other than by Eventon<Name>::..."
                    for m in HIDDEN.findall(text) if m.strip() != "T"]
+        if where != LISTENER:
+            by_hand += [f"{where}: subscribes to {m} by hand; hold an EventListener<{m}> member "
+                        "(a behaviour's, or the wiring's: screens/ScreenWiring.h)"
+                        for m in BY_HAND.findall(text)]
         for match in HEARD.finditer(text):
             if (match.group(1) or match.group(2)) != "T":
                 heard.setdefault(match.group(1) or match.group(2), set()).add(where)
-    return declared, raised, heard, hidden
+    return declared, raised, heard, hidden + by_hand
 
 
 def table_rows():

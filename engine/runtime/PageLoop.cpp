@@ -17,6 +17,7 @@ namespace eng {
 namespace {
 
 struct PageRun {
+    std::shared_ptr<void> alongside;  // declared first: it ends after the engine
     std::unique_ptr<Engine> engine;
     bool announced = false;
 };
@@ -45,16 +46,19 @@ void pageFrame(void* arg) {
 
 }  // namespace
 
-void runInPage(std::unique_ptr<Engine> engine) {
+void runInPage(std::unique_ptr<Engine> engine, std::shared_ptr<void> alongside) {
     // 0 frames per second: the browser's display-frame callback sets the pace. The last
     // argument false returns from here, so the caller's locals end normally.
-    emscripten_set_main_loop_arg(pageFrame, new PageRun{std::move(engine)}, 0, false);
+    emscripten_set_main_loop_arg(pageFrame, new PageRun{std::move(alongside), std::move(engine)}, 0,
+                                 false);
 }
 
 #else
 
-void runInPage(std::unique_ptr<Engine> engine) {
+void runInPage(std::unique_ptr<Engine> engine, std::shared_ptr<void> alongside) {
     engine->run();
+    engine.reset();
+    alongside.reset();
 }
 
 #endif

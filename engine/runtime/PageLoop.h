@@ -6,12 +6,15 @@
 // rate) until the game quits. After its first frame it tells the page (host::firstFramePresented).
 //
 // Elsewhere it is the plain loop: engine->run() until quit.
+//
+// alongside is what must live as long as the engine runs (the game's wiring on its bus): it
+// ends right after the engine, in the page as on the desktop.
 #include <memory>
 
 #include "engine/runtime/Engine.h"
 
 namespace eng {
 
-void runInPage(std::unique_ptr<Engine> engine);
+void runInPage(std::unique_ptr<Engine> engine, std::shared_ptr<void> alongside = nullptr);
 
 }  // namespace eng

@@ -3,9 +3,6 @@
 #include "engine/ads/AdSystem.h"
 #include "engine/platform/Log.h"
 #include "game/ads/AdController.h"
-#include "game/core/Eventon.h"
-#include "game/fight/FightEvents.h"
-#include "game/screens/ScreenEvents.h"
 
 namespace ringside {
 
@@ -18,32 +15,6 @@ eng::VideoAdService* service() {
     return ads ? &ads->video() : nullptr;
 }
 
-// The running manager plays what the match and the screens ask for: an interstitial after
-// every few finished matches, a rewarded video loaded when the result opens, and one whenever
-// a screen offers a reward for watching it (the revive offer, more spins of the wheel).
-void OnInterstitialDue(InterstitialDueEvent) {
-    if (Admanager* m = Admanager::instance()) m->PlayAd();
-}
-
-void OnResultShown(ResultShownEvent) {
-    if (Admanager* m = Admanager::instance()) m->PlayRewardedAd();
-}
-
-void OnRewardedVideoWanted(RewardedVideoWantedEvent) {
-    if (Admanager* m = Admanager::instance()) m->PlayRewardedAd();
-}
-
-void Listen(bool on) {
-    // Off first, so a second start does not listen twice.
-    Eventon<InterstitialDueEvent>::EventStatic -= MakeHandler(&OnInterstitialDue);
-    Eventon<ResultShownEvent>::EventStatic -= MakeHandler(&OnResultShown);
-    Eventon<RewardedVideoWantedEvent>::EventStatic -= MakeHandler(&OnRewardedVideoWanted);
-    if (!on) return;
-    Eventon<InterstitialDueEvent>::EventStatic += MakeHandler(&OnInterstitialDue);
-    Eventon<ResultShownEvent>::EventStatic += MakeHandler(&OnResultShown);
-    Eventon<RewardedVideoWantedEvent>::EventStatic += MakeHandler(&OnRewardedVideoWanted);
-}
-
 }  // namespace
 
 void Admanager::describe(eng::Fields<Admanager>& f) {
@@ -52,7 +23,9 @@ void Admanager::describe(eng::Fields<Admanager>& f) {
 
 void Admanager::onStarted() {
     mInstance = this;
-    Listen(true);
+    interstitialDue_.Listen();
+    resultShown_.Listen();
+    rewardedVideoWanted_.Listen();
     eng::VideoAdService* video = service();
     if (!video) {
         eng::logWarning("Admanager: no ad services in this engine; ads are off");
@@ -82,10 +55,23 @@ void Admanager::onStarted() {
 }
 
 void Admanager::onDestroyed() {
-    if (mInstance.get() == this) {
-        mInstance.reset();
-        Listen(false);
-    }
+    if (mInstance.get() == this) mInstance.reset();
+    interstitialDue_.Stop();
+    resultShown_.Stop();
+    rewardedVideoWanted_.Stop();
+}
+
+// Only the scene's manager (the one begun last) plays: a second one heard the same request.
+void Admanager::OnInterstitialDue(InterstitialDueEvent) {
+    if (instance() == this) PlayAd();
+}
+
+void Admanager::OnResultShown(ResultShownEvent) {
+    if (instance() == this) PlayRewardedAd();
+}
+
+void Admanager::OnRewardedVideoWanted(RewardedVideoWantedEvent) {
+    if (instance() == this) PlayRewardedAd();
 }
 
 void Admanager::PlayAd() {

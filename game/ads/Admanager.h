@@ -11,6 +11,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/EventListener.h"
+#include "game/fight/FightEvents.h"
+#include "game/screens/ScreenEvents.h"
 
 namespace eng {
 enum class VideoFinish;
@@ -48,6 +51,18 @@ class Admanager : public eng::Behaviour {
 
   private:
     eng::Routine RetryBanner();
+    // The scene's manager plays what the match and the screens ask for: an interstitial after
+    // every few finished matches, a rewarded video loaded when the result opens, and one
+    // whenever a screen offers a reward for watching it (the revive offer, more spins of the
+    // wheel).
+    void OnInterstitialDue(InterstitialDueEvent);
+    void OnResultShown(ResultShownEvent);
+    void OnRewardedVideoWanted(RewardedVideoWantedEvent);
+
+    EventListener<InterstitialDueEvent> interstitialDue_{this, &Admanager::OnInterstitialDue};
+    EventListener<ResultShownEvent> resultShown_{this, &Admanager::OnResultShown};
+    EventListener<RewardedVideoWantedEvent> rewardedVideoWanted_{this,
+                                                                 &Admanager::OnRewardedVideoWanted};
 
     static inline eng::Ref<Admanager> mInstance;
 };

@@ -1,8 +1,8 @@
 // What a fighter's knock-out leads to. The match only announces the death; here it becomes
 // the revive offer (the player's first knock-out in a match) or the result.
+#include "game/screens/KnockOut.h"
+
 #include "engine/core/Node.h"
-#include "game/core/Eventon.h"
-#include "game/core/Events.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
 #include "game/screens/UIFinish.h"
@@ -10,9 +10,8 @@
 #include "game/ui/IsOpen.h"
 
 namespace ringside {
-namespace {
 
-void OnUnitDeath(UnitDeathEvent* death) {
+void KnockOut::OnUnitDeath(UnitDeathEvent* death) {
     if (!death || !death->unit || IsOpen<UIFinish>()) return;
     // Only a fighter standing in the ring counts: a fighter that is not out (a display model,
     // one already returned to its pool) has no match to end.
@@ -30,10 +29,4 @@ void OnUnitDeath(UnitDeathEvent* death) {
     }
 }
 
-const bool kListening = [] {
-    Eventon<UnitDeathEvent>::EventStatic += MakeHandler(&OnUnitDeath);
-    return true;
-}();
-
-}  // namespace
 }  // namespace ringside

@@ -1,17 +1,16 @@
 // The screens' side of a match's start: the match announces, these screens follow.
-#include "game/core/Eventon.h"
-#include "game/fight/FightEvents.h"
+#include "game/screens/MatchScreens.h"
+
 #include "game/screens/UIFight.h"
 #include "game/screens/UIGameplay.h"
 #include "game/screens/UILeage.h"
 #include "game/ui/IsOpen.h"
 
 namespace ringside {
-namespace {
 
 // The HUD first, so it hears the fighters' placing and hit points; the intro over it holds
 // play back for its count-in.
-void OnMatchOpening(MatchOpeningEvent) {
+void MatchScreens::OnMatchOpening(MatchOpeningEvent) {
     UIGameplay::Show();
     UIFight::Show();
 }
@@ -19,15 +18,8 @@ void OnMatchOpening(MatchOpeningEvent) {
 // The league table opens with the managers and again after every result; like the pre-match
 // show, a match started by the scene's own starter closes it, or the stick would stay frozen
 // under it.
-void OnMatchStarting(MatchStartingEvent) {
+void MatchScreens::OnMatchStarting(MatchStartingEvent) {
     if (IsOpen<UILeage>()) UILeage::Hide();
 }
 
-const bool kListening = [] {
-    Eventon<MatchOpeningEvent>::EventStatic += MakeHandler(&OnMatchOpening);
-    Eventon<MatchStartingEvent>::EventStatic += MakeHandler(&OnMatchStarting);
-    return true;
-}();
-
-}  // namespace
 }  // namespace ringside

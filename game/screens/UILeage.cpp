@@ -37,22 +37,13 @@ void UILeage::describe(eng::Fields<UILeage>& f) {
 }
 ENG_REGISTER_COMPONENT(UILeage);
 
-namespace {
-// The league opens this screen once its records are loaded, and has it redraw new rows.
-void OnLeagueLoaded(LeagueLoadedEvent) {
-    UILeage::Show();
+void UILeage::OnLeagueLoaded(LeagueLoadedEvent) {
+    Show();
 }
 
-void OnLeagueRows(LeagueRowsEvent) {
-    if (UILeage* league = UILeage::Instance()) league->InitData();
+void UILeage::OnLeagueRows(LeagueRowsEvent) {
+    if (UILeage* league = Instance()) league->InitData();
 }
-
-const bool kListening = [] {
-    Eventon<LeagueLoadedEvent>::EventStatic += MakeHandler(&OnLeagueLoaded);
-    Eventon<LeagueRowsEvent>::EventStatic += MakeHandler(&OnLeagueRows);
-    return true;
-}();
-}  // namespace
 
 std::string UILeage::PlayerFlag(CharacterManager* cm) {
     const PlayerData* me = cm ? cm->GetPlayerData() : nullptr;

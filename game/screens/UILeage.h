@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "game/progression/LeagueEvents.h"
 #include "game/ui/DialogOf.h"
 
 namespace ringside {
@@ -32,6 +33,11 @@ class UILeage : public DialogOf<UILeage> {
 
     // Redraws the rows from the current ranking.
     void InitData();
+
+    // The league opens this screen once its records are loaded, and has the open one redraw
+    // new rows (ScreenWiring hands them over).
+    static void OnLeagueLoaded(LeagueLoadedEvent);
+    static void OnLeagueRows(LeagueRowsEvent);
 
   protected:
     void onActivated() override;

@@ -7,7 +7,6 @@
 #include "game/progression/Bookkeeper.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/CurrencyManager.h"
-#include "game/progression/LeagueEvents.h"
 
 namespace ringside {
 
@@ -19,19 +18,15 @@ void UILeageReward::describe(eng::Fields<UILeageReward>& f) {
 ENG_REGISTER_COMPONENT(UILeageReward);
 
 namespace {
-void OnSeasonReward(SeasonRewardEvent* reward) {
-    if (!reward || reward->shown) return;
-    UILeageReward::Show();
-    UILeageReward* dialog = UILeageReward::Instance();
-    reward->shown = dialog && dialog->node()->activeInHierarchy();
-}
-
-const bool kListening = [] {
-    Eventon<SeasonRewardEvent>::EventStatic += MakeHandler(&OnSeasonReward);
-    return true;
-}();
 constexpr eng::Color kYellow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 }  // namespace
+
+void UILeageReward::OnSeasonReward(SeasonRewardEvent* reward) {
+    if (!reward || reward->shown) return;
+    Show();
+    UILeageReward* dialog = Instance();
+    reward->shown = dialog && dialog->node()->activeInHierarchy();
+}
 
 void UILeageReward::onActivated() {
     paid_ = false;

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "game/progression/LeagueEvents.h"
 #include "game/ui/DialogOf.h"
 
 namespace ringside {
@@ -20,6 +21,9 @@ class UILeageReward : public DialogOf<UILeageReward> {
     static void Hide() { Close(); }
     // Pays the reward, starts the next season and closes.
     void OnClose();
+    // The season ended with the player first: opens, and marks the reward shown when it is up
+    // (ScreenWiring hands it over).
+    static void OnSeasonReward(SeasonRewardEvent* reward);
 
   protected:
     void onActivated() override;

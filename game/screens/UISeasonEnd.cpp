@@ -19,20 +19,15 @@ void UISeasonEnd::describe(eng::Fields<UISeasonEnd>& f) {
 }
 ENG_REGISTER_COMPONENT(UISeasonEnd);
 
-namespace {
-void OnSeasonEnd(SeasonEndEvent* end) {
+void UISeasonEnd::OnSeasonEnd(SeasonEndEvent* end) {
     if (!end || end->shown) return;
-    UISeasonEnd::Show();
-    UISeasonEnd* summary = UISeasonEnd::Instance();
+    Show();
+    UISeasonEnd* summary = Instance();
     end->shown = summary && summary->node()->activeInHierarchy();
     if (end->shown) summary->Display(*end);
 }
 
-const bool kListening = [] {
-    Eventon<SeasonEndEvent>::EventStatic += MakeHandler(&OnSeasonEnd);
-    return true;
-}();
-
+namespace {
 void SetText(const eng::Ref<eng::UiText>& label, const std::string& text) {
     if (eng::UiText* t = label.get()) t->setText(text);
 }

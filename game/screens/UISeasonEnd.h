@@ -25,6 +25,9 @@ class UISeasonEnd : public DialogOf<UISeasonEnd> {
     void Display(const SeasonEndEvent& end);
     // Closes and lets the league turn the season over (once per opening).
     void OnClose();
+    // A season's last match is booked: opens with where the player finished, and marks the
+    // summary shown when it is up (ScreenWiring hands it over).
+    static void OnSeasonEnd(SeasonEndEvent* end);
 
     // "1st", "2nd", "3rd", "4th", ..., "11th", "12th", "13th", "21st".
     static std::string Ordinal(int n);

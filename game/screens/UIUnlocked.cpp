@@ -6,7 +6,6 @@
 #include "engine/core/Node.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/Singleton.h"
-#include "game/progression/LeagueEvents.h"
 
 namespace ringside {
 
@@ -25,17 +24,13 @@ std::string Upper(std::string s) {
     return s;
 }
 
-void OnNewSeason(NewSeasonEvent) {
-    UIUnlocked::Show();
-    if (UIUnlocked* note = UIUnlocked::Instance(); note && note->node()->activeInHierarchy())
-        note->Display("New seasion started!", "Good luck!", UIUnlocked::kWishColor);
-}
-
-const bool kListening = [] {
-    Eventon<NewSeasonEvent>::EventStatic += MakeHandler(&OnNewSeason);
-    return true;
-}();
 }  // namespace
+
+void UIUnlocked::OnNewSeason(NewSeasonEvent) {
+    Show();
+    if (UIUnlocked* note = Instance(); note && note->node()->activeInHierarchy())
+        note->Display("New seasion started!", "Good luck!", kWishColor);
+}
 
 void UIUnlocked::onActivated() {
     if (!bound_ && btnClose) {

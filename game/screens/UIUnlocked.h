@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "game/progression/LeagueEvents.h"
 #include "game/ui/DialogOf.h"
 
 namespace ringside {
@@ -32,6 +33,8 @@ class UIUnlocked : public DialogOf<UIUnlocked> {
     void Display(const std::optional<std::string>& note, const std::optional<std::string>& item,
                  eng::Color color);
     void OnClose() { Hide(); }
+    // A new season started: the notice wishes the player luck (ScreenWiring hands it over).
+    static void OnNewSeason(NewSeasonEvent);
 
   protected:
     void onActivated() override;

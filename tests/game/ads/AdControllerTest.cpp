@@ -177,3 +177,47 @@ TEST_F(AdControllerTest, ThreeFinishedMatchesAskForOneInterstitial) {
 }
 
 }  // namespace
+
+// The manager plays what the match and the screens ask for while it is the scene's (the one
+// begun last): an older one hears the same request and plays nothing, which would show as a
+// second attempt refused while the first ad is on screen. Once the scene's is gone, nobody
+// plays.
+TEST(AdManagerTest, OnlyTheScenesManagerPlaysWhatTheMatchAndTheResultAskFor) {
+    struct Case {
+        const char* what;
+        void (*ask)();
+        const char* placement;
+    };
+    const Case cases[] = {
+        {"interstitial due", [] { Eventon<InterstitialDueEvent>::Trigger({}); },
+         Admanager::kInterstitial},
+        {"result shown", [] { Eventon<ResultShownEvent>::Trigger({}); }, Admanager::kRewarded},
+        {"rewarded video wanted", [] { Eventon<RewardedVideoWantedEvent>::Trigger({}); },
+         Admanager::kRewarded},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        eng::TestDriver driver;
+        eng::VideoAdService& video = driver.engine().system<eng::AdSystem>()->video();
+        driver.scene().createNode("Ads")->add<Admanager>();
+        driver.frames(1);  // the manager begins and starts the service
+        video.forceFill(true);
+        driver.seconds(2);  // every placement loaded
+        Admanager* scenes = driver.scene().createNode("More")->add<Admanager>();
+        driver.frames(1);
+        ASSERT_EQ(Admanager::instance(), scenes);
+        {
+            const testsupport::LogCapture log;
+            k.ask();
+            EXPECT_EQ(video.showingPlacement(), k.placement);
+            EXPECT_EQ(log.All().find("ERROR"), std::string::npos) << log.All();
+        }
+        driver.seconds(8);  // the ad plays to its end
+        ASSERT_EQ(video.showing(), nullptr);
+        eng::destroy(scenes);
+        driver.seconds(2);
+        ASSERT_EQ(Admanager::instance(), nullptr);
+        k.ask();
+        EXPECT_EQ(video.showing(), nullptr) << "the scene's manager is gone: no ad";
+    }
+}

@@ -19,6 +19,7 @@
 #include "game/ads/AdmobController.h"
 #include "game/core/Eventon.h"
 #include "game/screens/AdState.h"
+#include "game/support/GameWiring.h"
 #include "game/ui/UIManager.h"
 #include "support/BuildPaths.h"
 #include "support/ScratchDir.h"
@@ -79,6 +80,7 @@ class AdFixture : public ::testing::Test {
 
     bool online = true;
     testsupport::ScratchDir assetDir;  // declared before the driver, so it outlives it
+    testsupport::GameWiring wiring;    // before the driver: it outlives the scene
     eng::TestDriver driver{MakeAssetRoot(assetDir.path())};
     eng::UiDriver ui{driver};
     eng::AdSystem& ads = *driver.engine().system<eng::AdSystem>();

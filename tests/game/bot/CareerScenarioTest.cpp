@@ -41,6 +41,7 @@
 #include "game/screens/UIShop.h"
 #include "game/screens/UIUnlocked.h"
 #include "game/storage/XmlPath.h"
+#include "game/support/GameWiring.h"
 #include "game/ui/IsOpen.h"
 #include "support/ScratchDir.h"
 #include "support/TestDriver.h"
@@ -145,6 +146,8 @@ class Career {
         }
         return booked;
     }
+
+    testsupport::GameWiring wiring;  // before the driver: it outlives the scene
 
     std::unique_ptr<eng::TestDriver> driver;
 };

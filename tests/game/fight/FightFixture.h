@@ -14,6 +14,7 @@
 #include "game/fight/GameState.h"
 #include "game/fight/Player.h"
 #include "game/progression/TutorialManager.h"
+#include "game/support/GameWiring.h"
 #include "support/TestDriver.h"
 
 namespace ringside::testing {
@@ -45,6 +46,7 @@ class FightFixture : public ::testing::Test {
     Enemy* TheEnemy() {
         return Game() && Game()->GetEnemy() ? Game()->GetEnemy()->get<Enemy>() : nullptr;
     }
+    testsupport::GameWiring wiring;  // before the driver: it outlives the scene
     std::unique_ptr<eng::TestDriver> driver;
 };
 

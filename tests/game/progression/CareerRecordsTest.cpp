@@ -14,6 +14,7 @@
 #include "game/progression/EnemyDataset.h"
 #include "game/storage/XmlPath.h"
 #include "game/storage/XmlWriter.h"
+#include "game/support/GameWiring.h"
 #include "support/LogCapture.h"
 #include "support/TestDriver.h"
 
@@ -90,6 +91,7 @@ TEST(CareerRecords, RecordsTheDataSetsRuleOutAreRefusedAndTheCareerStartsAfresh)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        testsupport::GameWiring wiring;  // before the driver: it outlives the scene
         eng::TestDriver driver;
         const std::string file = XmlPath::PlatformFile(c.key);
         std::ofstream(file, std::ios::binary) << c.text();

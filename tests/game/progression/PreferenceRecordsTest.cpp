@@ -13,6 +13,7 @@
 #include "game/progression/CheckInRewardManager.h"
 #include "game/progression/FortuneManager.h"
 #include "game/progression/QuestManager.h"
+#include "game/support/GameWiring.h"
 #include "support/LogCapture.h"
 #include "support/PrefsText.h"
 #include "support/TestDriver.h"
@@ -90,6 +91,7 @@ const std::vector<Hostile> kHostile = {
 TEST(PreferenceRecords, EveryHostileRecordIsRefusedNamedAndKeptAsideWhileTheGameGoesOn) {
     for (const Hostile& h : kHostile) {
         SCOPED_TRACE(std::string(h.key) + ": " + h.text);
+        testsupport::GameWiring wiring;  // before the driver: it outlives the scene
         eng::TestDriver driver;
         eng::UiDriver ui{driver};
         eng::services().clock.setFixed(eng::Clock::fromLocal({2026, 1, 30, 9, 0, 0}));

@@ -16,6 +16,7 @@
 #include "game/screens/UIFinish.h"
 #include "game/screens/UIGameplay.h"
 #include "game/storage/XmlPath.h"
+#include "game/support/GameWiring.h"
 #include "game/ui/IsOpen.h"
 #include "support/TestDriver.h"
 #include "support/UiDriver.h"
@@ -43,6 +44,7 @@ class DragHintTest : public ::testing::Test {
         UIFinish::Instance()->OnClose();
         driver->frames(1);
     }
+    testsupport::GameWiring wiring;  // before the driver: it outlives the scene
     std::unique_ptr<eng::TestDriver> driver;
 };
 

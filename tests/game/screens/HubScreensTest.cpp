@@ -29,6 +29,7 @@
 #include "game/screens/UISeasonEnd.h"
 #include "game/screens/UIUnlocked.h"
 #include "game/storage/XmlPath.h"
+#include "game/support/GameWiring.h"
 #include "game/ui/IsOpen.h"
 #include "game/ui/UIManager.h"
 #include "support/TestDriver.h"
@@ -42,6 +43,7 @@ constexpr const char* kShow = "UIManager/UIPreShow";
 
 class HubTest : public ::testing::Test {
   protected:
+    testsupport::GameWiring wiring;  // before the driver: it outlives the scene
     eng::TestDriver driver;
     eng::UiDriver ui{driver};
 
@@ -475,6 +477,7 @@ TEST_F(HubTest, CoinLabelJumpsToABalanceTheWalletReadsAgain) {
 }
 
 TEST(StartUp, LoadsTheMainSceneAfterOneSecond) {
+    testsupport::GameWiring wiring;  // before the driver: it outlives the scene
     eng::TestDriver driver;
     ASSERT_TRUE(driver.engine().loadSceneNow("Start"));
     driver.frames(54);  // 0.9 s
@@ -486,6 +489,7 @@ TEST(StartUp, LoadsTheMainSceneAfterOneSecond) {
 }
 
 TEST(StartUp, CareerFromStartUpToThePreShowAndBackWritesTheSaves) {
+    testsupport::GameWiring wiring;  // before the driver: it outlives the scene
     eng::TestDriver driver;
     eng::UiDriver ui(driver);
     ASSERT_TRUE(driver.engine().loadSceneNow("Start"));

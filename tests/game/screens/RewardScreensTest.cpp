@@ -30,6 +30,7 @@
 #include "game/screens/UIFortune.h"
 #include "game/screens/UIQuest.h"
 #include "game/storage/XmlScalar.h"
+#include "game/support/GameWiring.h"
 #include "game/ui/IsOpen.h"
 #include "support/PrefsText.h"
 #include "support/TestDriver.h"
@@ -45,6 +46,7 @@ constexpr const char* kHub = "UIManager/UILeage";
 
 class RewardScreensTest : public ::testing::Test {
   protected:
+    testsupport::GameWiring wiring;  // before the driver: it outlives the scene
     eng::TestDriver driver;
     eng::UiDriver ui{driver};
 

@@ -33,6 +33,7 @@
 #include "game/screens/UIShop.h"
 #include "game/screens/UIUnlocked.h"
 #include "game/storage/XmlPath.h"
+#include "game/support/GameWiring.h"
 #include "game/ui/SnapScroll.h"
 #include "support/TestDriver.h"
 #include "support/UiDriver.h"
@@ -67,6 +68,7 @@ std::string RecordText(const std::string& root, const std::string& body) {
 
 class SpendTest : public ::testing::Test {
   protected:
+    testsupport::GameWiring wiring;  // before the driver: it outlives the scene
     eng::TestDriver driver;
     eng::UiDriver ui{driver};
 
