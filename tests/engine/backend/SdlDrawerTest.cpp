@@ -244,3 +244,54 @@ TEST(SdlDrawerTest, AMirroredPictureIsThePictureTurnedOver) {
         EXPECT_GT(shown, w * h / 4) << "the picture shows";
     }
 }
+
+// A number (put together from glyphs into a kept texture, see GlyphRun.h) looks as the font's
+// own rendering of the whole text would, tinted, as it changes, grows past its texture's room
+// and comes back; and a word beside it still comes from the font.
+TEST(SdlDrawerTest, ANumberLooksAsTheFontRendersItAsItChanges) {
+    TestDriver driver;
+    ASSERT_EQ(TTF_Init(), 0);
+    const std::string file = findSystemFont(true);
+    ASSERT_FALSE(file.empty()) << "install fonts-dejavu-core";
+    Canvas drawn(SDL_PIXELFORMAT_ARGB8888), expected(SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(drawn.renderer && expected.renderer);
+    SdlDrawer drawer(drawn.renderer.get());
+    const Color gold{1, 0.8f, 0.2f, 1};
+    const struct {
+        const char* number;
+        int pixels;
+    } frames[] = {{"1:05", 24},   {"1:04", 24}, {"3", 40},    {"3", 70},
+                  {"100000", 70}, {"+12", 30},  {"1:04", 24}, {"9", 24}};
+    for (const auto& f : frames) {
+        SCOPED_TRACE(std::string(f.number) + " at " + std::to_string(f.pixels));
+        DrawList list;
+        list.clearColor = {0.1f, 0.2f, 0.3f, 1};
+        for (const char* text : {f.number, "KO"}) {
+            DrawCommand& t = list.addText(text);
+            t.fontSize = static_cast<float>(f.pixels);
+            t.color = gold;
+            t.bold = true;
+            t.align = TextAlign::UpperLeft;
+            t.rectX = 10;
+            t.rectY = text == f.number ? 20 : 150;
+        }
+        drawer.draw(list);
+        // The same, by hand: the font's rendering of each whole text, tinted, copied.
+        SDL_Renderer* r = expected.renderer.get();
+        SDL_SetRenderDrawColor(r, 26, 51, 77, 255);
+        SDL_RenderClear(r);
+        sdl::FontPtr font(TTF_OpenFont(file.c_str(), f.pixels));
+        ASSERT_TRUE(font);
+        for (const char* text : {f.number, "KO"}) {
+            sdl::SurfacePtr s(TTF_RenderUTF8_Blended(font.get(), text, {255, 255, 255, 255}));
+            sdl::TexturePtr tex(SDL_CreateTextureFromSurface(r, s.get()));
+            SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(tex.get(), 255, 204, 51);
+            const SDL_Rect at{10, text == f.number ? 20 : 150, s->w, s->h};
+            SDL_RenderCopy(r, tex.get(), nullptr, &at);
+            SDL_RenderFlush(r);
+        }
+        EXPECT_EQ(drawn.differences(expected), 0);
+    }
+    TTF_Quit();
+}
