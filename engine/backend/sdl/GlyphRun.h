@@ -20,7 +20,8 @@ class GlyphRun {
     // Whether the text is one line of those characters only (and not empty).
     static bool covers(std::string_view text);
 
-    // The font stays owned by the caller and must outlive the run.
+    // The font stays owned by the caller and must outlive the run; it must be at the run's
+    // size whenever size() or write() is called (a glyph is rendered when first needed).
     explicit GlyphRun(TTF_Font* font) : font_(font) {}
 
     // The text's size in pixels, as the font renders it whole; {0, 0} when a glyph is missing.

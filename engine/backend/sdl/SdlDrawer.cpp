@@ -119,7 +119,7 @@ SdlDrawer::~SdlDrawer() {
     texts_.clear();
     for (NumberSlot& slot : numbers_) slot.entry.texture.reset();
     glyphs_.clear();
-    fonts_.clear();
+    for (Font& f : fonts_) f.font.reset();
     textures_.clear();
     if (ttf_) TTF_Quit();
 }
@@ -154,21 +154,30 @@ const SdlDrawer::Picture* SdlDrawer::picture(const SpriteInfo* info) {
     return &it->second;
 }
 
+// One font a weight, set to the size asked for: a text that grows or shrinks passes through
+// dozens of sizes, and opening the file anew for each costs hundreds of allocations where
+// changing the size costs a few (the same call opening does, so the glyphs are the same).
 TTF_Font* SdlDrawer::font(int pixels, bool bold) {
     if (!ttf_) return nullptr;
-    const auto key = std::make_pair(pixels, bold);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second.get();
-    sdl::FontPtr f;
-    std::string file = findSystemFont(bold);
-    if (file.empty() && bold) file = findSystemFont(false);  // regular weight beats no text
-    if (!file.empty()) f.reset(TTF_OpenFont(file.c_str(), pixels));
-    if (!f && !warnedFont_) {
-        warnedFont_ = true;
-        logWarning(file.empty() ? "no text font found: install fonts-dejavu-core"
-                                : "font '" + file + "' cannot be opened: " + TTF_GetError());
+    Font& font = fonts_[bold ? 1 : 0];
+    if (!font.tried) {
+        font.tried = true;
+        std::string file = findSystemFont(bold);
+        if (file.empty() && bold) file = findSystemFont(false);  // regular weight beats no text
+        if (!file.empty()) font.font.reset(TTF_OpenFont(file.c_str(), pixels));
+        if (font.font) font.pixels = pixels;
+        if (!font.font && !warnedFont_) {
+            warnedFont_ = true;
+            logWarning(file.empty() ? "no text font found: install fonts-dejavu-core"
+                                    : "font '" + file + "' cannot be opened: " + TTF_GetError());
+        }
     }
-    return fonts_.emplace(key, std::move(f)).first->second.get();
+    if (!font.font) return nullptr;
+    if (font.pixels != pixels) {
+        if (TTF_SetFontSize(font.font.get(), pixels) != 0) return nullptr;
+        font.pixels = pixels;
+    }
+    return font.font.get();
 }
 
 bool SdlDrawer::covers(const DrawList& list, const DrawCommand& c) const {

@@ -110,6 +110,7 @@ class SdlDrawer {
     };
     const Picture* picture(const SpriteInfo* info);
     static void halve(Picture& pic);
+    // The font of that weight, set to that size (until the next call).
     TTF_Font* font(int pixels, bool bold);
     const TextEntry* text(const DrawList& list, const DrawCommand& c, int pixels);
     // A text of GlyphRun's characters in one of the number slots, or null (the font renders it).
@@ -157,7 +158,12 @@ class SdlDrawer {
     Uint32 fillFormat() const;
     std::unordered_map<std::uint64_t, Scaled> turned_;              // turned pictures drawn upright
     std::array<std::pair<std::uint64_t, int>, 1024> seenTurned_{};  // shape, sightings
-    std::map<std::pair<int, bool>, sdl::FontPtr> fonts_;            // by pixel size and boldness
+    struct Font {
+        sdl::FontPtr font;  // null: none could be opened
+        bool tried = false;
+        int pixels = 0;  // the size it is set to
+    };
+    std::array<Font, 2> fonts_;  // regular, bold
     std::unordered_map<std::string, TextEntry> texts_;
     // Number texts: the glyphs of each font, and textures reused from one number to the next
     // (the least recently drawn one goes to a new number; none drawn in the frame at work).

@@ -247,8 +247,9 @@ TEST(SdlDrawerTest, AMirroredPictureIsThePictureTurnedOver) {
 
 // A number (put together from glyphs into a kept texture, see GlyphRun.h) looks as the font's
 // own rendering of the whole text would, tinted, as it changes, grows past its texture's room
-// and comes back; and a word beside it still comes from the font.
-TEST(SdlDrawerTest, ANumberLooksAsTheFontRendersItAsItChanges) {
+// and comes back; and a word beside it, drawn at one size after another by a font the drawer
+// resizes, looks as a font opened at that size renders it.
+TEST(SdlDrawerTest, NumbersAndWordsLookAsTheFontRendersThemAtEverySize) {
     TestDriver driver;
     ASSERT_EQ(TTF_Init(), 0);
     const std::string file = findSystemFont(true);
@@ -266,7 +267,7 @@ TEST(SdlDrawerTest, ANumberLooksAsTheFontRendersItAsItChanges) {
         SCOPED_TRACE(std::string(f.number) + " at " + std::to_string(f.pixels));
         DrawList list;
         list.clearColor = {0.1f, 0.2f, 0.3f, 1};
-        for (const char* text : {f.number, "KO"}) {
+        for (const char* text : {f.number, "CRIT Wavy"}) {
             DrawCommand& t = list.addText(text);
             t.fontSize = static_cast<float>(f.pixels);
             t.color = gold;
@@ -282,7 +283,7 @@ TEST(SdlDrawerTest, ANumberLooksAsTheFontRendersItAsItChanges) {
         SDL_RenderClear(r);
         sdl::FontPtr font(TTF_OpenFont(file.c_str(), f.pixels));
         ASSERT_TRUE(font);
-        for (const char* text : {f.number, "KO"}) {
+        for (const char* text : {f.number, "CRIT Wavy"}) {
             sdl::SurfacePtr s(TTF_RenderUTF8_Blended(font.get(), text, {255, 255, 255, 255}));
             sdl::TexturePtr tex(SDL_CreateTextureFromSurface(r, s.get()));
             SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
