@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/backend/sdl/SystemFont.h"
@@ -245,6 +246,50 @@ TEST(SdlDrawerTest, AMirroredPictureIsThePictureTurnedOver) {
     }
 }
 
+namespace {
+
+// Texts as the game shows them: bold, gold, from their upper left corner.
+struct Shown {
+    std::string text;
+    int pixels;
+    int x, y;
+};
+
+DrawList listOf(const std::vector<Shown>& shown) {
+    DrawList list;
+    list.clearColor = {0.1f, 0.2f, 0.3f, 1};
+    for (const Shown& t : shown) {
+        DrawCommand& c = list.addText(t.text);
+        c.fontSize = static_cast<float>(t.pixels);
+        c.color = {1, 0.8f, 0.2f, 1};
+        c.bold = true;
+        c.align = TextAlign::UpperLeft;
+        c.rectX = static_cast<float>(t.x);
+        c.rectY = static_cast<float>(t.y);
+    }
+    return list;
+}
+
+// The same by hand: each whole text rendered by a font opened at its size, tinted, copied.
+void drawByTheFont(Canvas& canvas, const std::vector<Shown>& shown) {
+    SDL_Renderer* r = canvas.renderer.get();
+    SDL_SetRenderDrawColor(r, 26, 51, 77, 255);
+    SDL_RenderClear(r);
+    for (const Shown& t : shown) {
+        sdl::FontPtr font(TTF_OpenFont(findSystemFont(true).c_str(), t.pixels));
+        ASSERT_TRUE(font);
+        sdl::SurfacePtr s(TTF_RenderUTF8_Blended(font.get(), t.text.c_str(), {255, 255, 255, 255}));
+        sdl::TexturePtr tex(SDL_CreateTextureFromSurface(r, s.get()));
+        SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(tex.get(), 255, 204, 51);
+        const SDL_Rect at{t.x, t.y, s->w, s->h};
+        SDL_RenderCopy(r, tex.get(), nullptr, &at);
+        SDL_RenderFlush(r);
+    }
+}
+
+}  // namespace
+
 // A number (put together from glyphs into a kept texture, see GlyphRun.h) looks as the font's
 // own rendering of the whole text would, tinted, as it changes, grows past its texture's room
 // and comes back; and a word beside it, drawn at one size after another by a font the drawer
@@ -252,12 +297,10 @@ TEST(SdlDrawerTest, AMirroredPictureIsThePictureTurnedOver) {
 TEST(SdlDrawerTest, NumbersAndWordsLookAsTheFontRendersThemAtEverySize) {
     TestDriver driver;
     ASSERT_EQ(TTF_Init(), 0);
-    const std::string file = findSystemFont(true);
-    ASSERT_FALSE(file.empty()) << "install fonts-dejavu-core";
+    ASSERT_FALSE(findSystemFont(true).empty()) << "install fonts-dejavu-core";
     Canvas drawn(SDL_PIXELFORMAT_ARGB8888), expected(SDL_PIXELFORMAT_ARGB8888);
     ASSERT_TRUE(drawn.renderer && expected.renderer);
     SdlDrawer drawer(drawn.renderer.get());
-    const Color gold{1, 0.8f, 0.2f, 1};
     const struct {
         const char* number;
         int pixels;
@@ -265,33 +308,31 @@ TEST(SdlDrawerTest, NumbersAndWordsLookAsTheFontRendersThemAtEverySize) {
                   {"100000", 70}, {"+12", 30},  {"1:04", 24}, {"9", 24}};
     for (const auto& f : frames) {
         SCOPED_TRACE(std::string(f.number) + " at " + std::to_string(f.pixels));
-        DrawList list;
-        list.clearColor = {0.1f, 0.2f, 0.3f, 1};
-        for (const char* text : {f.number, "CRIT Wavy"}) {
-            DrawCommand& t = list.addText(text);
-            t.fontSize = static_cast<float>(f.pixels);
-            t.color = gold;
-            t.bold = true;
-            t.align = TextAlign::UpperLeft;
-            t.rectX = 10;
-            t.rectY = text == f.number ? 20 : 150;
-        }
-        drawer.draw(list);
-        // The same, by hand: the font's rendering of each whole text, tinted, copied.
-        SDL_Renderer* r = expected.renderer.get();
-        SDL_SetRenderDrawColor(r, 26, 51, 77, 255);
-        SDL_RenderClear(r);
-        sdl::FontPtr font(TTF_OpenFont(file.c_str(), f.pixels));
-        ASSERT_TRUE(font);
-        for (const char* text : {f.number, "CRIT Wavy"}) {
-            sdl::SurfacePtr s(TTF_RenderUTF8_Blended(font.get(), text, {255, 255, 255, 255}));
-            sdl::TexturePtr tex(SDL_CreateTextureFromSurface(r, s.get()));
-            SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureColorMod(tex.get(), 255, 204, 51);
-            const SDL_Rect at{10, text == f.number ? 20 : 150, s->w, s->h};
-            SDL_RenderCopy(r, tex.get(), nullptr, &at);
-            SDL_RenderFlush(r);
-        }
+        const std::vector<Shown> shown{{f.number, f.pixels, 10, 20},
+                                       {"CRIT Wavy", f.pixels, 10, 150}};
+        drawer.draw(listOf(shown));
+        drawByTheFont(expected, shown);
+        EXPECT_EQ(drawn.differences(expected), 0);
+    }
+    TTF_Quit();
+}
+
+// A table of numbers, more in one frame than the drawer keeps textures for them: each still
+// shows its own digits, that frame and the next, when every one of them has changed.
+TEST(SdlDrawerTest, MoreNumbersInAFrameThanKeptTexturesAllShowTheirOwnDigits) {
+    TestDriver driver;
+    ASSERT_EQ(TTF_Init(), 0);
+    ASSERT_FALSE(findSystemFont(true).empty()) << "install fonts-dejavu-core";
+    Canvas drawn(SDL_PIXELFORMAT_ARGB8888), expected(SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(drawn.renderer && expected.renderer);
+    SdlDrawer drawer(drawn.renderer.get());
+    for (int first : {100, 150, 100}) {
+        SCOPED_TRACE("numbers from " + std::to_string(first));
+        std::vector<Shown> table;
+        for (int i = 0; i < 48; ++i)
+            table.push_back({std::to_string(first + i), 12, 8 + (i % 6) * 52, 6 + (i / 6) * 28});
+        drawer.draw(listOf(table));
+        drawByTheFont(expected, table);
         EXPECT_EQ(drawn.differences(expected), 0);
     }
     TTF_Quit();
