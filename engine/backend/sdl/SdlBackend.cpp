@@ -62,6 +62,14 @@ std::string glRendererName(SDL_Renderer* renderer) {
 }
 #endif
 
+// What the frame drew, by reference: `rs ? rs->drawList() : DrawList{}` would make a copy of
+// the whole list (its commands, vertices and characters) every frame.
+const DrawList& drawListOf(Engine& engine) {
+    static const DrawList kNothing;
+    const RenderSystem* rs = engine.system<RenderSystem>();
+    return rs ? rs->drawList() : kNothing;
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
@@ -271,64 +279,17 @@ float SdlBackend::beginFrame(Engine&) {
 }
 
 void SdlBackend::handle(const SDL_Event& e) {
-    Input& in = input();
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
             break;
         case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    in.setFocus(true);
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    in.setFocus(false);
-                    steer_.clear();  // keys released elsewhere never reach us
-                    touches_.cancelAll(in);
-                    if (in.pointerHeld()) in.releasePointer(in.pointerPosition());
-                    break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    minimised_ = true;
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
-                    minimised_ = false;
-                    break;
-                case SDL_WINDOWEVENT_CLOSE:
-                    quit_ = true;
-                    break;
-                case SDL_WINDOWEVENT_MOVED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    // Full screen and maximised sizes are not what the next run should open at.
-                    if (!(SDL_GetWindowFlags(window_.get()) &
-                          (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP |
-                           SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) {
-                        SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
-                        SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
-                    }
-                    break;
-                default:
-                    break;
-            }
+            handleWindow(e.window);
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const bool down = e.type == SDL_KEYDOWN;
-            const SDL_Scancode code = e.key.keysym.scancode;
-            if (std::optional<SteerState::Dir> dir = steerKey(code)) {
-                steer_.key(*dir, down);
-                break;
-            }
-            if (!down || e.key.repeat) break;
-            if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) in.pressBack();
-            if (code == SDL_SCANCODE_P) in.pressPause();
-            if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) in.pressConfirm();
-            if (code == SDL_SCANCODE_F11) {
-                in.pressFullscreenToggle();
-                setFullscreen(!fullscreen_);
-            }
+        case SDL_KEYUP:
+            handleKey(e.key);
             break;
-        }
         case SDL_CONTROLLERDEVICEADDED:
             openController(e.cdevice.which);
             break;
@@ -336,59 +297,139 @@ void SdlBackend::handle(const SDL_Event& e) {
             closeController(e.cdevice.which);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
-                e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
-                // The event names one axis; the pad that sent it knows both.
-                SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.caxis.which);
-                const int x = pad ? SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX)
-                                  : (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? e.caxis.value : 0);
-                const int y = pad ? SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY)
-                                  : (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY ? e.caxis.value : 0);
-                steer_.stick(x, y);
-            }
+            handlePadAxis(e.caxis);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-            switch (e.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                    steer_.key(SteerState::Left, down, SteerState::Source::Pad);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                    steer_.key(SteerState::Right, down, SteerState::Source::Pad);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                    steer_.key(SteerState::Up, down, SteerState::Source::Pad);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                    steer_.key(SteerState::Down, down, SteerState::Source::Pad);
-                    break;
-                case SDL_CONTROLLER_BUTTON_A:
-                    if (down) in.pressConfirm();
-                    break;
-                case SDL_CONTROLLER_BUTTON_B:
-                    if (down) in.pressBack();
-                    break;
-                case SDL_CONTROLLER_BUTTON_START:
-                    if (down) in.pressPause();
-                    break;
-                default:
-                    break;
+        case SDL_CONTROLLERBUTTONUP:
+            handlePadButton(e.cbutton);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+            handleMouse(e);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            handleFinger(e.type, e.tfinger);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlBackend::handleWindow(const SDL_WindowEvent& w) {
+    Input& in = input();
+    switch (w.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            in.setFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            in.setFocus(false);
+            steer_.clear();  // keys released elsewhere never reach us
+            touches_.cancelAll(in);
+            if (in.pointerHeld()) in.releasePointer(in.pointerPosition());
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Full screen and maximised sizes are not what the next run should open at.
+            if (!(SDL_GetWindowFlags(window_.get()) &
+                  (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED |
+                   SDL_WINDOW_MINIMIZED))) {
+                SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+                SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
             }
             break;
-        }
-        // Mouse copies of touches carry SDL_TOUCH_MOUSEID: the finger events below already
-        // delivered them.
+        default:
+            break;
+    }
+}
+
+void SdlBackend::handleKey(const SDL_KeyboardEvent& k) {
+    Input& in = input();
+    const bool down = k.type == SDL_KEYDOWN;
+    const SDL_Scancode code = k.keysym.scancode;
+    if (std::optional<SteerState::Dir> dir = steerKey(code)) {
+        steer_.key(*dir, down);
+        return;
+    }
+    if (!down || k.repeat) return;
+    if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) in.pressBack();
+    if (code == SDL_SCANCODE_P) in.pressPause();
+    if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) in.pressConfirm();
+    if (code == SDL_SCANCODE_F11) {
+        in.pressFullscreenToggle();
+        setFullscreen(!fullscreen_);
+    }
+}
+
+void SdlBackend::handlePadAxis(const SDL_ControllerAxisEvent& a) {
+    if (a.axis != SDL_CONTROLLER_AXIS_LEFTX && a.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    // The event names one axis; the pad that sent it knows both.
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(a.which);
+    const int x = pad ? SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX)
+                      : (a.axis == SDL_CONTROLLER_AXIS_LEFTX ? a.value : 0);
+    const int y = pad ? SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY)
+                      : (a.axis == SDL_CONTROLLER_AXIS_LEFTY ? a.value : 0);
+    steer_.stick(x, y);
+}
+
+void SdlBackend::handlePadButton(const SDL_ControllerButtonEvent& b) {
+    Input& in = input();
+    const bool down = b.type == SDL_CONTROLLERBUTTONDOWN;
+    switch (b.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            steer_.key(SteerState::Left, down, SteerState::Source::Pad);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            steer_.key(SteerState::Right, down, SteerState::Source::Pad);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            steer_.key(SteerState::Up, down, SteerState::Source::Pad);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            steer_.key(SteerState::Down, down, SteerState::Source::Pad);
+            break;
+        case SDL_CONTROLLER_BUTTON_A:
+            if (down) in.pressConfirm();
+            break;
+        case SDL_CONTROLLER_BUTTON_B:
+            if (down) in.pressBack();
+            break;
+        case SDL_CONTROLLER_BUTTON_START:
+            if (down) in.pressPause();
+            break;
+        default:
+            break;
+    }
+}
+
+// Mouse copies of touches carry SDL_TOUCH_MOUSEID: the finger events already delivered them.
+void SdlBackend::handleMouse(const SDL_Event& e) {
+    Input& in = input();
+    switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                in.pressPointer(
-                    toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            const Vec2 at =
+                toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                in.pressPointer(at);
+            else
+                in.releasePointer(at);
             break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                in.releasePointer(
-                    toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-            break;
+        }
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && touches_.fingerCount() == 0)
                 in.movePointer(
@@ -399,28 +440,23 @@ void SdlBackend::handle(const SDL_Event& e) {
                 in.turnWheel(static_cast<float>(
                     e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
             break;
-        // Finger positions come normalised to the window (0..1).
-        case SDL_FINGERDOWN:
-            touches_.fingerDown(static_cast<long long>(e.tfinger.fingerId),
-                                {e.tfinger.x * static_cast<float>(screen().width),
-                                 e.tfinger.y * static_cast<float>(screen().height)},
-                                in);
-            break;
-        case SDL_FINGERMOTION:
-            touches_.fingerMove(static_cast<long long>(e.tfinger.fingerId),
-                                {e.tfinger.x * static_cast<float>(screen().width),
-                                 e.tfinger.y * static_cast<float>(screen().height)},
-                                in);
-            break;
-        case SDL_FINGERUP:
-            touches_.fingerUp(static_cast<long long>(e.tfinger.fingerId),
-                              {e.tfinger.x * static_cast<float>(screen().width),
-                               e.tfinger.y * static_cast<float>(screen().height)},
-                              in);
-            break;
         default:
             break;
     }
+}
+
+// Finger positions come normalised to the window (0..1).
+void SdlBackend::handleFinger(Uint32 type, const SDL_TouchFingerEvent& f) {
+    Input& in = input();
+    const auto id = static_cast<long long>(f.fingerId);
+    const Vec2 at{f.x * static_cast<float>(screen().width),
+                  f.y * static_cast<float>(screen().height)};
+    if (type == SDL_FINGERDOWN)
+        touches_.fingerDown(id, at, in);
+    else if (type == SDL_FINGERMOTION)
+        touches_.fingerMove(id, at, in);
+    else
+        touches_.fingerUp(id, at, in);
 }
 
 void SdlBackend::openController(int deviceIndex) {
@@ -480,8 +516,7 @@ void SdlBackend::setFullscreen(bool on) {
 
 void SdlBackend::endFrame(Engine& engine) {
     if (!minimised_) {
-        const RenderSystem* rs = engine.system<RenderSystem>();
-        drawer_.draw(rs ? rs->drawList() : DrawList{});
+        drawer_.draw(drawListOf(engine));
         SDL_RenderPresent(renderer_.get());
     }
     if (frameStats_) {
@@ -541,8 +576,7 @@ void SdlBackend::holdFrameRate() {
 
 bool SdlBackend::screenshot(const std::string& path) {
     if (!engine_) return false;
-    const RenderSystem* rs = engine_->system<RenderSystem>();
-    drawer_.draw(rs ? rs->drawList() : DrawList{});
+    drawer_.draw(drawListOf(*engine_));
     return saveRendererPng(renderer_.get(), path);
 }
 

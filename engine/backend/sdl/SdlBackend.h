@@ -72,7 +72,14 @@ class SdlBackend : public Backend {
     bool fullscreen() const { return fullscreen_; }
 
   private:
+    // One event, by family: the window's, keys, pads, the mouse, fingers.
     void handle(const SDL_Event& e);
+    void handleWindow(const SDL_WindowEvent& w);
+    void handleKey(const SDL_KeyboardEvent& k);
+    void handlePadAxis(const SDL_ControllerAxisEvent& a);
+    void handlePadButton(const SDL_ControllerButtonEvent& b);
+    void handleMouse(const SDL_Event& e);
+    void handleFinger(Uint32 type, const SDL_TouchFingerEvent& f);
     Vec2 toPixels(float windowX, float windowY) const;  // window points -> drawable pixels
     void updateScreenSize();
     void holdFrameRate();

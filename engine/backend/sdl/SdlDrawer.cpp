@@ -117,7 +117,9 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlDrawer::~SdlDrawer() {
     texts_.clear();
-    fonts_.clear();
+    for (NumberSlot& slot : numbers_) slot.entry.texture.reset();
+    glyphs_.clear();
+    for (Font& f : fonts_) f.font.reset();
     textures_.clear();
     if (ttf_) TTF_Quit();
 }
@@ -152,21 +154,30 @@ const SdlDrawer::Picture* SdlDrawer::picture(const SpriteInfo* info) {
     return &it->second;
 }
 
+// One font a weight, set to the size asked for: a text that grows or shrinks passes through
+// dozens of sizes, and opening the file anew for each costs hundreds of allocations where
+// changing the size costs a few (the same call opening does, so the glyphs are the same).
 TTF_Font* SdlDrawer::font(int pixels, bool bold) {
     if (!ttf_) return nullptr;
-    const auto key = std::make_pair(pixels, bold);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second.get();
-    sdl::FontPtr f;
-    std::string file = findSystemFont(bold);
-    if (file.empty() && bold) file = findSystemFont(false);  // regular weight beats no text
-    if (!file.empty()) f.reset(TTF_OpenFont(file.c_str(), pixels));
-    if (!f && !warnedFont_) {
-        warnedFont_ = true;
-        logWarning(file.empty() ? "no text font found: install fonts-dejavu-core"
-                                : "font '" + file + "' cannot be opened: " + TTF_GetError());
+    Font& font = fonts_[bold ? 1 : 0];
+    if (!font.tried) {
+        font.tried = true;
+        std::string file = findSystemFont(bold);
+        if (file.empty() && bold) file = findSystemFont(false);  // regular weight beats no text
+        if (!file.empty()) font.font.reset(TTF_OpenFont(file.c_str(), pixels));
+        if (font.font) font.pixels = pixels;
+        if (!font.font && !warnedFont_) {
+            warnedFont_ = true;
+            logWarning(file.empty() ? "no text font found: install fonts-dejavu-core"
+                                    : "font '" + file + "' cannot be opened: " + TTF_GetError());
+        }
     }
-    return fonts_.emplace(key, std::move(f)).first->second.get();
+    if (!font.font) return nullptr;
+    if (font.pixels != pixels) {
+        if (TTF_SetFontSize(font.font.get(), pixels) != 0) return nullptr;
+        font.pixels = pixels;
+    }
+    return font.font.get();
 }
 
 bool SdlDrawer::covers(const DrawList& list, const DrawCommand& c) const {
@@ -772,6 +783,7 @@ void SdlDrawer::planText(const DrawList& list, const DrawCommand& c, Plan& p) {
     p.how = Plan::How::Text;
     p.texture = e->texture.get();
     p.color = toSdl(c.color);
+    p.src = {0, 0, e->width, e->height};
     p.dst = {std::round(x), std::round(y), static_cast<float>(e->width),
              static_cast<float>(e->height)};
     SDL_Rect bounds{0, 0, outW_, outH_};
@@ -866,8 +878,7 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                         SDL_RenderCopyExF(renderer_, p.texture, nullptr, &p.dst, 0, nullptr,
                                           static_cast<SDL_RendererFlip>(p.flip));
                     else
-                        SDL_RenderCopyF(renderer_, p.texture,
-                                        p.how == Plan::How::Text ? nullptr : &p.src, &p.dst);
+                        SDL_RenderCopyF(renderer_, p.texture, &p.src, &p.dst);
                     ++batches_;
                 }
                 if (p.how != Plan::How::Text && p.resetMods) {
@@ -1082,6 +1093,7 @@ const SdlDrawer::TextEntry* SdlDrawer::text(const DrawList& list, const DrawComm
     textKey_ += '\x1f';
     const int parts[4] = {pixels, c.bold ? 1 : 0, fitWidth, static_cast<int>(h)};
     textKey_.append(reinterpret_cast<const char*>(parts), sizeof(parts));
+    if (const TextEntry* number = numberText(str, c, pixels)) return number;
     auto it = texts_.find(textKey_);
     if (it == texts_.end()) {
         TTF_Font* f = font(pixels, c.bold);
@@ -1114,6 +1126,58 @@ const SdlDrawer::TextEntry* SdlDrawer::text(const DrawList& list, const DrawComm
     }
     it->second.lastUsed = frameNo_;
     return &it->second;
+}
+
+const SdlDrawer::TextEntry* SdlDrawer::numberText(std::string_view str, const DrawCommand& c,
+                                                  int pixels) {
+    if (!GlyphRun::covers(str)) return nullptr;
+    for (NumberSlot& slot : numbers_)
+        if (slot.key == textKey_) {
+            slot.entry.lastUsed = frameNo_;
+            return &slot.entry;
+        }
+    TTF_Font* f = font(pixels, c.bold);
+    if (!f) return nullptr;
+    GlyphRun& run = glyphs_.try_emplace({pixels, c.bold}, f).first->second;
+    const SDL_Point size = run.size(str);
+    // Wider than its box, the font's renderer wraps it.
+    if (size.x <= 0 || size.y <= 0 || (c.rectW > 0 && static_cast<float>(size.x) > c.rectW))
+        return nullptr;
+    // The least recently drawn slot with room for it, else the least recently drawn one.
+    NumberSlot *slot = nullptr, *roomy = nullptr;
+    for (NumberSlot& s : numbers_) {
+        if (s.entry.lastUsed >= frameNo_) continue;
+        if (!slot || s.entry.lastUsed < slot->entry.lastUsed) slot = &s;
+        if (s.roomW >= size.x && s.roomH >= size.y &&
+            (!roomy || s.entry.lastUsed < roomy->entry.lastUsed))
+            roomy = &s;
+    }
+    if (roomy) slot = roomy;
+    if (!slot) return nullptr;
+    slot->key.clear();
+    if (!slot->entry.texture || slot->roomW < size.x || slot->roomH < size.y) {
+        // Rounded up, with room for a few more digits, so a number that grows or changes
+        // finds a texture it fits.
+        const int w = (std::max({size.x, slot->roomW, size.y * 3}) + 63) / 64 * 64;
+        const int h = (std::max(size.y, slot->roomH) + 31) / 32 * 32;
+        slot->entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                    SDL_TEXTUREACCESS_STREAMING, w, h));
+        slot->roomW = slot->entry.texture ? w : 0;
+        slot->roomH = slot->entry.texture ? h : 0;
+        if (!slot->entry.texture) return nullptr;
+        SDL_SetTextureBlendMode(slot->entry.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect part{0, 0, size.x, size.y};
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(slot->entry.texture.get(), &part, &out, &pitch) != 0) return nullptr;
+    run.write(str, out, pitch);
+    SDL_UnlockTexture(slot->entry.texture.get());
+    slot->key.assign(textKey_);
+    slot->entry.width = size.x;
+    slot->entry.height = size.y;
+    slot->entry.lastUsed = frameNo_;
+    return &slot->entry;
 }
 
 void SdlDrawer::evictTexts() {

@@ -2,6 +2,9 @@
 // Turns a DrawList into pixels on an SDL renderer: triangles (textured from the sprite PNGs,
 // or plain) through SDL_RenderGeometry, text through SDL_ttf with the system's DejaVu Sans.
 // Textures stay loaded; rendered texts are cached and one not drawn for a while is let go.
+// Texts of digits and signs (scores, the clock, a hit's number) are put together from glyphs
+// rendered once per font size (GlyphRun.h) into a few kept textures, so a number that changes
+// or grows renders and allocates nothing new.
 //
 // Consecutive triangle commands with the same texture and clip go to the renderer as one
 // geometry call, and everything under the last opaque quad that covers the whole frame is
@@ -21,10 +24,12 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/backend/sdl/GlyphRun.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/TriangleFill.h"
 #include "engine/render/DrawList.h"
@@ -105,8 +110,11 @@ class SdlDrawer {
     };
     const Picture* picture(const SpriteInfo* info);
     static void halve(Picture& pic);
+    // The font of that weight, set to that size (until the next call).
     TTF_Font* font(int pixels, bool bold);
     const TextEntry* text(const DrawList& list, const DrawCommand& c, int pixels);
+    // A text of GlyphRun's characters in one of the number slots, or null (the font renders it).
+    const TextEntry* numberText(std::string_view str, const DrawCommand& c, int pixels);
     void plan(const DrawList& list, const DrawCommand& c, Plan& p);
     bool planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend,
                   Plan& p);
@@ -150,8 +158,22 @@ class SdlDrawer {
     Uint32 fillFormat() const;
     std::unordered_map<std::uint64_t, Scaled> turned_;              // turned pictures drawn upright
     std::array<std::pair<std::uint64_t, int>, 1024> seenTurned_{};  // shape, sightings
-    std::map<std::pair<int, bool>, sdl::FontPtr> fonts_;            // by pixel size and boldness
+    struct Font {
+        sdl::FontPtr font;  // null: none could be opened
+        bool tried = false;
+        int pixels = 0;  // the size it is set to
+    };
+    std::array<Font, 2> fonts_;  // regular, bold
     std::unordered_map<std::string, TextEntry> texts_;
+    // Number texts: the glyphs of each font, and textures reused from one number to the next
+    // (the least recently drawn one goes to a new number; none drawn in the frame at work).
+    struct NumberSlot {
+        std::string key;  // as the text cache's; empty: free
+        TextEntry entry;
+        int roomW = 0, roomH = 0;  // the texture's size; the text uses its top left part
+    };
+    std::map<std::pair<int, bool>, GlyphRun> glyphs_;  // by pixel size and boldness
+    std::array<NumberSlot, 32> numbers_;
     std::string textKey_;  // scratch for the text cache's key
     // This frame's plans, one a command.
     std::vector<Plan> plans_;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/backend/sdl/SystemFont.h"
@@ -243,4 +244,96 @@ TEST(SdlDrawerTest, AMirroredPictureIsThePictureTurnedOver) {
         EXPECT_EQ(differ, 0) << c.w << "x" << c.h;
         EXPECT_GT(shown, w * h / 4) << "the picture shows";
     }
+}
+
+namespace {
+
+// Texts as the game shows them: bold, gold, from their upper left corner.
+struct Shown {
+    std::string text;
+    int pixels;
+    int x, y;
+};
+
+DrawList listOf(const std::vector<Shown>& shown) {
+    DrawList list;
+    list.clearColor = {0.1f, 0.2f, 0.3f, 1};
+    for (const Shown& t : shown) {
+        DrawCommand& c = list.addText(t.text);
+        c.fontSize = static_cast<float>(t.pixels);
+        c.color = {1, 0.8f, 0.2f, 1};
+        c.bold = true;
+        c.align = TextAlign::UpperLeft;
+        c.rectX = static_cast<float>(t.x);
+        c.rectY = static_cast<float>(t.y);
+    }
+    return list;
+}
+
+// The same by hand: each whole text rendered by a font opened at its size, tinted, copied.
+void drawByTheFont(Canvas& canvas, const std::vector<Shown>& shown) {
+    SDL_Renderer* r = canvas.renderer.get();
+    SDL_SetRenderDrawColor(r, 26, 51, 77, 255);
+    SDL_RenderClear(r);
+    for (const Shown& t : shown) {
+        sdl::FontPtr font(TTF_OpenFont(findSystemFont(true).c_str(), t.pixels));
+        ASSERT_TRUE(font);
+        sdl::SurfacePtr s(TTF_RenderUTF8_Blended(font.get(), t.text.c_str(), {255, 255, 255, 255}));
+        sdl::TexturePtr tex(SDL_CreateTextureFromSurface(r, s.get()));
+        SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(tex.get(), 255, 204, 51);
+        const SDL_Rect at{t.x, t.y, s->w, s->h};
+        SDL_RenderCopy(r, tex.get(), nullptr, &at);
+        SDL_RenderFlush(r);
+    }
+}
+
+}  // namespace
+
+// A number (put together from glyphs into a kept texture, see GlyphRun.h) looks as the font's
+// own rendering of the whole text would, tinted, as it changes, grows past its texture's room
+// and comes back; and a word beside it, drawn at one size after another by a font the drawer
+// resizes, looks as a font opened at that size renders it.
+TEST(SdlDrawerTest, NumbersAndWordsLookAsTheFontRendersThemAtEverySize) {
+    TestDriver driver;
+    ASSERT_EQ(TTF_Init(), 0);
+    ASSERT_FALSE(findSystemFont(true).empty()) << "install fonts-dejavu-core";
+    Canvas drawn(SDL_PIXELFORMAT_ARGB8888), expected(SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(drawn.renderer && expected.renderer);
+    SdlDrawer drawer(drawn.renderer.get());
+    const struct {
+        const char* number;
+        int pixels;
+    } frames[] = {{"1:05", 24},   {"1:04", 24}, {"3", 40},    {"3", 70},
+                  {"100000", 70}, {"+12", 30},  {"1:04", 24}, {"9", 24}};
+    for (const auto& f : frames) {
+        SCOPED_TRACE(std::string(f.number) + " at " + std::to_string(f.pixels));
+        const std::vector<Shown> shown{{f.number, f.pixels, 10, 20},
+                                       {"CRIT Wavy", f.pixels, 10, 150}};
+        drawer.draw(listOf(shown));
+        drawByTheFont(expected, shown);
+        EXPECT_EQ(drawn.differences(expected), 0);
+    }
+    TTF_Quit();
+}
+
+// A table of numbers, more in one frame than the drawer keeps textures for them: each still
+// shows its own digits, that frame and the next, when every one of them has changed.
+TEST(SdlDrawerTest, MoreNumbersInAFrameThanKeptTexturesAllShowTheirOwnDigits) {
+    TestDriver driver;
+    ASSERT_EQ(TTF_Init(), 0);
+    ASSERT_FALSE(findSystemFont(true).empty()) << "install fonts-dejavu-core";
+    Canvas drawn(SDL_PIXELFORMAT_ARGB8888), expected(SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(drawn.renderer && expected.renderer);
+    SdlDrawer drawer(drawn.renderer.get());
+    for (int first : {100, 150, 100}) {
+        SCOPED_TRACE("numbers from " + std::to_string(first));
+        std::vector<Shown> table;
+        for (int i = 0; i < 48; ++i)
+            table.push_back({std::to_string(first + i), 12, 8 + (i % 6) * 52, 6 + (i / 6) * 28});
+        drawer.draw(listOf(table));
+        drawByTheFont(expected, table);
+        EXPECT_EQ(drawn.differences(expected), 0);
+    }
+    TTF_Quit();
 }
