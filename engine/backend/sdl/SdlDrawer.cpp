@@ -19,7 +19,7 @@ constexpr long long kEvictEvery = 60;       // frames between sweeps
 constexpr int kTurnedHabit = 30;            // sightings before a turned picture gets a copy
 // Words kept to put texts together from (LeadingWord.h), kept by memory rather than by time:
 // a hit word grows in through some fifty sizes, and the next hit's may come minutes later.
-// Some 5 MB at full HD for a critical hit's word at every size it passes through.
+// About 4 MB at full HD for a critical hit's word at every size it passes through.
 constexpr std::size_t kWordBytes = std::size_t{16} << 20;
 
 Uint8 channel(float v) {
