@@ -267,8 +267,9 @@ bool SdlDrawer::Plan::operator==(const Plan& o) const {
            texture == o.texture && color.r == o.color.r && color.g == o.color.g &&
            color.b == o.color.b && color.a == o.color.a && src.x == o.src.x && src.y == o.src.y &&
            src.w == o.src.w && src.h == o.src.h && dst.x == o.dst.x && dst.y == o.dst.y &&
-           dst.w == o.dst.w && dst.h == o.dst.h && flip == o.flip && extent.x == o.extent.x &&
-           extent.y == o.extent.y && extent.w == o.extent.w && extent.h == o.extent.h;
+           dst.w == o.dst.w && dst.h == o.dst.h && flip == o.flip && blendHere == o.blendHere &&
+           extent.x == o.extent.x && extent.y == o.extent.y && extent.w == o.extent.w &&
+           extent.h == o.extent.h;
 }
 
 void SdlDrawer::setKeepFrame(bool on) {
@@ -631,6 +632,16 @@ bool SdlDrawer::planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
     p.color = toSdl(tl.color);
     p.blend = blend;
     planVisible(c, texW, texH, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, flip, p);
+    // A blended copy in a colour or alpha of its own, at the picture's size: the renderer
+    // blends it through its general path, a pixel at a time and several times slower than
+    // the same sums done here four at a time. (White ones stay with the renderer, whose own
+    // blend skips clear texels and copies opaque ones: as fast as this, with no read-out.)
+    const bool white = p.color.r == 255 && p.color.g == 255 && p.color.b == 255 && p.color.a == 255;
+    if (flip == SDL_FLIP_NONE && blend && !white && !p.rigid && texW == w && texH == h &&
+        pixels->count > 0 && pixels->level[0]->w == texW && pixels->level[0]->h == texH) {
+        p.blendHere = true;
+        p.pixels = pixels;
+    }
     return true;
 }
 
@@ -862,7 +873,9 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                     }
                     ++batches_;
                 } else if (p.visible && shows) {
-                    if (p.how == Plan::How::Flipped)
+                    if (p.blendHere && blendedCopy(p)) {
+                        // drawn
+                    } else if (p.how == Plan::How::Flipped)
                         SDL_RenderCopyExF(renderer_, p.texture, nullptr, &p.dst, 0, nullptr,
                                           static_cast<SDL_RendererFlip>(p.flip));
                     else
@@ -1000,27 +1013,27 @@ void SdlDrawer::mirroredQuad(const Plan& p) {
     vertices_.clear();
 }
 
-Uint32 SdlDrawer::fillFormat() const {
+Uint32 SdlDrawer::outputFormat() const {
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
         SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
     else if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
         format = SDL_GetWindowPixelFormat(window);
+    return format;
+}
+
+Uint32 SdlDrawer::fillFormat() const {
+    const Uint32 format = outputFormat();
     // Both keep red, green and blue where the fill expects them; the fill's alpha is ignored
     // by the one without.
     if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) return format;
     return SDL_PIXELFORMAT_ARGB8888;  // anything else is converted on the way
 }
 
-void SdlDrawer::fillBatch() {
-    // The renderer's clip is the batch's (and the region's): only that part is read and
-    // written back.
-    SDL_Rect box = intersect(batchExtent_, SDL_Rect{0, 0, outW_, outH_});
-    if (appliedClip_.w >= 0) box = intersect(box, appliedClip_);
-    if (isEmpty(box)) return;
+template <class Draw>
+void SdlDrawer::inPlace(const SDL_Rect& box, Uint32 format, Draw&& draw) {
     // Read and written back in the output's own format, the renderer copies rows as they are
     // (a conversion would cost a blit set-up, with allocations, each time).
-    const Uint32 format = fillFormat();
     if (!fillTexture_ || fillW_ < box.w || fillH_ < box.h || fillTextureFormat_ != format) {
         fillW_ = std::max(fillW_, box.w);
         fillH_ = std::max(fillH_, box.h);
@@ -1035,12 +1048,37 @@ void SdlDrawer::fillBatch() {
     int pitch = 0;
     if (SDL_LockTexture(fillTexture_.get(), &part, &pixels, &pitch) != 0) return;
     const bool read = SDL_RenderReadPixels(renderer_, &box, format, pixels, pitch) == 0;
-    if (read)
-        fillTexturedTriangles(
-            vertices_.data(), static_cast<int>(vertices_.size()), *batchPixels_, batchBlend_,
-            PixelBox{static_cast<Uint32*>(pixels), pitch / 4, box.x, box.y, box.w, box.h});
+    if (read) draw(PixelBox{static_cast<Uint32*>(pixels), pitch / 4, box.x, box.y, box.w, box.h});
     SDL_UnlockTexture(fillTexture_.get());
     if (read) SDL_RenderCopy(renderer_, fillTexture_.get(), &part, &box);
+}
+
+void SdlDrawer::fillBatch() {
+    // The renderer's clip is the batch's (and the region's): only that part is read and
+    // written back.
+    SDL_Rect box = intersect(batchExtent_, SDL_Rect{0, 0, outW_, outH_});
+    if (appliedClip_.w >= 0) box = intersect(box, appliedClip_);
+    if (isEmpty(box)) return;
+    inPlace(box, fillFormat(), [this](const PixelBox& out) {
+        fillTexturedTriangles(vertices_.data(), static_cast<int>(vertices_.size()), *batchPixels_,
+                              batchBlend_, out);
+    });
+}
+
+bool SdlDrawer::blendedCopy(const Plan& p) {
+    const Uint32 format = outputFormat();
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+    // Where the renderer would put it: its corner cut to whole pixels, at the part's size.
+    const int dx = static_cast<int>(p.dst.x), dy = static_cast<int>(p.dst.y);
+    SDL_Rect box = intersect(SDL_Rect{dx, dy, p.src.w, p.src.h}, SDL_Rect{0, 0, outW_, outH_});
+    if (appliedClip_.w >= 0) box = intersect(box, appliedClip_);
+    if (isEmpty(box)) return true;
+    const SDL_Surface& picture = *p.pixels->level[0];
+    inPlace(box, format, [&](const PixelBox& out) {
+        blendModulatedCopy(picture, dx - p.src.x, dy - p.src.y, p.color,
+                           format == SDL_PIXELFORMAT_ARGB8888, out);
+    });
+    return true;
 }
 
 SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h,

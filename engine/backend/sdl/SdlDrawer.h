@@ -10,7 +10,9 @@
 // faster than it fills triangles; textured triangles (turned limbs, stretched panels) and
 // mirrored pictures are filled by the drawer itself (TriangleFill.h) into the part of the
 // output they cover, read out and copied back: SDL's own paths for them build temporary
-// pictures, with allocations, for every triangle or copy.
+// pictures, with allocations, for every triangle or copy. Upright copies in a colour or alpha
+// of their own (the stick, the finish screen's shade) are blended the same way, with the
+// renderer's own sums to the bit: its path for them works a pixel at a time.
 //
 // On the software renderer the frame is also kept in a picture of its own between frames:
 // each command is compared with the one drawn in its place the frame before, and only the
@@ -93,6 +95,9 @@ class SdlDrawer {
         SDL_Rect src{0, 0, 0, 0};
         SDL_FRect dst{0, 0, 0, 0};
         int flip = 0;
+        // A blended copy in a colour of its own at the picture's size (pixels: the picture),
+        // blended here as the renderer would blend it (TriangleFill.h).
+        bool blendHere = false;
         SDL_Rect extent{0, 0, 0, 0};  // output pixels it may touch (empty: none)
         bool operator==(const Plan& o) const;
     };
@@ -122,6 +127,13 @@ class SdlDrawer {
     void fillBatch();
     // A mirrored copy (its pixels at the drawn size) filled as a quad.
     void mirroredQuad(const Plan& p);
+    // A copy blended here (false: left to the renderer, the output's format being one the
+    // blend does not write).
+    bool blendedCopy(const Plan& p);
+    // The output's pixels in the box (inside it), read out in format, drawn into by draw
+    // (given them as a PixelBox) and copied back.
+    template <class Draw>
+    void inPlace(const SDL_Rect& box, Uint32 format, Draw&& draw);
     // A draw that a clip would resample, made whole in a picture aside; only its part inside
     // the region comes back to the kept frame.
     bool beginAside(const SDL_Rect& extent, const SDL_Rect& clip, const SDL_Rect& region);
@@ -148,6 +160,8 @@ class SdlDrawer {
                                const PictureLevels** pixels = nullptr);
     // The pixel format of what is drawn into now, when the triangle fill can work in it.
     Uint32 fillFormat() const;
+    // The pixel format of what is drawn into now, as it is.
+    Uint32 outputFormat() const;
     std::unordered_map<std::uint64_t, Scaled> turned_;              // turned pictures drawn upright
     std::array<std::pair<std::uint64_t, int>, 1024> seenTurned_{};  // shape, sightings
     std::map<std::pair<int, bool>, sdl::FontPtr> fonts_;            // by pixel size and boldness

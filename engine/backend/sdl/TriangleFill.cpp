@@ -81,10 +81,10 @@ struct Span {
 #if defined(__SSE2__) && !defined(__EMSCRIPTEN__)
         // A product and a sum, never fused into one: the four-pixel path below works them
         // out so, and a pixel must come out the same whichever path draws it.
-        const double u = _mm_cvtsd_f64(
-            _mm_add_sd(_mm_set_sd(rowU), _mm_mul_sd(_mm_set_sd(au), _mm_set_sd(cx))));
-        const double w = _mm_cvtsd_f64(
-            _mm_add_sd(_mm_set_sd(rowV), _mm_mul_sd(_mm_set_sd(av), _mm_set_sd(cx))));
+        const double u =
+            _mm_cvtsd_f64(_mm_add_sd(_mm_set_sd(rowU), _mm_mul_sd(_mm_set_sd(au), _mm_set_sd(cx))));
+        const double w =
+            _mm_cvtsd_f64(_mm_add_sd(_mm_set_sd(rowV), _mm_mul_sd(_mm_set_sd(av), _mm_set_sd(cx))));
 #else
         const double u = rowU + au * cx, w = rowV + av * cx;
 #endif
@@ -93,29 +93,32 @@ struct Span {
         return at(tx, ty);
     }
     Uint32 at(int tx, int ty) const {
-        return *reinterpret_cast<const Uint32*>(texels + static_cast<std::ptrdiff_t>(ty) * texPitch +
-                                                tx * 4);
+        return *reinterpret_cast<const Uint32*>(
+            texels + static_cast<std::ptrdiff_t>(ty) * texPitch + tx * 4);
     }
 #if defined(__SSE2__) && !defined(__EMSCRIPTEN__)
     // The texels of pixels x to x + 3, as texel() finds each: clamped to the picture before
     // the cut to whole texels, which picks the same one (0 below it, the last beyond it).
     __m128i texels4(std::int64_t x) const {
         const __m128d four = _mm_set1_pd(4.0);
-        const __m128d c01 = _mm_add_pd(_mm_set1_pd(static_cast<double>(2 * x + 1)),
-                                       _mm_set_pd(2.0, 0.0));
+        const __m128d c01 =
+            _mm_add_pd(_mm_set1_pd(static_cast<double>(2 * x + 1)), _mm_set_pd(2.0, 0.0));
         const __m128d c23 = _mm_add_pd(c01, four);
         const auto coords = [&](double row, double step, int size) {
             const __m128d r = _mm_set1_pd(row), k = _mm_set1_pd(step), zero = _mm_setzero_pd();
             const __m128d last = _mm_set1_pd(static_cast<double>(size - 1));
-            const __m128d q01 = _mm_min_pd(_mm_max_pd(_mm_add_pd(r, _mm_mul_pd(k, c01)), zero), last);
-            const __m128d q23 = _mm_min_pd(_mm_max_pd(_mm_add_pd(r, _mm_mul_pd(k, c23)), zero), last);
+            const __m128d q01 =
+                _mm_min_pd(_mm_max_pd(_mm_add_pd(r, _mm_mul_pd(k, c01)), zero), last);
+            const __m128d q23 =
+                _mm_min_pd(_mm_max_pd(_mm_add_pd(r, _mm_mul_pd(k, c23)), zero), last);
             return _mm_unpacklo_epi64(_mm_cvttpd_epi32(q01), _mm_cvttpd_epi32(q23));
         };
         alignas(16) int tx[4], ty[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(tx), coords(rowU, au, texW));
         _mm_store_si128(reinterpret_cast<__m128i*>(ty), coords(rowV, av, texH));
         return _mm_set_epi32(static_cast<int>(at(tx[3], ty[3])), static_cast<int>(at(tx[2], ty[2])),
-                             static_cast<int>(at(tx[1], ty[1])), static_cast<int>(at(tx[0], ty[0])));
+                             static_cast<int>(at(tx[1], ty[1])),
+                             static_cast<int>(at(tx[0], ty[0])));
     }
 #endif
 };
@@ -216,7 +219,85 @@ void shadedSpan(const Span& sp, bool blend, SDL_Color k0, SDL_Color k1, SDL_Colo
     }
 }
 
+// The renderer's division by 255 of a product of two bytes, cut towards zero.
+inline Uint32 cut255(Uint32 product) {
+    return product / 255;
+}
+#if defined(__SSE2__) && !defined(__EMSCRIPTEN__)
+// The same in each 16-bit lane: (p + 1 + p / 256) / 256 is p / 255 cut, for p <= 65025.
+inline __m128i cut255Lanes(__m128i products) {
+    const __m128i t = _mm_add_epi16(products, _mm_set1_epi16(1));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(products, 8)), 8);
+}
+#endif
+
+// The box's part that the picture covers: rows y0..y1, columns x0..x1; false: none.
+bool covered(const SDL_Surface& picture, int dx, int dy, const PixelBox& box, int& x0, int& y0,
+             int& x1, int& y1) {
+    x0 = std::max(box.x, dx);
+    y0 = std::max(box.y, dy);
+    x1 = std::min(box.x + box.w, dx + picture.w);
+    y1 = std::min(box.y + box.h, dy + picture.h);
+    return x1 > x0 && y1 > y0;
+}
+const Uint32* pictureRow(const SDL_Surface& picture, int dx, int dy, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
+                                           static_cast<std::ptrdiff_t>(y - dy) * picture.pitch) -
+           dx;
+}
+
 }  // namespace
+
+void blendModulatedCopy(const SDL_Surface& picture, int dx, int dy, SDL_Color mod, bool withAlpha,
+                        const PixelBox& box) {
+    int x0, y0, x1, y1;
+    if (!covered(picture, dx, dy, box, x0, y0, x1, y1)) return;
+    const Uint32 topMask = withAlpha ? 0xffffffffu : 0x00ffffffu;
+    for (int y = y0; y < y1; ++y) {
+        const Uint32* src = pictureRow(picture, dx, dy, y);
+        Uint32* row = box.pixels + static_cast<std::ptrdiff_t>(y - box.y) * box.pitch - box.x;
+        int x = x0;
+#if defined(__SSE2__) && !defined(__EMSCRIPTEN__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i modLanes =
+            _mm_set_epi16(mod.a, mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b);
+        const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+        const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+        const __m128i full = _mm_set1_epi16(255);
+        const __m128i top = _mm_set1_epi32(static_cast<int>(topMask));
+        const auto half = [&](__m128i s, __m128i d) {
+            s = cut255Lanes(_mm_mullo_epi16(s, modLanes));
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+            // The colour by its alpha (the alpha lane by 255: itself), then the destination
+            // by what the alpha leaves.
+            s = cut255Lanes(
+                _mm_mullo_epi16(s, _mm_or_si128(_mm_and_si128(a, colourLanes), alphaLane)));
+            return _mm_add_epi16(s, cut255Lanes(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+        };
+        for (; x + 4 <= x1; x += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+            auto* at = reinterpret_cast<__m128i*>(row + x);
+            const __m128i d = _mm_loadu_si128(at);
+            const __m128i out =
+                _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                 half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+            _mm_storeu_si128(at, _mm_and_si128(out, top));
+        }
+#endif
+        for (; x < x1; ++x) {
+            const Uint32 s = src[x], d = row[x];
+            const Uint32 a = cut255((s >> 24) * mod.a);
+            const Uint32 keep = 255 - a;
+            const auto channel = [&](int shift, Uint8 m) {
+                const Uint32 c = cut255(cut255(((s >> shift) & 0xff) * m) * a);
+                return (c + cut255(keep * ((d >> shift) & 0xff))) << shift;
+            };
+            const Uint32 outA = a + cut255(keep * (d >> 24));
+            row[x] = ((outA << 24) | channel(16, mod.r) | channel(8, mod.g) | channel(0, mod.b)) &
+                     topMask;
+        }
+    }
+}
 
 void fillTexturedTriangles(const SDL_Vertex* vertices, int count, const PictureLevels& picture,
                            bool blend, const PixelBox& box) {
