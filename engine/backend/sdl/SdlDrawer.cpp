@@ -138,6 +138,7 @@ const SdlDrawer::Picture* SdlDrawer::picture(const SpriteInfo* info) {
                 pic.pixels.reset(
                     SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
                 halve(pic);
+                if (pic.pixels) findOpaqueRows(*pic.pixels, pic.rows);
             }
             if (pic.texture) {
                 SDL_SetTextureBlendMode(pic.texture.get(), SDL_BLENDMODE_BLEND);
@@ -291,6 +292,8 @@ void SdlDrawer::draw(const DrawList& list) {
     skipped_ = static_cast<int>(first);
     if (plans_.size() < commands.size()) plans_.resize(commands.size());
     for (std::size_t i = first; i < commands.size(); ++i) plan(list, commands[i], plans_[i]);
+    coverCount_ = 0;
+    if (software_) findCovers(list, first);
 
     const SDL_Color bg = toSdl(list.clearColor);
     const long long whole = static_cast<long long>(outW_) * outH_;
@@ -313,6 +316,7 @@ void SdlDrawer::draw(const DrawList& list) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         SDL_RenderClear(renderer_);
+        coverLimit_ = n;
         run(list, first, n, nullptr);
         redrawnPixels_ = whole;
     } else {
@@ -324,6 +328,7 @@ void SdlDrawer::draw(const DrawList& list) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
             SDL_RenderClear(renderer_);
+            coverLimit_ = n;
             run(list, first, n, nullptr);
             redrawnPixels_ = whole;
             keep(list, first);
@@ -337,6 +342,7 @@ void SdlDrawer::draw(const DrawList& list) {
         if (!partial) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_RenderClear(renderer_);
+            coverLimit_ = split;
             run(list, first, split, nullptr);
             redrawnPixels_ = whole;
         } else {
@@ -349,6 +355,7 @@ void SdlDrawer::draw(const DrawList& list) {
                 SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
                 SDL_RenderFillRect(renderer_, &r);
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                coverLimit_ = split;
                 run(list, first, split, &r);
                 redrawnPixels_ += area(r);
             }
@@ -358,6 +365,7 @@ void SdlDrawer::draw(const DrawList& list) {
         SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
         ++batches_;
         // What changes from frame to frame is drawn straight out, over the kept part.
+        coverLimit_ = n;
         run(list, split, n, nullptr);
         keep(list, first);
     }
@@ -384,6 +392,131 @@ bool SdlDrawer::sameCommand(const DrawList& list, const DrawCommand& c, const Ke
     return t.empty() || std::memcmp(t.data(), keptChars_.data() + k.firstChar, t.size()) == 0;
 }
 
+bool SdlDrawer::placedWhole(const Plan& p) {
+    return (p.how == Plan::How::Copy && !p.rigid) || p.how == Plan::How::Text ||
+           (p.how == Plan::How::Flipped && p.pixels);
+}
+
+bool SdlDrawer::samePixels(const DrawList& list, const DrawCommand& c, const Plan& p,
+                           const Kept& k) const {
+    if (!placedWhole(p) || !placedWhole(k.plan)) return sameCommand(list, c, k) && p == k.plan;
+    // Moved by less than takes it to another pixel (a crowd bobbing slowly, a camera
+    // drifting), such a copy draws what it drew: the same picture in the same colour, cut by
+    // the same clip, to the same whole pixels.
+    const DrawCommand& o = k.command;
+    if (c.kind != o.kind || c.texture != o.texture || (c.texture && c.texture->id != k.textureId))
+        return false;
+    if (hasClip(c) != hasClip(o)) return false;
+    if (hasClip(c)) {
+        const SDL_Rect a = clipRect(c), b = clipRect(o);
+        if (a.x != b.x || a.y != b.y || a.w != b.w || a.h != b.h) return false;
+    }
+    const Plan& q = k.plan;
+    const auto cut = [](float v) { return static_cast<int>(v); };
+    return p.how == q.how && p.flushBefore == q.flushBefore && p.blend == q.blend &&
+           p.visible == q.visible && p.resetMods == q.resetMods && p.rigid == q.rigid &&
+           p.texture == q.texture && p.pixels == q.pixels && p.blendHere == q.blendHere &&
+           p.color.r == q.color.r && p.color.g == q.color.g && p.color.b == q.color.b &&
+           p.color.a == q.color.a && p.src.x == q.src.x && p.src.y == q.src.y &&
+           p.src.w == q.src.w && p.src.h == q.src.h && p.flip == q.flip &&
+           cut(p.dst.x) == cut(q.dst.x) && cut(p.dst.y) == cut(q.dst.y) &&
+           cut(p.dst.w) == cut(q.dst.w) && cut(p.dst.h) == cut(q.dst.h);
+}
+
+void SdlDrawer::findCovers(const DrawList& list, std::size_t first) {
+    coverCount_ = 0;
+    const auto commands = list.commands();
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const Plan& p = plans_[i];
+        if (p.how != Plan::How::Copy || !p.visible || p.rigid || !p.rows || p.color.a != 255 ||
+            hasClip(commands[i]))
+            continue;
+        // Where the renderer puts the part: its corner cut to whole pixels, at the part's size.
+        const int dx = static_cast<int>(p.dst.x), dy = static_cast<int>(p.dst.y);
+        const int x0 = std::max(0, dx), x1 = std::min(outW_, dx + p.src.w);
+        const int y0 = std::max(0, dy), y1 = std::min(outH_, dy + p.src.h);
+        if (x1 - x0 < 16 || y1 - y0 < 16) continue;
+        // The longest run of output rows whose texels are opaque all across the part shown.
+        const int from = p.src.x + x0 - dx, to = p.src.x + x1 - dx;
+        int bestY = 0, bestH = 0;
+        for (int y = y0; y < y1;) {
+            const auto row = [&](int at) {
+                const auto ty = static_cast<std::size_t>(p.src.y + at - dy);
+                return ty < p.rows->from.size() && p.rows->from[ty] <= from && p.rows->to[ty] >= to;
+            };
+            if (!row(y)) {
+                ++y;
+                continue;
+            }
+            const int start = y;
+            while (y < y1 && row(y)) ++y;
+            if (y - start > bestH) {
+                bestY = start;
+                bestH = y - start;
+            }
+        }
+        const SDL_Rect rect{x0, bestY, x1 - x0, bestH};
+        if (area(rect) < 4096) continue;
+        // The largest few are kept.
+        int slot = coverCount_;
+        if (coverCount_ == kMaxCovers) {
+            slot = 0;
+            for (int k = 1; k < kMaxCovers; ++k)
+                if (area(covers_[static_cast<std::size_t>(k)].rect) <
+                    area(covers_[static_cast<std::size_t>(slot)].rect))
+                    slot = k;
+            if (area(covers_[static_cast<std::size_t>(slot)].rect) >= area(rect)) continue;
+        } else {
+            ++coverCount_;
+        }
+        covers_[static_cast<std::size_t>(slot)] = Cover{i, rect};
+    }
+}
+
+namespace {
+
+// What of r lies outside c: up to four rectangles (above, below, left, right of it), into out.
+int outside(const SDL_Rect& r, const SDL_Rect& c, SDL_Rect* out) {
+    if (!meets(r, c)) {
+        out[0] = r;
+        return 1;
+    }
+    int n = 0;
+    const int top = std::max(r.y, c.y), bottom = std::min(r.y + r.h, c.y + c.h);
+    if (c.y > r.y) out[n++] = {r.x, r.y, r.w, c.y - r.y};
+    if (c.y + c.h < r.y + r.h) out[n++] = {r.x, c.y + c.h, r.w, r.y + r.h - (c.y + c.h)};
+    if (c.x > r.x) out[n++] = {r.x, top, c.x - r.x, bottom - top};
+    if (c.x + c.w < r.x + r.w) out[n++] = {c.x + c.w, top, r.x + r.w - (c.x + c.w), bottom - top};
+    return n;
+}
+
+}  // namespace
+
+bool SdlDrawer::uncovered(std::size_t i, std::size_t before, SDL_Rect& r) const {
+    r = plans_[i].extent;
+    for (int k = 0; k < coverCount_; ++k) {
+        const Cover& c = covers_[static_cast<std::size_t>(k)];
+        if (c.command <= i || c.command >= before || !meets(r, c.rect)) continue;
+        if (contains(c.rect, r)) return false;
+        // Only a cover across the whole of one side leaves a rectangle.
+        SDL_Rect part[4];
+        if (outside(r, c.rect, part) == 1) r = part[0];
+    }
+    return true;
+}
+
+bool SdlDrawer::narrowClip(std::size_t i, std::size_t before) {
+    SDL_Rect r;
+    if (!uncovered(i, before, r)) return false;
+    const SDL_Rect& e = plans_[i].extent;
+    if (r.x == e.x && r.y == e.y && r.w == e.w && r.h == e.h) return true;
+    const SDL_Rect want = appliedClip_.w < 0 ? r : intersect(appliedClip_, r);
+    if (isEmpty(want)) return false;
+    appliedClip_ = want;
+    SDL_RenderSetClipRect(renderer_, &want);
+    return true;
+}
+
 bool SdlDrawer::findChanges(const DrawList& list, std::size_t first) {
     const auto commands = list.commands();
     const long long n = static_cast<long long>(commands.size() - first);
@@ -397,8 +530,7 @@ bool SdlDrawer::findChanges(const DrawList& list, std::size_t first) {
     if (valid) {
         auto equal = [&](long long k, long long j) {
             const std::size_t i = first + static_cast<std::size_t>(k);
-            const Kept& kc = kept_[static_cast<std::size_t>(j)];
-            return sameCommand(list, commands[i], kc) && plans_[i] == kc.plan;
+            return samePixels(list, commands[i], plans_[i], kept_[static_cast<std::size_t>(j)]);
         };
         front_.assign(static_cast<std::size_t>(n), 0);
         back_.assign(static_cast<std::size_t>(n), 0);
@@ -469,11 +601,48 @@ bool SdlDrawer::findChanges(const DrawList& list, std::size_t first) {
         const int j = pairs_[static_cast<std::size_t>(k)];
         if (j >= 0 && static_cast<std::size_t>(j) < keptSplit_)
             matched_[static_cast<std::size_t>(j)] = 1;
-        else
-            addDirty(plans_[first + static_cast<std::size_t>(k)].extent);
+    }
+    // A change under a cover that stays (kept, and the same as last frame) does not show:
+    // only what it changed outside the cover is drawn again. `above` says whether a cover's
+    // command lies over the change, this frame (new) or last (old).
+    const auto dirtyOutside = [&](const SDL_Rect& extent, auto above) {
+        SDL_Rect pieces[16];
+        int count = 1;
+        pieces[0] = extent;
+        for (int c = 0; c < coverCount_; ++c) {
+            const Cover& cover = covers_[static_cast<std::size_t>(c)];
+            const long long b = static_cast<long long>(cover.command - first);
+            if (b >= split) continue;
+            const int twin = pairs_[static_cast<std::size_t>(b)];
+            if (twin < 0 || static_cast<std::size_t>(twin) >= keptSplit_ || !above(b, twin))
+                continue;
+            SDL_Rect next[16];
+            int made = 0;
+            for (int q = 0; q < count; ++q) {
+                SDL_Rect part[4];
+                const int got = outside(pieces[q], cover.rect, part);
+                if (made + got > 16) {
+                    made = -1;
+                    break;
+                }
+                for (int g = 0; g < got; ++g) next[made++] = part[g];
+            }
+            if (made < 0) break;  // too many pieces: the rest stay whole
+            std::copy(next, next + made, pieces);
+            count = made;
+        }
+        for (int q = 0; q < count; ++q) addDirty(pieces[q]);
+    };
+    for (long long k = 0; k < split; ++k) {
+        const int j = pairs_[static_cast<std::size_t>(k)];
+        if (j >= 0 && static_cast<std::size_t>(j) < keptSplit_) continue;
+        dirtyOutside(plans_[first + static_cast<std::size_t>(k)].extent,
+                     [k](long long b, int) { return b > k; });
     }
     for (std::size_t j = 0; j < keptSplit_ && j < kept_.size(); ++j)
-        if (!matched_[j]) addDirty(kept_[j].plan.extent);
+        if (!matched_[j])
+            dirtyOutside(kept_[j].plan.extent,
+                         [j](long long, int twin) { return static_cast<std::size_t>(twin) > j; });
     long long total = 0;
     for (int r = 0; r < dirtyCount_; ++r) total += area(dirty_[static_cast<std::size_t>(r)]);
     return static_cast<double>(total) <=
@@ -617,8 +786,9 @@ bool SdlDrawer::planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
     int texW = 0, texH = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
     const PictureLevels* pixels = &picture(c.texture)->levels;
+    const OpaqueRows* rows = &picture(c.texture)->rows;
     if ((w != texW || h != texH) && w > 0 && h > 0) {
-        if (SDL_Texture* scaled = scaledTexture(c.texture, w, h, &pixels)) {
+        if (SDL_Texture* scaled = scaledTexture(c.texture, w, h, &pixels, &rows)) {
             tex = scaled;
             texW = w;
             texH = h;
@@ -642,6 +812,9 @@ bool SdlDrawer::planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
         p.blendHere = true;
         p.pixels = pixels;
     }
+    if (flip == SDL_FLIP_NONE && !p.rigid && texW == w && texH == h && pixels->count > 0 &&
+        static_cast<int>(rows->from.size()) == texH)
+        p.rows = rows;
     return true;
 }
 
@@ -845,7 +1018,7 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                 if (p.pixels) {
                     flush(region);
                     setClip(c, region);
-                    if (p.visible && shows) mirroredQuad(p);
+                    if (p.visible && shows && narrowClip(i, coverLimit_)) mirroredQuad(p);
                     break;
                 }
                 [[fallthrough]];
@@ -853,6 +1026,10 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
             case Plan::How::Text: {
                 flush(region);
                 setClip(c, region);
+                // Cut to what no cover over it hides: exact for what is not resampled.
+                const bool open = p.how == Plan::How::Flipped ||
+                                  (p.how == Plan::How::Copy && p.rigid) ||
+                                  narrowClip(i, coverLimit_);
                 // The texture's colour is set even where the copy is left out, so what is
                 // drawn after it finds the texture as a whole frame would leave it.
                 SDL_SetTextureColorMod(p.texture, p.color.r, p.color.g, p.color.b);
@@ -860,7 +1037,8 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                 if (p.how != Plan::How::Text)
                     SDL_SetTextureBlendMode(p.texture,
                                             p.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-                if (p.visible && shows && p.rigid && region && !contains(*region, p.extent)) {
+                if (p.visible && shows && open && p.rigid && region &&
+                    !contains(*region, p.extent)) {
                     // A scaled copy cut by the rectangle would be resampled: drawn whole aside,
                     // over what is under it, and the rectangle's part brought back.
                     const SDL_Rect clip = hasClip(c) ? clipRect(c) : p.extent;
@@ -872,7 +1050,7 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                         endAside(p.extent, *region);
                     }
                     ++batches_;
-                } else if (p.visible && shows) {
+                } else if (p.visible && shows && open) {
                     if (p.blendHere && blendedCopy(p)) {
                         // drawn
                     } else if (p.how == Plan::How::Flipped)
@@ -1081,8 +1259,33 @@ bool SdlDrawer::blendedCopy(const Plan& p) {
     return true;
 }
 
+void SdlDrawer::findOpaqueRows(const SDL_Surface& s, OpaqueRows& rows) {
+    rows.from.assign(static_cast<std::size_t>(s.h), 0);
+    rows.to.assign(static_cast<std::size_t>(s.h), 0);
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        // The longest run of opaque texels in the row.
+        int bestFrom = 0, bestTo = 0;
+        for (int x = 0; x < s.w;) {
+            if ((row[x] >> 24) != 255) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < s.w && (row[x] >> 24) == 255) ++x;
+            if (x - from > bestTo - bestFrom) {
+                bestFrom = from;
+                bestTo = x;
+            }
+        }
+        rows.from[static_cast<std::size_t>(y)] = bestFrom;
+        rows.to[static_cast<std::size_t>(y)] = bestTo;
+    }
+}
+
 SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h,
-                                      const PictureLevels** pixels) {
+                                      const PictureLevels** pixels, const OpaqueRows** rows) {
     // Pictures drawn far larger than the screen are not worth keeping a copy of.
     if (static_cast<long long>(w) * h > 16LL << 20) return nullptr;
     const std::uint64_t key = (std::uint64_t{info->id} << 40) ^
@@ -1100,10 +1303,12 @@ SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h,
         sc.pixels = std::move(out);
         sc.levels.level[0] = sc.pixels.get();
         sc.levels.count = 1;
+        findOpaqueRows(*sc.pixels, sc.rows);
         it = scaled_.emplace(key, std::move(sc)).first;
     }
     it->second.lastUsed = frameNo_;
     if (pixels) *pixels = &it->second.levels;
+    if (rows) *rows = &it->second.rows;
     return it->second.texture.get();
 }
 

@@ -58,6 +58,11 @@ class SdlDrawer {
     long long lastRedrawnPixels() const { return redrawnPixels_; }
 
   private:
+    // For each row of a picture, the columns [from, to) between which every texel is opaque
+    // (from >= to: none).
+    struct OpaqueRows {
+        std::vector<int> from, to;
+    };
     struct Picture {
         sdl::TexturePtr texture;  // null: missing (warned once)
         bool opaque = false;      // every pixel fully opaque: drawn without blending
@@ -65,6 +70,7 @@ class SdlDrawer {
         // Software renderer: the pixels and copies halved again and again, to fill from.
         std::vector<sdl::SurfacePtr> halved;
         PictureLevels levels;
+        OpaqueRows rows;  // of pixels
     };
     // A picture scaled once to the size it is drawn at (the software renderer would scale it
     // anew, the whole of it, every frame).
@@ -72,6 +78,7 @@ class SdlDrawer {
         sdl::TexturePtr texture;
         sdl::SurfacePtr pixels;  // the same, to fill mirrored copies from
         PictureLevels levels;    // of those pixels alone
+        OpaqueRows rows;         // of those pixels
         long long lastUsed = 0;  // frame
     };
     struct TextEntry {
@@ -98,6 +105,8 @@ class SdlDrawer {
         // A blended copy in a colour of its own at the picture's size (pixels: the picture),
         // blended here as the renderer would blend it (TriangleFill.h).
         bool blendHere = false;
+        // Software renderer: where the copy's picture is opaque (a copy at its own size).
+        const OpaqueRows* rows = nullptr;
         SDL_Rect extent{0, 0, 0, 0};  // output pixels it may touch (empty: none)
         bool operator==(const Plan& o) const;
     };
@@ -146,6 +155,11 @@ class SdlDrawer {
     bool findChanges(const DrawList& list, std::size_t first);
     void addDirty(const SDL_Rect& r);
     bool sameCommand(const DrawList& list, const DrawCommand& c, const Kept& k) const;
+    // A copy the renderer places by whole pixels (or one placed here the same way): its
+    // pixels depend on its rectangles cut to whole pixels, not on the fractions planned.
+    static bool placedWhole(const Plan& p);
+    // Whether the command, planned as p, draws the pixels the kept one drew.
+    bool samePixels(const DrawList& list, const DrawCommand& c, const Plan& p, const Kept& k) const;
     void keep(const DrawList& list, std::size_t first);
 
     SDL_Renderer* renderer_;  // not owned
@@ -157,7 +171,26 @@ class SdlDrawer {
     std::unordered_map<std::uint64_t, Scaled> scaled_;        // by picture id and size
     // A copy of the picture at w x h pixels (and its pixels, when asked), or null.
     SDL_Texture* scaledTexture(const SpriteInfo* info, int w, int h,
-                               const PictureLevels** pixels = nullptr);
+                               const PictureLevels** pixels = nullptr,
+                               const OpaqueRows** rows = nullptr);
+    static void findOpaqueRows(const SDL_Surface& s, OpaqueRows& rows);
+    // Opaque rectangles of this frame's copies, each with its command: what is under one
+    // (drawn before it) cannot show there. Found after planning, a few at most.
+    struct Cover {
+        std::size_t command = 0;
+        SDL_Rect rect{0, 0, 0, 0};
+    };
+    void findCovers(const DrawList& list, std::size_t first);
+    // The rectangle of command i's extent not under a cover drawn after it (below `before`):
+    // false when a cover hides all of it, else true with r set (r = extent: no cover helps).
+    bool uncovered(std::size_t i, std::size_t before, SDL_Rect& r) const;
+    // Drawing command i, clipped further to what no later cover (below `before`) hides;
+    // false: nothing of it shows.
+    bool narrowClip(std::size_t i, std::size_t before);
+    static constexpr int kMaxCovers = 8;
+    std::array<Cover, kMaxCovers> covers_{};
+    int coverCount_ = 0;
+    std::size_t coverLimit_ = 0;  // covers from this command on are left out (run)
     // The pixel format of what is drawn into now, when the triangle fill can work in it.
     Uint32 fillFormat() const;
     // The pixel format of what is drawn into now, as it is.
