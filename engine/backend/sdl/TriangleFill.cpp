@@ -104,8 +104,8 @@ struct Span {
         const __m128d c01 =
             _mm_add_pd(_mm_set1_pd(static_cast<double>(2 * x + 1)), _mm_set_pd(2.0, 0.0));
         const __m128d c23 = _mm_add_pd(c01, four);
-        const auto coords = [&](double row, double step, int size) {
-            const __m128d r = _mm_set1_pd(row), k = _mm_set1_pd(step), zero = _mm_setzero_pd();
+        const auto coords = [&](double first, double step, int size) {
+            const __m128d r = _mm_set1_pd(first), k = _mm_set1_pd(step), zero = _mm_setzero_pd();
             const __m128d last = _mm_set1_pd(static_cast<double>(size - 1));
             const __m128d q01 =
                 _mm_min_pd(_mm_max_pd(_mm_add_pd(r, _mm_mul_pd(k, c01)), zero), last);
