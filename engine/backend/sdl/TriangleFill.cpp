@@ -75,22 +75,38 @@ struct Span {
     double rowU, au, rowV, av;  // texel planes along the row (doubled pixel grid)
     const Uint8* texels;
     int texPitch, texW, texH;
+    // An upright triangle's texel columns worked out once for all its rows (columns[x -
+    // columnsFrom]), and its texel row for this one; null: each pixel works out its own.
+    const int* columns = nullptr;
+    std::int64_t columnsFrom = 0;
+    int rowTy = 0;
     // The texel nearest the centre of pixel x.
     Uint32 texel(std::int64_t x) const {
+        if (columns) return at(columns[x - columnsFrom], rowTy);
+        return at(column(x), textureRow(x));
+    }
+    // The texel column and row of pixel x: a product and a sum, never fused into one (the
+    // four-pixel path below works them out so, and a pixel must come out the same whichever
+    // path draws it).
+    int column(std::int64_t x) const {
         const auto cx = static_cast<double>(2 * x + 1);
 #if defined(__SSE2__) && !defined(__EMSCRIPTEN__)
-        // A product and a sum, never fused into one: the four-pixel path below works them
-        // out so, and a pixel must come out the same whichever path draws it.
         const double u =
             _mm_cvtsd_f64(_mm_add_sd(_mm_set_sd(rowU), _mm_mul_sd(_mm_set_sd(au), _mm_set_sd(cx))));
+#else
+        const double u = rowU + au * cx;
+#endif
+        return u <= 0 ? 0 : std::min(static_cast<int>(u), texW - 1);
+    }
+    int textureRow(std::int64_t x) const {
+        const auto cx = static_cast<double>(2 * x + 1);
+#if defined(__SSE2__) && !defined(__EMSCRIPTEN__)
         const double w =
             _mm_cvtsd_f64(_mm_add_sd(_mm_set_sd(rowV), _mm_mul_sd(_mm_set_sd(av), _mm_set_sd(cx))));
 #else
-        const double u = rowU + au * cx, w = rowV + av * cx;
+        const double w = rowV + av * cx;
 #endif
-        const int tx = u <= 0 ? 0 : std::min(static_cast<int>(u), texW - 1);
-        const int ty = w <= 0 ? 0 : std::min(static_cast<int>(w), texH - 1);
-        return at(tx, ty);
+        return w <= 0 ? 0 : std::min(static_cast<int>(w), texH - 1);
     }
     Uint32 at(int tx, int ty) const {
         return *reinterpret_cast<const Uint32*>(
@@ -100,6 +116,12 @@ struct Span {
     // The texels of pixels x to x + 3, as texel() finds each: clamped to the picture before
     // the cut to whole texels, which picks the same one (0 below it, the last beyond it).
     __m128i texels4(std::int64_t x) const {
+        if (columns) {
+            const int* c = columns + (x - columnsFrom);
+            return _mm_set_epi32(
+                static_cast<int>(at(c[3], rowTy)), static_cast<int>(at(c[2], rowTy)),
+                static_cast<int>(at(c[1], rowTy)), static_cast<int>(at(c[0], rowTy)));
+        }
         const __m128d four = _mm_set1_pd(4.0);
         const __m128d c01 =
             _mm_add_pd(_mm_set1_pd(static_cast<double>(2 * x + 1)), _mm_set_pd(2.0, 0.0));
@@ -368,6 +390,16 @@ void fillTexturedTriangles(const SDL_Vertex* vertices, int count, const PictureL
         const std::int64_t x1 = std::min<std::int64_t>(maxX, box.x + box.w);
         const std::int64_t y0 = std::max<std::int64_t>(minY, box.y);
         const std::int64_t y1 = std::min<std::int64_t>(maxY, box.y + box.h);
+        // Upright, its picture unturned (a panel's pieces): u depends on x alone and v on y
+        // alone, exactly (the planes' other factors come out 0), so the texel columns are the
+        // same on every row and are found once.
+        constexpr std::int64_t kColumns = 4096;
+        int columns[kColumns];
+        const bool upright = bu == 0.0 && av == 0.0 && x1 > x0 && x1 - x0 <= kColumns;
+        if (upright) {
+            const Span first{nullptr, x0, x1, cu, au, cv, av, texels, texPitch, texW, texH};
+            for (std::int64_t x = x0; x < x1; ++x) columns[x - x0] = first.column(x);
+        }
         for (std::int64_t y = y0; y < y1; ++y) {
             const std::int64_t cy = 2 * y + 1;
             // The row's span: where each edge's value (exact integers) says inside.
@@ -387,7 +419,12 @@ void fillTexturedTriangles(const SDL_Vertex* vertices, int count, const PictureL
             Uint32* row = box.pixels + (y - box.y) * box.pitch - box.x;
             const double rowU = cu + bu * static_cast<double>(cy);
             const double rowV = cv + bv * static_cast<double>(cy);
-            const Span sp{row, from, to, rowU, au, rowV, av, texels, texPitch, texW, texH};
+            Span sp{row, from, to, rowU, au, rowV, av, texels, texPitch, texW, texH};
+            if (upright) {
+                sp.columns = columns;
+                sp.columnsFrom = x0;
+                sp.rowTy = sp.textureRow(from);
+            }
             if (!oneColour) {
                 shadedSpan(sp, blend, c0.color, c1.color, c2.color, e0, e1, cy, inv);
                 continue;
