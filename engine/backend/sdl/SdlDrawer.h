@@ -12,13 +12,20 @@
 // output they cover, read out and copied back: SDL's own paths for them build temporary
 // pictures, with allocations, for every triangle or copy. Upright copies in a colour or alpha
 // of their own (the stick, the finish screen's shade) are blended the same way, with the
-// renderer's own sums to the bit: its path for them works a pixel at a time.
+// renderer's own sums to the bit: its path for them works a pixel at a time. The opaque
+// rectangles of upright copies (the mat, the barrier; found from their pictures' opaque rows)
+// hide what is drawn before them: a copy under one is clipped to the part it leaves.
 //
 // On the software renderer the frame is also kept in a picture of its own between frames:
 // each command is compared with the one drawn in its place the frame before, and only the
 // rectangles where something changed are drawn again (every command, in order, clipped to
 // the rectangle), then the kept frame is copied out whole. A still arena under two moving
-// fighters costs the fighters' rectangles instead of the whole screen.
+// fighters costs the fighters' rectangles instead of the whole screen. A copy counts as the
+// same when it lands on the same whole pixels (the renderer places copies so), and a change
+// under an opaque rectangle that stays is drawn again only where it shows around it (the
+// crowd behind the barrier). When the camera moves every picture lands elsewhere and the
+// frame is drawn whole: its moves are not whole pixels, so a scrolled kept frame would not
+// match a frame drawn afresh.
 #include <array>
 #include <cstdint>
 #include <map>
