@@ -417,6 +417,11 @@ bool SdlDrawer::samePixels(const DrawList& list, const DrawCommand& c, const Pla
     const DrawCommand& o = k.command;
     if (c.kind != o.kind || c.texture != o.texture || (c.texture && c.texture->id != k.textureId))
         return false;
+    // A text's picture may be a kept texture that now holds other digits: its words count.
+    if (c.textSize != o.textSize || c.fontSize != o.fontSize || c.bold != o.bold) return false;
+    if (const std::string_view t = list.text(c);
+        !t.empty() && std::memcmp(t.data(), keptChars_.data() + k.firstChar, t.size()) != 0)
+        return false;
     if (hasClip(c) != hasClip(o)) return false;
     if (hasClip(c)) {
         const SDL_Rect a = clipRect(c), b = clipRect(o);
