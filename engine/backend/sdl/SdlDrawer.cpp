@@ -146,6 +146,7 @@ const SdlDrawer::Picture* SdlDrawer::picture(const SpriteInfo* info) {
                 pic.pixels.reset(
                     SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
                 halve(pic);
+                if (pic.pixels) findOpaqueRows(*pic.pixels, pic.rows);
             }
             if (pic.texture) {
                 SDL_SetTextureBlendMode(pic.texture.get(), SDL_BLENDMODE_BLEND);
@@ -284,8 +285,9 @@ bool SdlDrawer::Plan::operator==(const Plan& o) const {
            texture == o.texture && color.r == o.color.r && color.g == o.color.g &&
            color.b == o.color.b && color.a == o.color.a && src.x == o.src.x && src.y == o.src.y &&
            src.w == o.src.w && src.h == o.src.h && dst.x == o.dst.x && dst.y == o.dst.y &&
-           dst.w == o.dst.w && dst.h == o.dst.h && flip == o.flip && extent.x == o.extent.x &&
-           extent.y == o.extent.y && extent.w == o.extent.w && extent.h == o.extent.h;
+           dst.w == o.dst.w && dst.h == o.dst.h && flip == o.flip && blendHere == o.blendHere &&
+           extent.x == o.extent.x && extent.y == o.extent.y && extent.w == o.extent.w &&
+           extent.h == o.extent.h;
 }
 
 void SdlDrawer::setKeepFrame(bool on) {
@@ -307,6 +309,8 @@ void SdlDrawer::draw(const DrawList& list) {
     skipped_ = static_cast<int>(first);
     if (plans_.size() < commands.size()) plans_.resize(commands.size());
     for (std::size_t i = first; i < commands.size(); ++i) plan(list, commands[i], plans_[i]);
+    coverCount_ = 0;
+    if (software_) findCovers(list, first);
 
     const SDL_Color bg = toSdl(list.clearColor);
     const long long whole = static_cast<long long>(outW_) * outH_;
@@ -329,6 +333,7 @@ void SdlDrawer::draw(const DrawList& list) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         SDL_RenderClear(renderer_);
+        coverLimit_ = n;
         run(list, first, n, nullptr);
         redrawnPixels_ = whole;
     } else {
@@ -340,6 +345,7 @@ void SdlDrawer::draw(const DrawList& list) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
             SDL_RenderClear(renderer_);
+            coverLimit_ = n;
             run(list, first, n, nullptr);
             redrawnPixels_ = whole;
             keep(list, first);
@@ -353,6 +359,7 @@ void SdlDrawer::draw(const DrawList& list) {
         if (!partial) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_RenderClear(renderer_);
+            coverLimit_ = split;
             run(list, first, split, nullptr);
             redrawnPixels_ = whole;
         } else {
@@ -365,6 +372,7 @@ void SdlDrawer::draw(const DrawList& list) {
                 SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
                 SDL_RenderFillRect(renderer_, &r);
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                coverLimit_ = split;
                 run(list, first, split, &r);
                 redrawnPixels_ += area(r);
             }
@@ -374,6 +382,7 @@ void SdlDrawer::draw(const DrawList& list) {
         SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
         ++batches_;
         // What changes from frame to frame is drawn straight out, over the kept part.
+        coverLimit_ = n;
         run(list, split, n, nullptr);
         keep(list, first);
     }
@@ -400,6 +409,136 @@ bool SdlDrawer::sameCommand(const DrawList& list, const DrawCommand& c, const Ke
     return t.empty() || std::memcmp(t.data(), keptChars_.data() + k.firstChar, t.size()) == 0;
 }
 
+bool SdlDrawer::placedWhole(const Plan& p) {
+    return (p.how == Plan::How::Copy && !p.rigid) || p.how == Plan::How::Text ||
+           (p.how == Plan::How::Flipped && p.pixels);
+}
+
+bool SdlDrawer::samePixels(const DrawList& list, const DrawCommand& c, const Plan& p,
+                           const Kept& k) const {
+    if (!placedWhole(p) || !placedWhole(k.plan)) return sameCommand(list, c, k) && p == k.plan;
+    // Moved by less than takes it to another pixel (a crowd bobbing slowly, a camera
+    // drifting), such a copy draws what it drew: the same picture in the same colour, cut by
+    // the same clip, to the same whole pixels.
+    const DrawCommand& o = k.command;
+    if (c.kind != o.kind || c.texture != o.texture || (c.texture && c.texture->id != k.textureId))
+        return false;
+    // A text's picture may be a kept texture that now holds other digits: its words count.
+    if (c.textSize != o.textSize || c.fontSize != o.fontSize || c.bold != o.bold) return false;
+    if (const std::string_view t = list.text(c);
+        !t.empty() && std::memcmp(t.data(), keptChars_.data() + k.firstChar, t.size()) != 0)
+        return false;
+    if (hasClip(c) != hasClip(o)) return false;
+    if (hasClip(c)) {
+        const SDL_Rect a = clipRect(c), b = clipRect(o);
+        if (a.x != b.x || a.y != b.y || a.w != b.w || a.h != b.h) return false;
+    }
+    const Plan& q = k.plan;
+    const auto cut = [](float v) { return static_cast<int>(v); };
+    return p.how == q.how && p.flushBefore == q.flushBefore && p.blend == q.blend &&
+           p.visible == q.visible && p.resetMods == q.resetMods && p.rigid == q.rigid &&
+           p.texture == q.texture && p.pixels == q.pixels && p.blendHere == q.blendHere &&
+           p.color.r == q.color.r && p.color.g == q.color.g && p.color.b == q.color.b &&
+           p.color.a == q.color.a && p.src.x == q.src.x && p.src.y == q.src.y &&
+           p.src.w == q.src.w && p.src.h == q.src.h && p.flip == q.flip &&
+           cut(p.dst.x) == cut(q.dst.x) && cut(p.dst.y) == cut(q.dst.y) &&
+           cut(p.dst.w) == cut(q.dst.w) && cut(p.dst.h) == cut(q.dst.h);
+}
+
+void SdlDrawer::findCovers(const DrawList& list, std::size_t first) {
+    coverCount_ = 0;
+    const auto commands = list.commands();
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const Plan& p = plans_[i];
+        if (p.how != Plan::How::Copy || !p.visible || p.rigid || !p.rows || p.color.a != 255 ||
+            hasClip(commands[i]))
+            continue;
+        // Where the renderer puts the part: its corner cut to whole pixels, at the part's size.
+        const int dx = static_cast<int>(p.dst.x), dy = static_cast<int>(p.dst.y);
+        const int x0 = std::max(0, dx), x1 = std::min(outW_, dx + p.src.w);
+        const int y0 = std::max(0, dy), y1 = std::min(outH_, dy + p.src.h);
+        if (x1 - x0 < 16 || y1 - y0 < 16) continue;
+        // The longest run of output rows whose texels are opaque all across the part shown.
+        const int from = p.src.x + x0 - dx, to = p.src.x + x1 - dx;
+        int bestY = 0, bestH = 0;
+        for (int y = y0; y < y1;) {
+            const auto row = [&](int at) {
+                const auto ty = static_cast<std::size_t>(p.src.y + at - dy);
+                return ty < p.rows->from.size() && p.rows->from[ty] <= from && p.rows->to[ty] >= to;
+            };
+            if (!row(y)) {
+                ++y;
+                continue;
+            }
+            const int start = y;
+            while (y < y1 && row(y)) ++y;
+            if (y - start > bestH) {
+                bestY = start;
+                bestH = y - start;
+            }
+        }
+        const SDL_Rect rect{x0, bestY, x1 - x0, bestH};
+        if (area(rect) < 4096) continue;
+        // The largest few are kept.
+        int slot = coverCount_;
+        if (coverCount_ == kMaxCovers) {
+            slot = 0;
+            for (int k = 1; k < kMaxCovers; ++k)
+                if (area(covers_[static_cast<std::size_t>(k)].rect) <
+                    area(covers_[static_cast<std::size_t>(slot)].rect))
+                    slot = k;
+            if (area(covers_[static_cast<std::size_t>(slot)].rect) >= area(rect)) continue;
+        } else {
+            ++coverCount_;
+        }
+        covers_[static_cast<std::size_t>(slot)] = Cover{i, rect};
+    }
+}
+
+namespace {
+
+// What of r lies outside c: up to four rectangles (above, below, left, right of it), into out.
+int outside(const SDL_Rect& r, const SDL_Rect& c, SDL_Rect* out) {
+    if (!meets(r, c)) {
+        out[0] = r;
+        return 1;
+    }
+    int n = 0;
+    const int top = std::max(r.y, c.y), bottom = std::min(r.y + r.h, c.y + c.h);
+    if (c.y > r.y) out[n++] = {r.x, r.y, r.w, c.y - r.y};
+    if (c.y + c.h < r.y + r.h) out[n++] = {r.x, c.y + c.h, r.w, r.y + r.h - (c.y + c.h)};
+    if (c.x > r.x) out[n++] = {r.x, top, c.x - r.x, bottom - top};
+    if (c.x + c.w < r.x + r.w) out[n++] = {c.x + c.w, top, r.x + r.w - (c.x + c.w), bottom - top};
+    return n;
+}
+
+}  // namespace
+
+bool SdlDrawer::uncovered(std::size_t i, std::size_t before, SDL_Rect& r) const {
+    r = plans_[i].extent;
+    for (int k = 0; k < coverCount_; ++k) {
+        const Cover& c = covers_[static_cast<std::size_t>(k)];
+        if (c.command <= i || c.command >= before || !meets(r, c.rect)) continue;
+        if (contains(c.rect, r)) return false;
+        // Only a cover across the whole of one side leaves a rectangle.
+        SDL_Rect part[4];
+        if (outside(r, c.rect, part) == 1) r = part[0];
+    }
+    return true;
+}
+
+bool SdlDrawer::narrowClip(std::size_t i, std::size_t before) {
+    SDL_Rect r;
+    if (!uncovered(i, before, r)) return false;
+    const SDL_Rect& e = plans_[i].extent;
+    if (r.x == e.x && r.y == e.y && r.w == e.w && r.h == e.h) return true;
+    const SDL_Rect want = appliedClip_.w < 0 ? r : intersect(appliedClip_, r);
+    if (isEmpty(want)) return false;
+    appliedClip_ = want;
+    SDL_RenderSetClipRect(renderer_, &want);
+    return true;
+}
+
 bool SdlDrawer::findChanges(const DrawList& list, std::size_t first) {
     const auto commands = list.commands();
     const long long n = static_cast<long long>(commands.size() - first);
@@ -413,8 +552,7 @@ bool SdlDrawer::findChanges(const DrawList& list, std::size_t first) {
     if (valid) {
         auto equal = [&](long long k, long long j) {
             const std::size_t i = first + static_cast<std::size_t>(k);
-            const Kept& kc = kept_[static_cast<std::size_t>(j)];
-            return sameCommand(list, commands[i], kc) && plans_[i] == kc.plan;
+            return samePixels(list, commands[i], plans_[i], kept_[static_cast<std::size_t>(j)]);
         };
         front_.assign(static_cast<std::size_t>(n), 0);
         back_.assign(static_cast<std::size_t>(n), 0);
@@ -485,11 +623,48 @@ bool SdlDrawer::findChanges(const DrawList& list, std::size_t first) {
         const int j = pairs_[static_cast<std::size_t>(k)];
         if (j >= 0 && static_cast<std::size_t>(j) < keptSplit_)
             matched_[static_cast<std::size_t>(j)] = 1;
-        else
-            addDirty(plans_[first + static_cast<std::size_t>(k)].extent);
+    }
+    // A change under a cover that stays (kept, and the same as last frame) does not show:
+    // only what it changed outside the cover is drawn again. `above` says whether a cover's
+    // command lies over the change, this frame (new) or last (old).
+    const auto dirtyOutside = [&](const SDL_Rect& extent, auto above) {
+        SDL_Rect pieces[16];
+        int count = 1;
+        pieces[0] = extent;
+        for (int c = 0; c < coverCount_; ++c) {
+            const Cover& cover = covers_[static_cast<std::size_t>(c)];
+            const long long b = static_cast<long long>(cover.command - first);
+            if (b >= split) continue;
+            const int twin = pairs_[static_cast<std::size_t>(b)];
+            if (twin < 0 || static_cast<std::size_t>(twin) >= keptSplit_ || !above(b, twin))
+                continue;
+            SDL_Rect next[16];
+            int made = 0;
+            for (int q = 0; q < count; ++q) {
+                SDL_Rect part[4];
+                const int got = outside(pieces[q], cover.rect, part);
+                if (made + got > 16) {
+                    made = -1;
+                    break;
+                }
+                for (int g = 0; g < got; ++g) next[made++] = part[g];
+            }
+            if (made < 0) break;  // too many pieces: the rest stay whole
+            std::copy(next, next + made, pieces);
+            count = made;
+        }
+        for (int q = 0; q < count; ++q) addDirty(pieces[q]);
+    };
+    for (long long k = 0; k < split; ++k) {
+        const int j = pairs_[static_cast<std::size_t>(k)];
+        if (j >= 0 && static_cast<std::size_t>(j) < keptSplit_) continue;
+        dirtyOutside(plans_[first + static_cast<std::size_t>(k)].extent,
+                     [k](long long b, int) { return b > k; });
     }
     for (std::size_t j = 0; j < keptSplit_ && j < kept_.size(); ++j)
-        if (!matched_[j]) addDirty(kept_[j].plan.extent);
+        if (!matched_[j])
+            dirtyOutside(kept_[j].plan.extent,
+                         [j](long long, int twin) { return static_cast<std::size_t>(twin) > j; });
     long long total = 0;
     for (int r = 0; r < dirtyCount_; ++r) total += area(dirty_[static_cast<std::size_t>(r)]);
     return static_cast<double>(total) <=
@@ -633,8 +808,9 @@ bool SdlDrawer::planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
     int texW = 0, texH = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
     const PictureLevels* pixels = &picture(c.texture)->levels;
+    const OpaqueRows* rows = &picture(c.texture)->rows;
     if ((w != texW || h != texH) && w > 0 && h > 0) {
-        if (SDL_Texture* scaled = scaledTexture(c.texture, w, h, &pixels)) {
+        if (SDL_Texture* scaled = scaledTexture(c.texture, w, h, &pixels, &rows)) {
             tex = scaled;
             texW = w;
             texH = h;
@@ -648,6 +824,19 @@ bool SdlDrawer::planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture
     p.color = toSdl(tl.color);
     p.blend = blend;
     planVisible(c, texW, texH, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, flip, p);
+    // A blended copy in a colour or alpha of its own, at the picture's size: the renderer
+    // blends it through its general path, a pixel at a time and several times slower than
+    // the same sums done here four at a time. (White ones stay with the renderer, whose own
+    // blend skips clear texels and copies opaque ones: as fast as this, with no read-out.)
+    const bool white = p.color.r == 255 && p.color.g == 255 && p.color.b == 255 && p.color.a == 255;
+    if (flip == SDL_FLIP_NONE && blend && !white && !p.rigid && texW == w && texH == h &&
+        pixels->count > 0 && pixels->level[0]->w == texW && pixels->level[0]->h == texH) {
+        p.blendHere = true;
+        p.pixels = pixels;
+    }
+    if (flip == SDL_FLIP_NONE && !p.rigid && texW == w && texH == h && pixels->count > 0 &&
+        static_cast<int>(rows->from.size()) == texH)
+        p.rows = rows;
     return true;
 }
 
@@ -852,7 +1041,7 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                 if (p.pixels) {
                     flush(region);
                     setClip(c, region);
-                    if (p.visible && shows) mirroredQuad(p);
+                    if (p.visible && shows && narrowClip(i, coverLimit_)) mirroredQuad(p);
                     break;
                 }
                 [[fallthrough]];
@@ -860,6 +1049,10 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
             case Plan::How::Text: {
                 flush(region);
                 setClip(c, region);
+                // Cut to what no cover over it hides: exact for what is not resampled.
+                const bool open = p.how == Plan::How::Flipped ||
+                                  (p.how == Plan::How::Copy && p.rigid) ||
+                                  narrowClip(i, coverLimit_);
                 // The texture's colour is set even where the copy is left out, so what is
                 // drawn after it finds the texture as a whole frame would leave it.
                 SDL_SetTextureColorMod(p.texture, p.color.r, p.color.g, p.color.b);
@@ -867,7 +1060,8 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                 if (p.how != Plan::How::Text)
                     SDL_SetTextureBlendMode(p.texture,
                                             p.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-                if (p.visible && shows && p.rigid && region && !contains(*region, p.extent)) {
+                if (p.visible && shows && open && p.rigid && region &&
+                    !contains(*region, p.extent)) {
                     // A scaled copy cut by the rectangle would be resampled: drawn whole aside,
                     // over what is under it, and the rectangle's part brought back.
                     const SDL_Rect clip = hasClip(c) ? clipRect(c) : p.extent;
@@ -879,8 +1073,10 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                         endAside(p.extent, *region);
                     }
                     ++batches_;
-                } else if (p.visible && shows) {
-                    if (p.how == Plan::How::Flipped)
+                } else if (p.visible && shows && open) {
+                    if (p.blendHere && blendedCopy(p)) {
+                        // drawn
+                    } else if (p.how == Plan::How::Flipped)
                         SDL_RenderCopyExF(renderer_, p.texture, nullptr, &p.dst, 0, nullptr,
                                           static_cast<SDL_RendererFlip>(p.flip));
                     else
@@ -1017,27 +1213,27 @@ void SdlDrawer::mirroredQuad(const Plan& p) {
     vertices_.clear();
 }
 
-Uint32 SdlDrawer::fillFormat() const {
+Uint32 SdlDrawer::outputFormat() const {
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
         SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
     else if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
         format = SDL_GetWindowPixelFormat(window);
+    return format;
+}
+
+Uint32 SdlDrawer::fillFormat() const {
+    const Uint32 format = outputFormat();
     // Both keep red, green and blue where the fill expects them; the fill's alpha is ignored
     // by the one without.
     if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) return format;
     return SDL_PIXELFORMAT_ARGB8888;  // anything else is converted on the way
 }
 
-void SdlDrawer::fillBatch() {
-    // The renderer's clip is the batch's (and the region's): only that part is read and
-    // written back.
-    SDL_Rect box = intersect(batchExtent_, SDL_Rect{0, 0, outW_, outH_});
-    if (appliedClip_.w >= 0) box = intersect(box, appliedClip_);
-    if (isEmpty(box)) return;
+template <class Draw>
+void SdlDrawer::inPlace(const SDL_Rect& box, Uint32 format, Draw&& draw) {
     // Read and written back in the output's own format, the renderer copies rows as they are
     // (a conversion would cost a blit set-up, with allocations, each time).
-    const Uint32 format = fillFormat();
     if (!fillTexture_ || fillW_ < box.w || fillH_ < box.h || fillTextureFormat_ != format) {
         fillW_ = std::max(fillW_, box.w);
         fillH_ = std::max(fillH_, box.h);
@@ -1052,16 +1248,66 @@ void SdlDrawer::fillBatch() {
     int pitch = 0;
     if (SDL_LockTexture(fillTexture_.get(), &part, &pixels, &pitch) != 0) return;
     const bool read = SDL_RenderReadPixels(renderer_, &box, format, pixels, pitch) == 0;
-    if (read)
-        fillTexturedTriangles(
-            vertices_.data(), static_cast<int>(vertices_.size()), *batchPixels_, batchBlend_,
-            PixelBox{static_cast<Uint32*>(pixels), pitch / 4, box.x, box.y, box.w, box.h});
+    if (read) draw(PixelBox{static_cast<Uint32*>(pixels), pitch / 4, box.x, box.y, box.w, box.h});
     SDL_UnlockTexture(fillTexture_.get());
     if (read) SDL_RenderCopy(renderer_, fillTexture_.get(), &part, &box);
 }
 
+void SdlDrawer::fillBatch() {
+    // The renderer's clip is the batch's (and the region's): only that part is read and
+    // written back.
+    SDL_Rect box = intersect(batchExtent_, SDL_Rect{0, 0, outW_, outH_});
+    if (appliedClip_.w >= 0) box = intersect(box, appliedClip_);
+    if (isEmpty(box)) return;
+    inPlace(box, fillFormat(), [this](const PixelBox& out) {
+        fillTexturedTriangles(vertices_.data(), static_cast<int>(vertices_.size()), *batchPixels_,
+                              batchBlend_, out);
+    });
+}
+
+bool SdlDrawer::blendedCopy(const Plan& p) {
+    const Uint32 format = outputFormat();
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+    // Where the renderer would put it: its corner cut to whole pixels, at the part's size.
+    const int dx = static_cast<int>(p.dst.x), dy = static_cast<int>(p.dst.y);
+    SDL_Rect box = intersect(SDL_Rect{dx, dy, p.src.w, p.src.h}, SDL_Rect{0, 0, outW_, outH_});
+    if (appliedClip_.w >= 0) box = intersect(box, appliedClip_);
+    if (isEmpty(box)) return true;
+    const SDL_Surface& picture = *p.pixels->level[0];
+    inPlace(box, format, [&](const PixelBox& out) {
+        blendModulatedCopy(picture, dx - p.src.x, dy - p.src.y, p.color,
+                           format == SDL_PIXELFORMAT_ARGB8888, out);
+    });
+    return true;
+}
+
+void SdlDrawer::findOpaqueRows(const SDL_Surface& s, OpaqueRows& rows) {
+    rows.from.assign(static_cast<std::size_t>(s.h), 0);
+    rows.to.assign(static_cast<std::size_t>(s.h), 0);
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        // The longest run of opaque texels in the row.
+        int bestFrom = 0, bestTo = 0;
+        for (int x = 0; x < s.w;) {
+            if ((row[x] >> 24) != 255) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < s.w && (row[x] >> 24) == 255) ++x;
+            if (x - from > bestTo - bestFrom) {
+                bestFrom = from;
+                bestTo = x;
+            }
+        }
+        rows.from[static_cast<std::size_t>(y)] = bestFrom;
+        rows.to[static_cast<std::size_t>(y)] = bestTo;
+    }
+}
+
 SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h,
-                                      const PictureLevels** pixels) {
+                                      const PictureLevels** pixels, const OpaqueRows** rows) {
     // Pictures drawn far larger than the screen are not worth keeping a copy of.
     if (static_cast<long long>(w) * h > 16LL << 20) return nullptr;
     const std::uint64_t key = (std::uint64_t{info->id} << 40) ^
@@ -1079,10 +1325,12 @@ SDL_Texture* SdlDrawer::scaledTexture(const SpriteInfo* info, int w, int h,
         sc.pixels = std::move(out);
         sc.levels.level[0] = sc.pixels.get();
         sc.levels.count = 1;
+        findOpaqueRows(*sc.pixels, sc.rows);
         it = scaled_.emplace(key, std::move(sc)).first;
     }
     it->second.lastUsed = frameNo_;
     if (pixels) *pixels = &it->second.levels;
+    if (rows) *rows = &it->second.rows;
     return it->second.texture.get();
 }
 

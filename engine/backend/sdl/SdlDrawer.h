@@ -14,13 +14,22 @@
 // faster than it fills triangles; textured triangles (turned limbs, stretched panels) and
 // mirrored pictures are filled by the drawer itself (TriangleFill.h) into the part of the
 // output they cover, read out and copied back: SDL's own paths for them build temporary
-// pictures, with allocations, for every triangle or copy.
+// pictures, with allocations, for every triangle or copy. Upright copies in a colour or alpha
+// of their own (the stick, the finish screen's shade) are blended the same way, with the
+// renderer's own sums to the bit: its path for them works a pixel at a time. The opaque
+// rectangles of upright copies (the mat, the barrier; found from their pictures' opaque rows)
+// hide what is drawn before them: a copy under one is clipped to the part it leaves.
 //
 // On the software renderer the frame is also kept in a picture of its own between frames:
 // each command is compared with the one drawn in its place the frame before, and only the
 // rectangles where something changed are drawn again (every command, in order, clipped to
 // the rectangle), then the kept frame is copied out whole. A still arena under two moving
-// fighters costs the fighters' rectangles instead of the whole screen.
+// fighters costs the fighters' rectangles instead of the whole screen. A copy counts as the
+// same when it lands on the same whole pixels (the renderer places copies so), and a change
+// under an opaque rectangle that stays is drawn again only where it shows around it (the
+// crowd behind the barrier). When the camera moves every picture lands elsewhere and the
+// frame is drawn whole: its moves are not whole pixels, so a scrolled kept frame would not
+// match a frame drawn afresh.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -65,6 +74,11 @@ class SdlDrawer {
     long long lastRedrawnPixels() const { return redrawnPixels_; }
 
   private:
+    // For each row of a picture, the columns [from, to) between which every texel is opaque
+    // (from >= to: none).
+    struct OpaqueRows {
+        std::vector<int> from, to;
+    };
     struct Picture {
         sdl::TexturePtr texture;  // null: missing (warned once)
         bool opaque = false;      // every pixel fully opaque: drawn without blending
@@ -72,6 +86,7 @@ class SdlDrawer {
         // Software renderer: the pixels and copies halved again and again, to fill from.
         std::vector<sdl::SurfacePtr> halved;
         PictureLevels levels;
+        OpaqueRows rows;  // of pixels
     };
     // A picture scaled once to the size it is drawn at (the software renderer would scale it
     // anew, the whole of it, every frame).
@@ -79,6 +94,7 @@ class SdlDrawer {
         sdl::TexturePtr texture;
         sdl::SurfacePtr pixels;  // the same, to fill mirrored copies from
         PictureLevels levels;    // of those pixels alone
+        OpaqueRows rows;         // of those pixels
         long long lastUsed = 0;  // frame
     };
     struct TextEntry {
@@ -102,6 +118,11 @@ class SdlDrawer {
         SDL_Rect src{0, 0, 0, 0};
         SDL_FRect dst{0, 0, 0, 0};
         int flip = 0;
+        // A blended copy in a colour of its own at the picture's size (pixels: the picture),
+        // blended here as the renderer would blend it (TriangleFill.h).
+        bool blendHere = false;
+        // Software renderer: where the copy's picture is opaque (a copy at its own size).
+        const OpaqueRows* rows = nullptr;
         SDL_Rect extent{0, 0, 0, 0};  // output pixels it may touch (empty: none)
         bool operator==(const Plan& o) const;
     };
@@ -140,6 +161,13 @@ class SdlDrawer {
     void fillBatch();
     // A mirrored copy (its pixels at the drawn size) filled as a quad.
     void mirroredQuad(const Plan& p);
+    // A copy blended here (false: left to the renderer, the output's format being one the
+    // blend does not write).
+    bool blendedCopy(const Plan& p);
+    // The output's pixels in the box (inside it), read out in format, drawn into by draw
+    // (given them as a PixelBox) and copied back.
+    template <class Draw>
+    void inPlace(const SDL_Rect& box, Uint32 format, Draw&& draw);
     // A draw that a clip would resample, made whole in a picture aside; only its part inside
     // the region comes back to the kept frame.
     bool beginAside(const SDL_Rect& extent, const SDL_Rect& clip, const SDL_Rect& region);
@@ -152,6 +180,11 @@ class SdlDrawer {
     bool findChanges(const DrawList& list, std::size_t first);
     void addDirty(const SDL_Rect& r);
     bool sameCommand(const DrawList& list, const DrawCommand& c, const Kept& k) const;
+    // A copy the renderer places by whole pixels (or one placed here the same way): its
+    // pixels depend on its rectangles cut to whole pixels, not on the fractions planned.
+    static bool placedWhole(const Plan& p);
+    // Whether the command, planned as p, draws the pixels the kept one drew.
+    bool samePixels(const DrawList& list, const DrawCommand& c, const Plan& p, const Kept& k) const;
     void keep(const DrawList& list, std::size_t first);
 
     SDL_Renderer* renderer_;  // not owned
@@ -163,9 +196,30 @@ class SdlDrawer {
     std::unordered_map<std::uint64_t, Scaled> scaled_;        // by picture id and size
     // A copy of the picture at w x h pixels (and its pixels, when asked), or null.
     SDL_Texture* scaledTexture(const SpriteInfo* info, int w, int h,
-                               const PictureLevels** pixels = nullptr);
+                               const PictureLevels** pixels = nullptr,
+                               const OpaqueRows** rows = nullptr);
+    static void findOpaqueRows(const SDL_Surface& s, OpaqueRows& rows);
+    // Opaque rectangles of this frame's copies, each with its command: what is under one
+    // (drawn before it) cannot show there. Found after planning, a few at most.
+    struct Cover {
+        std::size_t command = 0;
+        SDL_Rect rect{0, 0, 0, 0};
+    };
+    void findCovers(const DrawList& list, std::size_t first);
+    // The rectangle of command i's extent not under a cover drawn after it (below `before`):
+    // false when a cover hides all of it, else true with r set (r = extent: no cover helps).
+    bool uncovered(std::size_t i, std::size_t before, SDL_Rect& r) const;
+    // Drawing command i, clipped further to what no later cover (below `before`) hides;
+    // false: nothing of it shows.
+    bool narrowClip(std::size_t i, std::size_t before);
+    static constexpr int kMaxCovers = 8;
+    std::array<Cover, kMaxCovers> covers_{};
+    int coverCount_ = 0;
+    std::size_t coverLimit_ = 0;  // covers from this command on are left out (run)
     // The pixel format of what is drawn into now, when the triangle fill can work in it.
     Uint32 fillFormat() const;
+    // The pixel format of what is drawn into now, as it is.
+    Uint32 outputFormat() const;
     std::unordered_map<std::uint64_t, Scaled> turned_;              // turned pictures drawn upright
     std::array<std::pair<std::uint64_t, int>, 1024> seenTurned_{};  // shape, sightings
     struct Font {

@@ -35,4 +35,14 @@ struct PictureLevels {
 void fillTexturedTriangles(const SDL_Vertex* vertices, int count, const PictureLevels& picture,
                            bool blend, const PixelBox& box);
 
+// A picture copied upright at its own size in a colour or alpha of its own (mod) and blended
+// over the box, bit for bit as SDL's software renderer blends such a copy (every product
+// divided by 255 and cut towards zero, the colour multiplied by its alpha first), several
+// times faster than the renderer's own path for it, which works a pixel at a time. Texel
+// (sx, sy) lands on output pixel (x, y) with x = sx + dx, y = sy + dy; only the box is drawn.
+// withAlpha: the output keeps an alpha channel (ARGB8888); else (RGB888) its top byte is 0,
+// as the renderer leaves it. (A copy in white at full alpha the renderer blends otherwise.)
+void blendModulatedCopy(const SDL_Surface& picture, int dx, int dy, SDL_Color mod, bool withAlpha,
+                        const PixelBox& box);
+
 }  // namespace eng

@@ -163,6 +163,66 @@ TEST(SdlDrawerTest, OnlyWhatChangedIsDrawnAgain) {
     EXPECT_EQ(canvas.differences(fresh), 0);
 }
 
+// What an opaque copy hides is not drawn again when it changes, and the frame still matches
+// one drawn whole: a square moving under an opaque band (the whole band, then half out from
+// under it), a crowd bobbing less than a pixel, and the band taken away.
+TEST(SdlDrawerTest, WhatAnOpaqueCopyHidesIsNotDrawnAgain) {
+    TestDriver driver;
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        // The reference draws everything in full: its band carries a clip (of the whole
+        // output, which changes none of its pixels), and a clipped copy hides nothing.
+        Canvas kept(format), whole(format), full(format);
+        SdlDrawer keeping(kept.renderer.get()), drawing(whole.renderer.get()),
+            reference(full.renderer.get());
+        drawing.setKeepFrame(false);
+        reference.setKeepFrame(false);
+        struct Frame {
+            float squareY;   // the square under the band (y 100..180) or half out of it
+            float crowdY;    // a picture that bobs by fractions of a pixel
+            bool band;       // the band is there
+            long long most;  // pixels the kept drawer may draw again (-1: any)
+        };
+        const Frame frames[] = {
+            {120, 20.1f, true, -1}, {130, 20.1f, true, -1},  {140, 20.1f, true, 0},
+            {150, 20.4f, true, 0},  {150, 20.8f, true, 0},   {150, 21.2f, true, -1},
+            {170, 21.2f, true, -1}, {170, 21.2f, false, -1}, {170, 21.2f, false, 0},
+        };
+        for (std::size_t f = 0; f < std::size(frames); ++f) {
+            const Frame& fr = frames[f];
+            const auto scene = [&fr](bool clipBand) {
+                DrawList list;
+                list.clearColor = {0.1f, 0.12f, 0.2f, 1};
+                quad(list, "Sprite/Arena/backdrop", 0, 0, kW, kH);
+                quad(list, "Sprite/Arena/crowd_0", 30.4f, fr.crowdY, 40.6f, 52.3f);
+                quad(list, "Sprite/Shape/square", 60, fr.squareY, 24, 24, {0.9f, 0.3f, 0.2f, 1});
+                // Half under the band, a picture blended in a colour of its own.
+                quad(list, "Sprite/Arena/crowd_3", 150, 150, 40, 50, {0.8f, 0.9f, 1, 0.9f});
+                if (fr.band) {
+                    quad(list, "Sprite/Arena/backdrop", 0, 100, kW, 80);
+                    if (clipBand) {
+                        DrawCommand& band = list.commands().back();
+                        band.clipW = kW;
+                        band.clipH = kH;
+                    }
+                }
+                quad(list, "Sprite/Shape/circle", 200, 190, 30, 30, {1, 1, 1, 0.5f});
+                return list;
+            };
+            const DrawList list = scene(false);
+            keeping.draw(list);
+            drawing.draw(list);
+            reference.draw(scene(true));
+            ASSERT_EQ(kept.differences(whole), 0)
+                << "frame " << f << ", format " << SDL_GetPixelFormatName(format);
+            ASSERT_EQ(whole.differences(full), 0)
+                << "frame " << f << ", format " << SDL_GetPixelFormatName(format);
+            if (fr.most >= 0) {
+                EXPECT_LE(keeping.lastRedrawnPixels(), fr.most) << "frame " << f;
+            }
+        }
+    }
+}
+
 // Pieces of one stretched picture (a panel's nine parts) that meet at a fraction of a pixel
 // leave no gap between them: the column where they meet is drawn, as every column inside.
 TEST(SdlDrawerTest, PiecesMeetingAtAFractionLeaveNoGap) {

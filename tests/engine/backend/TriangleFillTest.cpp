@@ -144,5 +144,107 @@ TEST(TriangleFillTest, APictureShrunkOnScreenIsReadFromItsCopyNoMoreThanTwiceAsL
     }
 }
 
+// The blend against its own definition, for every alpha a texel can have: the source by its
+// alpha plus the destination by the rest, each product rounded. The row is cut in boxes of
+// odd widths, so pixels come both four at a time and one by one.
+TEST(TriangleFillTest, EveryAlphaBlendsAsTheSumSays) {
+    constexpr int kSide = 256;
+    sdl::SurfacePtr tex(SDL_CreateRGBSurfaceWithFormat(0, kSide, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    auto* texels = static_cast<Uint32*>(tex->pixels);
+    for (Uint32 a = 0; a < kSide; ++a)
+        texels[a] = (a << 24) | (((a * 7 + 3) & 0xff) << 16) | ((255 - a) << 8) | ((a * 13) & 0xff);
+    PictureLevels levels;
+    levels.level[0] = tex.get();
+    levels.count = 1;
+    const auto round255 = [](Uint32 x, Uint32 y) { return (x * y + 127) / 255; };
+    for (const SDL_Color mod : {SDL_Color{255, 255, 255, 255}, SDL_Color{200, 90, 255, 170}}) {
+        for (const bool blend : {true, false}) {
+            std::vector<Uint32> out(kSide * 3);
+            for (std::size_t i = 0; i < out.size(); ++i)
+                out[i] = static_cast<Uint32>(i * 2654435761u) | 0x40000000u;
+            const std::vector<Uint32> ground = out;
+            const std::vector<SDL_Vertex> v = quad(0, 0, kSide, 3, mod);
+            for (int x = 0; x < kSide; x += 7)
+                fillTexturedTriangles(
+                    v.data(), 6, levels, blend,
+                    PixelBox{out.data() + x, kSide, x, 0, std::min(7, kSide - x), 3});
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < kSide; ++x) {
+                    const Uint32 s = texels[x], d = ground[static_cast<std::size_t>(y * kSide + x)];
+                    const Uint32 sa = round255(s >> 24, mod.a);
+                    const Uint32 sc[3] = {round255((s >> 16) & 0xff, mod.r),
+                                          round255((s >> 8) & 0xff, mod.g),
+                                          round255(s & 0xff, mod.b)};
+                    Uint32 want = 0;
+                    if (!blend || sa == 255) {
+                        want = (sa << 24) | (sc[0] << 16) | (sc[1] << 8) | sc[2];
+                    } else if (sa == 0) {
+                        want = d;
+                    } else {
+                        want = (sa + round255(d >> 24, 255 - sa)) << 24;
+                        for (int k = 0; k < 3; ++k) {
+                            const int shift = 16 - 8 * k;
+                            want |= (round255(sc[k], sa) + round255((d >> shift) & 0xff, 255 - sa))
+                                    << shift;
+                        }
+                    }
+                    ASSERT_EQ(out[static_cast<std::size_t>(y * kSide + x)], want)
+                        << "alpha " << x << ", row " << y << ", blend " << blend << ", colour "
+                        << int(mod.r) << "," << int(mod.g) << "," << int(mod.b) << ","
+                        << int(mod.a);
+                }
+        }
+    }
+}
+
+// A copy in a colour of its own blended here is the software renderer's own copy of it to the
+// bit, every channel and every alpha of texel and colour, on outputs with and without alpha.
+TEST(TriangleFillTest, AModulatedCopyIsTheRenderersCopy) {
+    constexpr int kSide = 256;  // x: the texel's alpha; y: its colour and the ground's
+    sdl::SurfacePtr picture(
+        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+    auto* texels = static_cast<Uint32*>(picture->pixels);
+    for (Uint32 y = 0; y < kSide; ++y)
+        for (Uint32 x = 0; x < kSide; ++x)
+            texels[y * kSide + x] = (x << 24) | (y << 16) | (((y * 7 + x) & 0xff) << 8) | (255 - y);
+    struct Case {
+        SDL_Color mod;
+        Uint32 format;
+    };
+    for (const Case& c : {Case{{255, 255, 255, 200}, SDL_PIXELFORMAT_RGB888},
+                          Case{{200, 100, 50, 255}, SDL_PIXELFORMAT_ARGB8888},
+                          Case{{13, 255, 77, 128}, SDL_PIXELFORMAT_RGB888},
+                          Case{{13, 255, 77, 128}, SDL_PIXELFORMAT_ARGB8888},
+                          Case{{0, 0, 0, 184}, SDL_PIXELFORMAT_ARGB8888}}) {
+        sdl::SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, c.format));
+        auto* pixels = static_cast<Uint32*>(out->pixels);
+        for (Uint32 i = 0; i < kSide * kSide; ++i)
+            pixels[i] = (((i * 11) & 0xff) << 24) | ((255 - (i >> 8)) << 16) |
+                        (((i * 5 + 3) & 0xff) << 8) | ((i >> 8) ^ 0x5a);
+        std::vector<Uint32> mine(pixels, pixels + kSide * kSide);
+        {
+            sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(out.get()));
+            ASSERT_TRUE(renderer);
+            sdl::TexturePtr texture(SDL_CreateTextureFromSurface(renderer.get(), picture.get()));
+            ASSERT_TRUE(texture);
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(texture.get(), c.mod.r, c.mod.g, c.mod.b);
+            SDL_SetTextureAlphaMod(texture.get(), c.mod.a);
+            SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+            SDL_RenderFlush(renderer.get());
+        }
+        // Cut in boxes of odd widths: pixels both four at a time and one by one.
+        for (int x = 0; x < kSide; x += 5)
+            blendModulatedCopy(
+                *picture, 0, 0, c.mod, c.format == SDL_PIXELFORMAT_ARGB8888,
+                PixelBox{mine.data() + x, kSide, x, 0, std::min(5, kSide - x), kSide});
+        int differ = 0;
+        for (int i = 0; i < kSide * kSide; ++i)
+            differ += mine[static_cast<std::size_t>(i)] != pixels[i];
+        EXPECT_EQ(differ, 0) << int(c.mod.r) << "," << int(c.mod.g) << "," << int(c.mod.b) << ","
+                             << int(c.mod.a) << " on " << SDL_GetPixelFormatName(c.format);
+    }
+}
+
 }  // namespace
 }  // namespace eng
