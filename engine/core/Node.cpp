@@ -9,17 +9,6 @@
 
 namespace eng {
 
-Affine2 Affine2::operator*(const Affine2& o) const {
-    Affine2 r;
-    r.a = a * o.a + c * o.b;
-    r.b = b * o.a + d * o.b;
-    r.c = a * o.c + c * o.d;
-    r.d = b * o.c + d * o.d;
-    r.tx = a * o.tx + c * o.ty + tx;
-    r.ty = b * o.tx + d * o.ty + ty;
-    return r;
-}
-
 Affine2 Affine2::inverse() const {
     const float det = a * d - b * c;
     if (std::fabs(det) < 1e-12f) return Affine2{1, 0, 0, 1, -tx, -ty};
@@ -46,6 +35,7 @@ std::uint64_t Node::transformCounter_ = 0;
 
 void Node::touchTransform() {
     transformStamp_ = ++transformCounter_;
+    root()->subtreeStamp_ = transformStamp_;
 }
 Node::~Node() = default;
 
@@ -259,12 +249,29 @@ const Affine2& Node::worldMatrix() const {
     const std::uint64_t stamp = worldTransformStamp();
     if (!cacheValid_ || stamp != cacheStamp_ || cacheEpoch_ != hierarchyEpoch_) {
         refreshWorld();
+        inverseValid_ = false;
         cacheStamp_ = stamp;
         cacheEpoch_ = hierarchyEpoch_;
         cacheValid_ = true;
     }
     cacheCounter_ = transformCounter_;
     return world_;
+}
+
+const Affine2& Node::worldInverse() const {
+    const Affine2& world = worldMatrix();
+    if (!inverseValid_) {
+        inverse_ = world.inverse();
+        inverseValid_ = true;
+    }
+    return inverse_;
+}
+
+void Node::refreshRoot() const {
+    const Node* r = this;
+    while (r->parent_) r = r->parent_;
+    root_ = r;
+    rootEpoch_ = hierarchyEpoch_;
 }
 
 Vec3 Node::position() const {
@@ -278,7 +285,7 @@ void Node::setPosition(Vec3 world) {
         touchTransform();
         return;
     }
-    const Vec2 local = parent_->localToWorld().inverse().apply(world.xy());
+    const Vec2 local = parent_->worldInverse().apply(world.xy());
     localPosition_ = Vec3{local.x, local.y, world.z - parent_->position().z};
     touchTransform();
 }

@@ -22,7 +22,16 @@ struct Affine2 {
     float tx = 0, ty = 0;
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-    Affine2 operator*(const Affine2& o) const;
+    Affine2 operator*(const Affine2& o) const {
+        Affine2 r;
+        r.a = a * o.a + c * o.b;
+        r.b = b * o.a + d * o.b;
+        r.c = a * o.c + c * o.d;
+        r.d = b * o.c + d * o.d;
+        r.tx = a * o.tx + c * o.ty + tx;
+        r.ty = b * o.tx + d * o.ty + ty;
+        return r;
+    }
     Affine2 inverse() const;
     static Affine2 trs(Vec2 t, float degrees, Vec2 s);
 };
@@ -108,7 +117,9 @@ class Node final : public Object {
     Affine2 localToWorld() const { return worldMatrix(); }
     const Affine2& worldMatrix() const;
     Vec2 transformPoint(Vec2 local) const { return localToWorld().apply(local); }
-    Vec2 inverseTransformPoint(Vec2 world) const { return localToWorld().inverse().apply(world); }
+    Vec2 inverseTransformPoint(Vec2 world) const { return worldInverse().apply(world); }
+    // worldMatrix().inverse(), kept along with it.
+    const Affine2& worldInverse() const;
     // Taken from one counter for the whole program each time this node's local transform or its
     // parent changes, so a later change always has a larger stamp. The largest stamp of a node
     // and its parents tells cheaply whether its world transform may have changed since then.
@@ -129,6 +140,15 @@ class Node final : public Object {
         for (const Node* n = this; n; n = n->parent_)
             s = n->transformStamp_ > s ? n->transformStamp_ : s;
         return s;
+    }
+    // The largest stamp handed out to any node of this node's tree (its root and everything
+    // below it): a whole tree untouched since some stamp is known without walking it.
+    std::uint64_t treeStamp() const { return root()->subtreeStamp_; }
+    // The top of this node's tree (the node itself for a root), kept until the tree's shape
+    // changes.
+    const Node* root() const {
+        if (rootEpoch_ != hierarchyEpoch_) refreshRoot();
+        return root_;
     }
 
     // --- components -------------------------------------------------------------
@@ -208,6 +228,7 @@ class Node final : public Object {
     // still equals cacheStamp_ and no node has changed parent since (a parent change does not
     // always raise the largest stamp of the chain).
     void refreshWorld() const;
+    void refreshRoot() const;
     static std::uint64_t hierarchyEpoch_;  // counts parent changes anywhere
     static std::uint64_t shapeEpoch_;      // counts the other changes structureVersion() sees
     mutable Affine2 world_;
@@ -217,6 +238,11 @@ class Node final : public Object {
     mutable std::uint64_t cacheCounter_ = 0;  // transformCounter_ when last checked
     static std::uint64_t transformCounter_;   // the last stamp handed out
     mutable bool cacheValid_ = false;
+    mutable bool inverseValid_ = false;  // inverse_ is world_'s
+    mutable Affine2 inverse_;
+    mutable const Node* root_ = nullptr;  // root() as of hierarchyEpoch_ == rootEpoch_
+    mutable std::uint64_t rootEpoch_ = ~std::uint64_t{0};
+    mutable std::uint64_t subtreeStamp_ = 0;  // on a root: treeStamp()
 };
 
 template <class T>
