@@ -345,9 +345,12 @@ void Node::removeComponentNow(Component* c) {
 void Node::sendContactBegin(const Contact& contact) {
     Scratch<Ref<Component>> comps;
     for (auto& c : components_) comps->emplace_back(c.get());
-    for (auto& ref : *comps)
-        if (auto* b = dynamic_cast<Behaviour*>(ref.get()); b && b->isActiveAndEnabled())
-            b->onContactBegin(contact);
+    for (auto& ref : *comps) {
+        Component* c = ref.get();
+        if (!c || !c->isBehaviour()) continue;
+        auto* b = static_cast<Behaviour*>(c);
+        if (b->isActiveAndEnabled()) b->onContactBegin(contact);
+    }
 }
 
 }  // namespace eng

@@ -114,8 +114,12 @@ void UiRect::applyLayout() {
 }
 
 void UiRect::applyLayout(const Frame& parent) {
+    if (!node() || parts().canvas) return;
+    applyLayoutBelowCanvas(parent);
+}
+
+void UiRect::applyLayoutBelowCanvas(const Frame& parent) {
     Node* n = node();
-    if (!n || parts().canvas) return;
     const Vec3 local = n->localPosition();
     const ObjectId parentId = n->parent() ? n->parent()->id() : ObjectId{};
     if (hasWritten_ && parentId == writtenParent_ && local.xy() == written_ &&

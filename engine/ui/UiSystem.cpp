@@ -244,7 +244,7 @@ void UiSystem::layOut(const Span& span) {
     for (std::size_t i = span.first; i < span.first + span.count; ++i) {
         Entry& e = entries_[i];
         const Entry* up = e.parent >= 0 ? &entries_[static_cast<std::size_t>(e.parent)] : nullptr;
-        if (up && e.rect) e.rect->applyLayout(up->frame);
+        if (up && e.rect) e.rect->applyLayoutBelowCanvas(up->frame);
         if (e.ownCanvas)
             e.frame = {e.ownCanvas->size(), e.ownCanvas->pivot()};
         else if (e.rect && up)
