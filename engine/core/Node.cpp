@@ -23,10 +23,16 @@ Affine2 Affine2::inverse() const {
     return r;
 }
 
-Affine2 Affine2::trs(Vec2 t, float degrees, Vec2 s) {
+void Affine2::cosSin(float degrees, float& cs, float& sn) {
     const float rad = degrees * kDegToRad;
-    const float cs = std::cos(rad), sn = std::sin(rad);
-    return Affine2{cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+    cs = std::cos(rad);
+    sn = std::sin(rad);
+}
+
+Affine2 Affine2::trs(Vec2 t, float degrees, Vec2 s) {
+    float cs, sn;
+    cosSin(degrees, cs, sn);
+    return trs(t, cs, sn, s);
 }
 
 Node::Node(std::string name) : name_(std::move(name)) {}
@@ -99,6 +105,8 @@ std::unique_ptr<Node> Node::detach() {
         v.erase(it);
         parent_ = nullptr;
         ++hierarchyEpoch_;
+        // A root of its own now: nothing below it is newer than the last stamp handed out.
+        subtreeStamp_ = transformCounter_;
         return self;
     }
     if (scene_) return scene_->takeRoot(this);
@@ -149,6 +157,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
         const Vec2 ay = rotate({local.c, local.d}, -localRotation_);
         localScale_ = Vec3{ax.x, ay.y, localScale_.z};
         localPosition_ = Vec3{local.tx, local.ty, worldZ - parentZ};
+        ++depthEpoch_;
     }
     touchTransform();
     const bool now = activeInHierarchy();
@@ -225,21 +234,42 @@ Node* Node::addChild(std::unique_ptr<Node> child) {
         raw->parent_ = this;
         ++hierarchyEpoch_;
         children_.push_back(std::move(child));
+        raw->carryTreeStamp();
     }
     return raw;
 }
 
+void Node::carryTreeStamp() {
+    // This node was the root of its own tree until now: its newest stamp joins the new tree's.
+    const Node* r = root();
+    if (r->subtreeStamp_ < subtreeStamp_) r->subtreeStamp_ = subtreeStamp_;
+}
+
 void Node::refreshWorld() const {
-    const Affine2 local = Affine2::trs(localPosition_.xy(), localRotation_, localScale_.xy());
+    // The angle's cosine and sine are kept for its bits: a node that moves without turning
+    // (or hangs under one that moved) needs them again unchanged.
+    if (!trigValid_ || compat::bitCast<std::uint32_t>(localRotation_) !=
+                           compat::bitCast<std::uint32_t>(trigDegrees_)) {
+        Affine2::cosSin(localRotation_, trigCos_, trigSin_);
+        trigDegrees_ = localRotation_;
+        trigValid_ = true;
+    }
+    const Affine2 local = Affine2::trs(localPosition_.xy(), trigCos_, trigSin_, localScale_.xy());
     world_ = parent_ ? parent_->worldMatrix() * local : local;
-    // Summed from this node up, as the depth always was (the order fixes the rounding).
-    float z = 0;
-    for (const Node* n = this; n; n = n->parent_) z += n->localPosition_.z;
-    worldZ_ = z;
+    // Summed from this node up, as the depth always was (the order fixes the rounding); the
+    // sum holds until a local z or a parent changes somewhere.
+    if (zDepthEpoch_ != depthEpoch_ || zTreeEpoch_ != hierarchyEpoch_) {
+        float z = 0;
+        for (const Node* n = this; n; n = n->parent_) z += n->localPosition_.z;
+        worldZ_ = z;
+        zDepthEpoch_ = depthEpoch_;
+        zTreeEpoch_ = hierarchyEpoch_;
+    }
 }
 
 std::uint64_t Node::hierarchyEpoch_ = 0;
 std::uint64_t Node::shapeEpoch_ = 0;
+std::uint64_t Node::depthEpoch_ = 0;
 
 const Affine2& Node::worldMatrix() const {
     // No node anywhere has moved since the cache was last checked: it holds without walking
@@ -281,13 +311,11 @@ Vec3 Node::position() const {
 
 void Node::setPosition(Vec3 world) {
     if (!parent_) {
-        localPosition_ = world;
-        touchTransform();
+        setLocalPosition(world);
         return;
     }
     const Vec2 local = parent_->worldInverse().apply(world.xy());
-    localPosition_ = Vec3{local.x, local.y, world.z - parent_->position().z};
-    touchTransform();
+    setLocalPosition(Vec3{local.x, local.y, world.z - parent_->position().z});
 }
 
 float Node::rotation() const {

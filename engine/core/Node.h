@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/compat/BitCast.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -34,6 +35,11 @@ struct Affine2 {
     }
     Affine2 inverse() const;
     static Affine2 trs(Vec2 t, float degrees, Vec2 s);
+    // trs with the cosine and sine of its angle already known (as trs works them out).
+    static Affine2 trs(Vec2 t, float cs, float sn, Vec2 s) {
+        return Affine2{cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+    }
+    static void cosSin(float degrees, float& cs, float& sn);
 };
 
 class Node final : public Object {
@@ -90,6 +96,8 @@ class Node final : public Object {
     // --- transform (game units, degrees) ----------------------------------------
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) {
+        if (compat::bitCast<std::uint32_t>(p.z) != compat::bitCast<std::uint32_t>(localPosition_.z))
+            ++depthEpoch_;
         localPosition_ = p;
         touchTransform();
     }
@@ -229,8 +237,11 @@ class Node final : public Object {
     // always raise the largest stamp of the chain).
     void refreshWorld() const;
     void refreshRoot() const;
+    // Called on a former root just put under a parent.
+    void carryTreeStamp();
     static std::uint64_t hierarchyEpoch_;  // counts parent changes anywhere
     static std::uint64_t shapeEpoch_;      // counts the other changes structureVersion() sees
+    static std::uint64_t depthEpoch_;      // counts changes of any node's local z
     mutable Affine2 world_;
     mutable float worldZ_ = 0;
     mutable std::uint64_t cacheStamp_ = 0;
@@ -243,6 +254,13 @@ class Node final : public Object {
     mutable const Node* root_ = nullptr;  // root() as of hierarchyEpoch_ == rootEpoch_
     mutable std::uint64_t rootEpoch_ = ~std::uint64_t{0};
     mutable std::uint64_t subtreeStamp_ = 0;  // on a root: treeStamp()
+    // The cosine and sine of localRotation_ as last worked out, for the angle of those bits.
+    mutable float trigDegrees_ = 0, trigCos_ = 1, trigSin_ = 0;
+    mutable bool trigValid_ = false;
+    // worldZ_ holds while no local z anywhere and no parent changed (depthEpoch_ and
+    // hierarchyEpoch_ then).
+    mutable std::uint64_t zDepthEpoch_ = ~std::uint64_t{0};
+    mutable std::uint64_t zTreeEpoch_ = ~std::uint64_t{0};
 };
 
 template <class T>
