@@ -271,13 +271,18 @@ std::uint64_t Node::hierarchyEpoch_ = 0;
 std::uint64_t Node::shapeEpoch_ = 0;
 std::uint64_t Node::depthEpoch_ = 0;
 
-const Affine2& Node::worldMatrix() const {
-    // No node anywhere has moved since the cache was last checked: it holds without walking
-    // up the chain.
-    if (cacheValid_ && cacheCounter_ == transformCounter_ && cacheEpoch_ == hierarchyEpoch_)
-        return world_;
-    const std::uint64_t stamp = worldTransformStamp();
+const Affine2& Node::checkWorld() const {
+    // The newest stamp above this node, then with its own (worldTransformStamp()).
+    std::uint64_t above = 0;
+    for (const Node* n = parent_; n; n = n->parent_)
+        above = n->transformStamp_ > above ? n->transformStamp_ : above;
+    const std::uint64_t stamp = transformStamp_ > above ? transformStamp_ : above;
     if (!cacheValid_ || stamp != cacheStamp_ || cacheEpoch_ != hierarchyEpoch_) {
+        // The walk just made is the parent's own check: when its kept transform holds, it is
+        // marked checked, and refreshWorld takes it without walking the chain again.
+        const Node* p = parent_;
+        if (p && p->cacheValid_ && p->cacheStamp_ == above && p->cacheEpoch_ == hierarchyEpoch_)
+            p->cacheCounter_ = transformCounter_;
         refreshWorld();
         inverseValid_ = false;
         cacheStamp_ = stamp;

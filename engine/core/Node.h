@@ -123,7 +123,13 @@ class Node final : public Object {
     Vec2 right() const;
     // Kept between calls and worked out again only when this node or a parent has moved.
     Affine2 localToWorld() const { return worldMatrix(); }
-    const Affine2& worldMatrix() const;
+    const Affine2& worldMatrix() const {
+        // No node anywhere has moved since the cache was last checked: it holds without walking
+        // up the chain.
+        if (cacheValid_ && cacheCounter_ == transformCounter_ && cacheEpoch_ == hierarchyEpoch_)
+            return world_;
+        return checkWorld();
+    }
     Vec2 transformPoint(Vec2 local) const { return localToWorld().apply(local); }
     Vec2 inverseTransformPoint(Vec2 world) const { return worldInverse().apply(world); }
     // worldMatrix().inverse(), kept along with it.
@@ -236,6 +242,7 @@ class Node final : public Object {
     // still equals cacheStamp_ and no node has changed parent since (a parent change does not
     // always raise the largest stamp of the chain).
     void refreshWorld() const;
+    const Affine2& checkWorld() const;  // worldMatrix() past its quick return
     void refreshRoot() const;
     // Called on a former root just put under a parent.
     void carryTreeStamp();
