@@ -39,10 +39,6 @@ Node::Node(std::string name) : name_(std::move(name)) {}
 
 std::uint64_t Node::transformCounter_ = 0;
 
-void Node::touchTransform() {
-    transformStamp_ = ++transformCounter_;
-    root()->subtreeStamp_ = transformStamp_;
-}
 Node::~Node() = default;
 
 bool Node::activeInHierarchy() const {

@@ -106,6 +106,14 @@ class Node final : public Object {
         localRotation_ = degrees;
         touchTransform();
     }
+    // Both at once, stamped once (physics writes each body's node so every step).
+    void setLocalPositionRotation(Vec3 p, float degrees) {
+        if (compat::bitCast<std::uint32_t>(p.z) != compat::bitCast<std::uint32_t>(localPosition_.z))
+            ++depthEpoch_;
+        localPosition_ = p;
+        localRotation_ = degrees;
+        touchTransform();
+    }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
         localScale_ = s;
@@ -223,7 +231,10 @@ class Node final : public Object {
     void propagateDestroy();
     std::unique_ptr<Node> detach();
     void removeComponentNow(Component* c);
-    void touchTransform();
+    void touchTransform() {
+        transformStamp_ = ++transformCounter_;
+        root()->subtreeStamp_ = transformStamp_;
+    }
 
     std::string name_;
     std::string tag_ = "Untagged";

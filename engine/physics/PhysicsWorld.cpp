@@ -752,8 +752,8 @@ void PhysicsWorld::pushBodiesToNodes() {
             parentRotation = parent->rotation();
         }
         const Vec2 local = parent ? parentInverse.apply(p) : p;
-        n->setLocalPosition(Vec3{local, n->localPosition().z});
-        n->setLocalRotation(parent ? rot - parentRotation : rot);
+        n->setLocalPositionRotation(Vec3{local, n->localPosition().z},
+                                    parent ? rot - parentRotation : rot);
         // A scale known at the pull still holds: only places and rotations were written since.
         const bool scaleHeld =
             pulled && rb->scaleStamp_ == rb->syncedStamp_ && rb->scaleTree_ == pulledTree_;
