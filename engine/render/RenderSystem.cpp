@@ -79,8 +79,7 @@ void RenderSystem::render(Engine& engine) {
     claimed_.clear();
 }
 
-void RenderSystem::prepareText(std::string_view text, float fromPixels, float toPixels,
-                               bool bold) {
+void RenderSystem::prepareText(std::string_view text, float fromPixels, float toPixels, bool bold) {
     if (text.empty() || !(fromPixels <= toPixels)) return;
     toPrepare_.push_back({std::string(text), fromPixels, toPixels, bold});
 }

@@ -89,8 +89,8 @@ void PrepareHitTexts() {
         const float to = from + grow->speed * (life->time + frame);
         const float pixels = label->fontSize * layer;
         // "%g" of a damage: digits, and a point when it has a fraction.
-        render->prepareText(crit ? "CRIT 0123456789." : "0123456789.", pixels * from,
-                            pixels * to, label->bold);
+        render->prepareText(crit ? "CRIT 0123456789." : "0123456789.", pixels * from, pixels * to,
+                            label->bold);
     }
 }
 

@@ -34,8 +34,8 @@ LeadingWord::LeadingWord(TTF_Font* font, std::string_view word) {
     if (!s || s->w <= aloneW || s->h != TTF_FontHeight(font)) return;
     coverage_.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                          y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         std::uint8_t* to = coverage_.data() + static_cast<std::size_t>(y) * s->w;
         for (int x = 0; x < s->w; ++x) to[x] = static_cast<std::uint8_t>(row[x] >> 24);
     }

@@ -1450,8 +1450,8 @@ const SdlDrawer::TextEntry* SdlDrawer::numberText(std::string_view str, const Dr
     return &slot->entry;
 }
 
-GlyphRun* SdlDrawer::textParts(std::string_view word, std::string_view run, bool number,
-                               int pixels, bool bold, const LeadingWord*& lead) {
+GlyphRun* SdlDrawer::textParts(std::string_view word, std::string_view run, bool number, int pixels,
+                               bool bold, const LeadingWord*& lead) {
     // With the glyphs and the word rendered already, the font is left at whatever size it has:
     // each change of size empties its glyph cache and sets its hinting up anew.
     const std::pair<int, bool> at{pixels, bold};

@@ -261,7 +261,7 @@ class SdlDrawer {
         bool bold = false;
     };
     std::vector<Preparing> preparing_;  // first asked, first got ready
-    std::string textKey_;  // scratch for the text cache's key
+    std::string textKey_;               // scratch for the text cache's key
     // This frame's plans, one a command.
     std::vector<Plan> plans_;
     int outW_ = 0, outH_ = 0;  // output pixels

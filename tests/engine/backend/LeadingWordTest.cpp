@@ -30,15 +30,24 @@ TEST(LeadingWordTest, SplitsAWordOfLettersFromTheRunAfterItsSpace) {
         const char* text;
         const char* word;  // null: not split
         const char* run;
-    } cases[] = {{"CRIT 6", "CRIT", "6"},        {"CRIT 99", "CRIT", "99"},
-                 {"ROUND 2", "ROUND", "2"},      {"Power 50%", "Power", "50%"},
-                 {"x 1:05", "x", "1:05"},        {"CRIT  6", "CRIT", " 6"},
-                 {"CRIT -3 ", "CRIT", "-3 "},    {"CRIT", nullptr, nullptr},
-                 {"CRIT ", nullptr, nullptr},    {" 6", nullptr, nullptr},
-                 {"6 CRIT", nullptr, nullptr},   {"CRIT 6a", nullptr, nullptr},
-                 {"RANK: 5", nullptr, nullptr},  {"W: 3", nullptr, nullptr},
-                 {"Lv.2 5", nullptr, nullptr},   {"CRIT\n6", nullptr, nullptr},
-                 {"CRIT 6\n7", nullptr, nullptr}, {"MEGA CRIT 6", nullptr, nullptr},
+    } cases[] = {{"CRIT 6", "CRIT", "6"},
+                 {"CRIT 99", "CRIT", "99"},
+                 {"ROUND 2", "ROUND", "2"},
+                 {"Power 50%", "Power", "50%"},
+                 {"x 1:05", "x", "1:05"},
+                 {"CRIT  6", "CRIT", " 6"},
+                 {"CRIT -3 ", "CRIT", "-3 "},
+                 {"CRIT", nullptr, nullptr},
+                 {"CRIT ", nullptr, nullptr},
+                 {" 6", nullptr, nullptr},
+                 {"6 CRIT", nullptr, nullptr},
+                 {"CRIT 6a", nullptr, nullptr},
+                 {"RANK: 5", nullptr, nullptr},
+                 {"W: 3", nullptr, nullptr},
+                 {"Lv.2 5", nullptr, nullptr},
+                 {"CRIT\n6", nullptr, nullptr},
+                 {"CRIT 6\n7", nullptr, nullptr},
+                 {"MEGA CRIT 6", nullptr, nullptr},
                  {"\xc3\x89T\xc3\x89 2", nullptr, nullptr}};
     for (const auto& c : cases) {
         std::string_view word = "unset", run = "unset";
@@ -60,9 +69,9 @@ TEST(LeadingWordTest, WordAndRunComeOutAsTheFontRendersTheWholeText) {
     ASSERT_TRUE(ttf.ok);
     std::vector<std::string> texts;
     for (int n = 1; n <= 99; ++n) texts.push_back("CRIT " + std::to_string(n));
-    for (const char* t : {"CRIT 0", "CRIT 100", "CRIT -7", "CRIT 2.5", "ROUND 1", "ROUND 12",
-                          "Power 50%", "Power 100%", "Wavy 47", "AVAT 4", "fly 7", "TT 1:05",
-                          "Jj 3", "LTV 11"})
+    for (const char* t :
+         {"CRIT 0", "CRIT 100", "CRIT -7", "CRIT 2.5", "ROUND 1", "ROUND 12", "Power 50%",
+          "Power 100%", "Wavy 47", "AVAT 4", "fly 7", "TT 1:05", "Jj 3", "LTV 11"})
         texts.push_back(t);
     std::vector<int> sizes;
     for (int px = 6; px <= 40; ++px) sizes.push_back(px);
@@ -90,8 +99,8 @@ TEST(LeadingWordTest, WordAndRunComeOutAsTheFontRendersTheWholeText) {
                 const SDL_Point size = lead.size(glyphs, run);
                 if (size.x == 0) continue;  // not provably the same: the drawer renders it whole
                 ++composed;
-                sdl::SurfacePtr whole(
-                    TTF_RenderUTF8_Blended(font.get(), text.c_str(), SDL_Color{255, 255, 255, 255}));
+                sdl::SurfacePtr whole(TTF_RenderUTF8_Blended(font.get(), text.c_str(),
+                                                             SDL_Color{255, 255, 255, 255}));
                 ASSERT_TRUE(whole);
                 ASSERT_EQ(whole->format->format, SDL_PIXELFORMAT_ARGB8888);
                 ASSERT_EQ(size.x, whole->w);

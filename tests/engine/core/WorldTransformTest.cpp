@@ -102,12 +102,24 @@ TEST(WorldTransformTest, WhatANodeKeepsIsBitForBitWhatItsChainGivesAfresh) {
     for (int step = 0; step < 600; ++step) {
         Node* n = pick();
         switch (rng() % 7) {
-            case 0: n->setLocalPosition({value(rng), value(rng), value(rng)}); break;
-            case 1: n->setLocalPosition({value(rng), value(rng), n->localPosition().z}); break;
-            case 2: n->setLocalRotation(value(rng) * 60); break;
-            case 3: n->setLocalRotation(rng() % 2 ? 0.0f : -0.0f); break;
-            case 4: n->setLocalScale({value(rng), value(rng), 1}); break;
-            case 5: n->setPosition({value(rng), value(rng), value(rng)}); break;
+            case 0:
+                n->setLocalPosition({value(rng), value(rng), value(rng)});
+                break;
+            case 1:
+                n->setLocalPosition({value(rng), value(rng), n->localPosition().z});
+                break;
+            case 2:
+                n->setLocalRotation(value(rng) * 60);
+                break;
+            case 3:
+                n->setLocalRotation(rng() % 2 ? 0.0f : -0.0f);
+                break;
+            case 4:
+                n->setLocalScale({value(rng), value(rng), 1});
+                break;
+            case 5:
+                n->setPosition({value(rng), value(rng), value(rng)});
+                break;
             default:
                 if (Node* p = pick(); !p->isChildOf(n)) n->setParent(p, rng() % 2 == 0);
                 break;

@@ -275,7 +275,10 @@ TEST(UiLayoutTest, AScreenCanvasMovedByHandOrUnderAMovedParentIsPutBackAtTheNext
         void (*change)(Node* canvasNode, Node* holder);
     };
     const Case cases[] = {
-        {"its own node moved", [](Node* c, Node*) { c->setLocalPosition({5, 7, 0}); }},
+        {"its own node moved",
+         [](Node* c, Node*) {
+             c->setLocalPosition({5, 7, 0});
+         }},
         {"its own node turned and scaled",
          [](Node* c, Node*) {
              c->setLocalRotation(30);

@@ -127,8 +127,8 @@ TEST_F(VfxTest, TheHitNumberIsColouredByWhoWasStruck) {
 
 // The renderer is asked to get each hit text ready at every whole pixel size it is drawn at
 // while it grows, for a plain hit and a critical one: the range starts at the size it shows
-// at (a step before its first frame) and reaches at least the largest it grows to, in its template's weight, with every
-// character it shows.
+// at (a step before its first frame) and reaches at least the largest it grows to, in its
+// template's weight, with every character it shows.
 TEST_F(VfxTest, HitTextsAreGotReadyAtEverySizeTheyAreDrawnAt) {
     eng::RenderSystem* render = eng::RenderSystem::current();
     ASSERT_NE(render, nullptr);
