@@ -1228,23 +1228,35 @@ template <class Draw>
 void SdlDrawer::inPlace(const SDL_Rect& box, Uint32 format, Draw&& draw) {
     // Read and written back in the output's own format, the renderer copies rows as they are
     // (a conversion would cost a blit set-up, with allocations, each time).
-    if (!fillTexture_ || fillW_ < box.w || fillH_ < box.h || fillTextureFormat_ != format) {
-        fillW_ = std::max(fillW_, box.w);
-        fillH_ = std::max(fillH_, box.h);
-        fillTextureFormat_ = format;
-        fillTexture_.reset(
-            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, fillW_, fillH_));
-        if (!fillTexture_) return;
-        SDL_SetTextureBlendMode(fillTexture_.get(), SDL_BLENDMODE_NONE);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    FillArea* fill = nullptr;
+    for (FillArea& f : fills_)
+        if (f.texture && f.target == target) fill = &f;
+    if (!fill) {  // the one used least recently goes to this target
+        fill = &fills_[0];
+        for (FillArea& f : fills_)
+            if (f.lastUsed < fill->lastUsed) fill = &f;
+        fill->target = target;
     }
+    fill->lastUsed = frameNo_;
+    if (!fill->texture || fill->w < box.w || fill->h < box.h || fill->format != format) {
+        fill->w = std::max(fill->w, box.w);
+        fill->h = std::max(fill->h, box.h);
+        fill->format = format;
+        fill->texture.reset(
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, fill->w, fill->h));
+        if (!fill->texture) return;
+        SDL_SetTextureBlendMode(fill->texture.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* texture = fill->texture.get();
     const SDL_Rect part{0, 0, box.w, box.h};
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(fillTexture_.get(), &part, &pixels, &pitch) != 0) return;
+    if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return;
     const bool read = SDL_RenderReadPixels(renderer_, &box, format, pixels, pitch) == 0;
     if (read) draw(PixelBox{static_cast<Uint32*>(pixels), pitch / 4, box.x, box.y, box.w, box.h});
-    SDL_UnlockTexture(fillTexture_.get());
-    if (read) SDL_RenderCopy(renderer_, fillTexture_.get(), &part, &box);
+    SDL_UnlockTexture(texture);
+    if (read) SDL_RenderCopy(renderer_, texture, &part, &box);
 }
 
 void SdlDrawer::fillBatch() {

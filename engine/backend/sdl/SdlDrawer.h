@@ -237,10 +237,18 @@ class SdlDrawer {
     std::vector<SDL_Vertex> vertices_;
     SDL_Texture* batchTexture_ = nullptr;
     const PictureLevels* batchPixels_ = nullptr;  // the batch's picture, to fill from
-    // The output's pixels under a filled batch, read out, drawn into and copied back.
-    sdl::TexturePtr fillTexture_;
-    int fillW_ = 0, fillH_ = 0;
-    Uint32 fillTextureFormat_ = 0;
+    // The output's pixels under a filled batch, read out, drawn into and copied back: one
+    // picture for each target drawn into (the kept frame, the window), so each keeps the
+    // renderer's blit set-up to its own target (remade, with an allocation, whenever a
+    // picture is copied to another target than the last).
+    struct FillArea {
+        SDL_Texture* target = nullptr;  // what it is copied into (null: the window)
+        sdl::TexturePtr texture;
+        int w = 0, h = 0;
+        Uint32 format = 0;
+        long long lastUsed = 0;  // frame
+    };
+    std::array<FillArea, 2> fills_;
     bool batchBlend_ = true;
     bool batchClipped_ = false;
     float batchClip_[4] = {0, 0, 0, 0};
