@@ -1068,13 +1068,7 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                     }
                     ++batches_;
                 } else if (p.visible && shows && open) {
-                    if (p.blendHere && blendedCopy(p)) {
-                        // drawn
-                    } else if (p.how == Plan::How::Flipped)
-                        SDL_RenderCopyExF(renderer_, p.texture, nullptr, &p.dst, 0, nullptr,
-                                          static_cast<SDL_RendererFlip>(p.flip));
-                    else
-                        SDL_RenderCopyF(renderer_, p.texture, &p.src, &p.dst);
+                    if (p.how != Plan::How::Copy || p.rigid || !bandedCopy(i, p)) copyOut(p);
                     ++batches_;
                 }
                 if (p.how != Plan::How::Text && p.resetMods) {
@@ -1086,6 +1080,75 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
         }
     }
     flush(region);
+}
+
+void SdlDrawer::copyOut(const Plan& p) {
+    if (p.blendHere && blendedCopy(p)) return;
+    if (p.how == Plan::How::Flipped)
+        SDL_RenderCopyExF(renderer_, p.texture, nullptr, &p.dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(p.flip));
+    else
+        SDL_RenderCopyF(renderer_, p.texture, &p.src, &p.dst);
+}
+
+bool SdlDrawer::bandedCopy(std::size_t i, const Plan& p) {
+    constexpr int kBand = 8;        // rows a band
+    constexpr int kMinHidden = 64;  // columns a band must hide to be cut round them
+    SDL_Rect box = p.extent;
+    if (appliedClip_.w >= 0) box = intersect(box, appliedClip_);
+    if (isEmpty(box)) return false;
+    const int bx0 = box.x, bx1 = box.x + box.w;
+    for (int k = 0; k < coverCount_; ++k) {
+        const Cover& cover = covers_[static_cast<std::size_t>(k)];
+        if (cover.command <= i || cover.command >= coverLimit_) continue;
+        const Plan& q = plans_[cover.command];
+        // Where the cover's picture lands, as findCovers places it.
+        const int dx = static_cast<int>(q.dst.x), dy = static_cast<int>(q.dst.y);
+        const int cx0 = std::max(0, dx), cx1 = std::min(outW_, dx + q.src.w);
+        const int y0 = std::max({0, dy, box.y}), y1 = std::min({outH_, dy + q.src.h, box.y + box.h});
+        if (y1 - y0 < kBand || cx1 <= bx0 || cx0 >= bx1) continue;
+        // The columns of the box every row of [from, to) hides: the narrowest opaque run.
+        const auto hidden = [&](int from, int to, int& h0, int& h1) {
+            h0 = std::max(cx0, bx0);
+            h1 = std::min(cx1, bx1);
+            for (int y = from; y < to && h0 < h1; ++y) {
+                const auto ty = static_cast<std::size_t>(q.src.y + y - dy);
+                h0 = std::max(h0, dx - q.src.x + q.rows->from[ty]);
+                h1 = std::min(h1, dx - q.src.x + q.rows->to[ty]);
+            }
+            return h1 - h0 >= kMinHidden;
+        };
+        bool any = false;
+        for (int y = y0; y + kBand <= y1 && !any; y += kBand) {
+            int h0 = 0, h1 = 0;
+            any = hidden(y, y + kBand, h0, h1);
+        }
+        if (!any) continue;
+        const SDL_Rect kept = appliedClip_;
+        const auto piece = [&](int x0, int yy0, int x1, int yy1) {
+            if (x1 <= x0 || yy1 <= yy0) return;
+            appliedClip_ = {x0, yy0, x1 - x0, yy1 - yy0};
+            SDL_RenderSetClipRect(renderer_, &appliedClip_);
+            copyOut(p);
+        };
+        // Rows above and below the cover's picture, and runs of bands it hides too little
+        // of, whole; the others left and right of what is hidden.
+        int open = box.y;  // start of the rows not yet drawn, to be drawn whole
+        int y = y0;
+        for (; y + kBand <= y1; y += kBand) {
+            int h0 = 0, h1 = 0;
+            if (!hidden(y, y + kBand, h0, h1)) continue;
+            piece(bx0, open, bx1, y);
+            piece(bx0, y, h0, y + kBand);
+            piece(h1, y, bx1, y + kBand);
+            open = y + kBand;
+        }
+        piece(bx0, open, bx1, box.y + box.h);
+        appliedClip_ = kept;
+        SDL_RenderSetClipRect(renderer_, kept.w < 0 ? nullptr : &kept);
+        return true;
+    }
+    return false;
 }
 
 void SdlDrawer::setClip(const DrawCommand& c, const SDL_Rect* region) {

@@ -17,7 +17,10 @@
 // of their own (the stick, the finish screen's shade) are blended the same way, with the
 // renderer's own sums to the bit: its path for them works a pixel at a time. The opaque
 // rectangles of upright copies (the mat, the barrier; found from their pictures' opaque rows)
-// hide what is drawn before them: a copy under one is clipped to the part it leaves.
+// hide what is drawn before them: a copy under one is clipped to the part it leaves. Above
+// such a rectangle, where the picture's opaque rows narrow (the mat's trapezoid), an upright
+// copy under it (the spotlights, the backdrop) is drawn in bands of rows, each cut round the
+// columns every row of the band hides.
 //
 // On the software renderer the frame is also kept in a picture of its own between frames:
 // each command is compared with the one drawn in its place the frame before, and only the
@@ -202,6 +205,13 @@ class SdlDrawer {
     // Drawing command i, clipped further to what no later cover (below `before`) hides;
     // false: nothing of it shows.
     bool narrowClip(std::size_t i, std::size_t before);
+    // An upright copy at its picture's size (command i, planned as p) drawn in bands of rows
+    // around what the opaque rows of a later cover's picture hide in each (the mat's
+    // trapezoid narrowing upwards over the spotlights' lower parts); false: no cover hides
+    // enough of it, nothing drawn. Such a copy comes out the same however it is cut.
+    bool bandedCopy(std::size_t i, const Plan& p);
+    // The copy (or the blend made here) under the renderer's present clip.
+    void copyOut(const Plan& p);
     static constexpr int kMaxCovers = 8;
     std::array<Cover, kMaxCovers> covers_{};
     int coverCount_ = 0;
