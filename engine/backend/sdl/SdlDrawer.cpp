@@ -270,6 +270,8 @@ constexpr double kMostRedrawn = 0.6;     // of the output: beyond it, the frame 
 // What a changed pixel of the kept part costs to draw again, against drawing it straight out
 // once (the layers under it; 2 measured best of 1.2, 2 and 4 on a bot match).
 constexpr long long kRedrawWeight = 2;
+// Pixels a copy's opaque rows must hide for what is under it to be cut round them.
+constexpr long long kShapeArea = 32768;
 
 }  // namespace
 
@@ -304,6 +306,7 @@ void SdlDrawer::draw(const DrawList& list) {
     if (plans_.size() < commands.size()) plans_.resize(commands.size());
     for (std::size_t i = first; i < commands.size(); ++i) plan(list, commands[i], plans_[i]);
     coverCount_ = 0;
+    shapeCount_ = 0;
     if (software_) findCovers(list, first);
 
     const SDL_Color bg = toSdl(list.clearColor);
@@ -441,6 +444,7 @@ bool SdlDrawer::samePixels(const DrawList& list, const DrawCommand& c, const Pla
 
 void SdlDrawer::findCovers(const DrawList& list, std::size_t first) {
     coverCount_ = 0;
+    shapeCount_ = 0;
     const auto commands = list.commands();
     for (std::size_t i = first; i < commands.size(); ++i) {
         const Plan& p = plans_[i];
@@ -454,6 +458,26 @@ void SdlDrawer::findCovers(const DrawList& list, std::size_t first) {
         if (x1 - x0 < 16 || y1 - y0 < 16) continue;
         // The longest run of output rows whose texels are opaque all across the part shown.
         const int from = p.src.x + x0 - dx, to = p.src.x + x1 - dx;
+        long long hides = 0;  // pixels of opaque runs, whole rows or not
+        for (int y = y0; y < y1; ++y) {
+            const auto ty = static_cast<std::size_t>(p.src.y + y - dy);
+            if (ty < p.rows->from.size())
+                hides += std::max(0, std::min(p.rows->to[ty], to) - std::max(p.rows->from[ty], from));
+        }
+        if (hides >= kShapeArea) {
+            int slot = shapeCount_;
+            if (shapeCount_ == kMaxCovers) {
+                slot = 0;
+                for (int k = 1; k < kMaxCovers; ++k)
+                    if (shapes_[static_cast<std::size_t>(k)].hides <
+                        shapes_[static_cast<std::size_t>(slot)].hides)
+                        slot = k;
+                if (shapes_[static_cast<std::size_t>(slot)].hides >= hides) slot = -1;
+            } else {
+                ++shapeCount_;
+            }
+            if (slot >= 0) shapes_[static_cast<std::size_t>(slot)] = Shape{i, hides};
+        }
         int bestY = 0, bestH = 0;
         for (int y = y0; y < y1;) {
             const auto row = [&](int at) {
@@ -1098,57 +1122,71 @@ bool SdlDrawer::bandedCopy(std::size_t i, const Plan& p) {
     if (appliedClip_.w >= 0) box = intersect(box, appliedClip_);
     if (isEmpty(box)) return false;
     const int bx0 = box.x, bx1 = box.x + box.w;
-    for (int k = 0; k < coverCount_; ++k) {
-        const Cover& cover = covers_[static_cast<std::size_t>(k)];
-        if (cover.command <= i || cover.command >= coverLimit_) continue;
-        const Plan& q = plans_[cover.command];
-        // Where the cover's picture lands, as findCovers places it.
-        const int dx = static_cast<int>(q.dst.x), dy = static_cast<int>(q.dst.y);
-        const int cx0 = std::max(0, dx), cx1 = std::min(outW_, dx + q.src.w);
-        const int y0 = std::max({0, dy, box.y}), y1 = std::min({outH_, dy + q.src.h, box.y + box.h});
+    // The copy whose picture hides most of the box, of those drawn after it.
+    const Plan* q = nullptr;
+    int dx = 0, dy = 0, cx0 = 0, cx1 = 0, y0 = 0, y1 = 0;
+    // The columns of the box every row of [from, to) hides under q: its narrowest opaque run.
+    const auto hidden = [&](int from, int to, int& h0, int& h1) {
+        h0 = std::max(cx0, bx0);
+        h1 = std::min(cx1, bx1);
+        for (int y = from; y < to && h0 < h1; ++y) {
+            const auto ty = static_cast<std::size_t>(q->src.y + y - dy);
+            h0 = std::max(h0, dx - q->src.x + q->rows->from[ty]);
+            h1 = std::min(h1, dx - q->src.x + q->rows->to[ty]);
+        }
+        return h1 - h0 >= kMinHidden;
+    };
+    const auto place = [&](const Plan& c) {
+        // Where the picture lands, as findCovers places it.
+        q = &c;
+        dx = static_cast<int>(c.dst.x);
+        dy = static_cast<int>(c.dst.y);
+        cx0 = std::max(0, dx);
+        cx1 = std::min(outW_, dx + c.src.w);
+        y0 = std::max({0, dy, box.y});
+        y1 = std::min({outH_, dy + c.src.h, box.y + box.h});
+    };
+    std::size_t best = 0;
+    long long bestHidden = 0;
+    for (int k = 0; k < shapeCount_; ++k) {
+        const Shape& shape = shapes_[static_cast<std::size_t>(k)];
+        if (shape.command <= i || shape.command >= coverLimit_) continue;
+        place(plans_[shape.command]);
         if (y1 - y0 < kBand || cx1 <= bx0 || cx0 >= bx1) continue;
-        // The columns of the box every row of [from, to) hides: the narrowest opaque run.
-        const auto hidden = [&](int from, int to, int& h0, int& h1) {
-            h0 = std::max(cx0, bx0);
-            h1 = std::min(cx1, bx1);
-            for (int y = from; y < to && h0 < h1; ++y) {
-                const auto ty = static_cast<std::size_t>(q.src.y + y - dy);
-                h0 = std::max(h0, dx - q.src.x + q.rows->from[ty]);
-                h1 = std::min(h1, dx - q.src.x + q.rows->to[ty]);
-            }
-            return h1 - h0 >= kMinHidden;
-        };
-        bool any = false;
-        for (int y = y0; y + kBand <= y1 && !any; y += kBand) {
+        long long sum = 0;
+        for (int y = y0; y + kBand <= y1; y += kBand) {
             int h0 = 0, h1 = 0;
-            any = hidden(y, y + kBand, h0, h1);
+            if (hidden(y, y + kBand, h0, h1)) sum += static_cast<long long>(h1 - h0) * kBand;
         }
-        if (!any) continue;
-        const SDL_Rect kept = appliedClip_;
-        const auto piece = [&](int x0, int yy0, int x1, int yy1) {
-            if (x1 <= x0 || yy1 <= yy0) return;
-            appliedClip_ = {x0, yy0, x1 - x0, yy1 - yy0};
-            SDL_RenderSetClipRect(renderer_, &appliedClip_);
-            copyOut(p);
-        };
-        // Rows above and below the cover's picture, and runs of bands it hides too little
-        // of, whole; the others left and right of what is hidden.
-        int open = box.y;  // start of the rows not yet drawn, to be drawn whole
-        int y = y0;
-        for (; y + kBand <= y1; y += kBand) {
-            int h0 = 0, h1 = 0;
-            if (!hidden(y, y + kBand, h0, h1)) continue;
-            piece(bx0, open, bx1, y);
-            piece(bx0, y, h0, y + kBand);
-            piece(h1, y, bx1, y + kBand);
-            open = y + kBand;
+        if (sum > bestHidden) {
+            bestHidden = sum;
+            best = shape.command;
         }
-        piece(bx0, open, bx1, box.y + box.h);
-        appliedClip_ = kept;
-        SDL_RenderSetClipRect(renderer_, kept.w < 0 ? nullptr : &kept);
-        return true;
     }
-    return false;
+    if (bestHidden == 0) return false;
+    place(plans_[best]);
+    const SDL_Rect kept = appliedClip_;
+    const auto piece = [&](int x0, int yy0, int x1, int yy1) {
+        if (x1 <= x0 || yy1 <= yy0) return;
+        appliedClip_ = {x0, yy0, x1 - x0, yy1 - yy0};
+        SDL_RenderSetClipRect(renderer_, &appliedClip_);
+        copyOut(p);
+    };
+    // Rows above and below the picture, and runs of bands it hides too little of, whole; the
+    // others left and right of what is hidden.
+    int open = box.y;  // the first row not yet drawn: rows from here are drawn whole
+    for (int y = y0; y + kBand <= y1; y += kBand) {
+        int h0 = 0, h1 = 0;
+        if (!hidden(y, y + kBand, h0, h1)) continue;
+        piece(bx0, open, bx1, y);
+        piece(bx0, y, h0, y + kBand);
+        piece(h1, y, bx1, y + kBand);
+        open = y + kBand;
+    }
+    piece(bx0, open, bx1, box.y + box.h);
+    appliedClip_ = kept;
+    SDL_RenderSetClipRect(renderer_, kept.w < 0 ? nullptr : &kept);
+    return true;
 }
 
 void SdlDrawer::setClip(const DrawCommand& c, const SDL_Rect* region) {

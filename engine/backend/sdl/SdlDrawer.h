@@ -215,6 +215,14 @@ class SdlDrawer {
     static constexpr int kMaxCovers = 8;
     std::array<Cover, kMaxCovers> covers_{};
     int coverCount_ = 0;
+    // This frame's copies whose pictures' opaque rows hide much, whole rows or not (the ring
+    // over the mat), the largest few, with how many pixels they hide: what bandedCopy cuts round.
+    struct Shape {
+        std::size_t command = 0;
+        long long hides = 0;
+    };
+    std::array<Shape, kMaxCovers> shapes_{};
+    int shapeCount_ = 0;
     std::size_t coverLimit_ = 0;  // covers from this command on are left out (run)
     // The pixel format of what is drawn into now, when the triangle fill can work in it.
     Uint32 fillFormat() const;
