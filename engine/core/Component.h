@@ -27,6 +27,8 @@ class Component : public Object {
     Node* node() const { return node_; }
     template <class T>
     T* get() const;  // a sibling component (defined in Node.h)
+    // A Behaviour (what dynamic_cast<Behaviour*> would tell, without the search).
+    bool isBehaviour() const { return behaviour_; }
 
   protected:
     Component() = default;
@@ -34,11 +36,14 @@ class Component : public Object {
   private:
     friend class Node;
     friend class Scene;
+    friend class Behaviour;
     Node* node_ = nullptr;
+    bool behaviour_ = false;
 };
 
 class Behaviour : public Component {
   public:
+    Behaviour() { behaviour_ = true; }
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Active in the scene and enabled: the state in which it gets frame calls.

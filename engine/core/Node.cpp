@@ -9,17 +9,6 @@
 
 namespace eng {
 
-Affine2 Affine2::operator*(const Affine2& o) const {
-    Affine2 r;
-    r.a = a * o.a + c * o.b;
-    r.b = b * o.a + d * o.b;
-    r.c = a * o.c + c * o.d;
-    r.d = b * o.c + d * o.d;
-    r.tx = a * o.tx + c * o.ty + tx;
-    r.ty = b * o.tx + d * o.ty + ty;
-    return r;
-}
-
 Affine2 Affine2::inverse() const {
     const float det = a * d - b * c;
     if (std::fabs(det) < 1e-12f) return Affine2{1, 0, 0, 1, -tx, -ty};
@@ -34,19 +23,22 @@ Affine2 Affine2::inverse() const {
     return r;
 }
 
-Affine2 Affine2::trs(Vec2 t, float degrees, Vec2 s) {
+void Affine2::cosSin(float degrees, float& cs, float& sn) {
     const float rad = degrees * kDegToRad;
-    const float cs = std::cos(rad), sn = std::sin(rad);
-    return Affine2{cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+    cs = std::cos(rad);
+    sn = std::sin(rad);
+}
+
+Affine2 Affine2::trs(Vec2 t, float degrees, Vec2 s) {
+    float cs, sn;
+    cosSin(degrees, cs, sn);
+    return trs(t, cs, sn, s);
 }
 
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 std::uint64_t Node::transformCounter_ = 0;
 
-void Node::touchTransform() {
-    transformStamp_ = ++transformCounter_;
-}
 Node::~Node() = default;
 
 bool Node::activeInHierarchy() const {
@@ -109,6 +101,8 @@ std::unique_ptr<Node> Node::detach() {
         v.erase(it);
         parent_ = nullptr;
         ++hierarchyEpoch_;
+        // A root of its own now: nothing below it is newer than the last stamp handed out.
+        subtreeStamp_ = transformCounter_;
         return self;
     }
     if (scene_) return scene_->takeRoot(this);
@@ -159,6 +153,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
         const Vec2 ay = rotate({local.c, local.d}, -localRotation_);
         localScale_ = Vec3{ax.x, ay.y, localScale_.z};
         localPosition_ = Vec3{local.tx, local.ty, worldZ - parentZ};
+        ++depthEpoch_;
     }
     touchTransform();
     const bool now = activeInHierarchy();
@@ -235,36 +230,79 @@ Node* Node::addChild(std::unique_ptr<Node> child) {
         raw->parent_ = this;
         ++hierarchyEpoch_;
         children_.push_back(std::move(child));
+        raw->carryTreeStamp();
     }
     return raw;
 }
 
+void Node::carryTreeStamp() {
+    // This node was the root of its own tree until now: its newest stamp joins the new tree's.
+    const Node* r = root();
+    if (r->subtreeStamp_ < subtreeStamp_) r->subtreeStamp_ = subtreeStamp_;
+}
+
 void Node::refreshWorld() const {
-    const Affine2 local = Affine2::trs(localPosition_.xy(), localRotation_, localScale_.xy());
+    // The angle's cosine and sine are kept for its bits: a node that moves without turning
+    // (or hangs under one that moved) needs them again unchanged.
+    if (!trigValid_ || compat::bitCast<std::uint32_t>(localRotation_) !=
+                           compat::bitCast<std::uint32_t>(trigDegrees_)) {
+        Affine2::cosSin(localRotation_, trigCos_, trigSin_);
+        trigDegrees_ = localRotation_;
+        trigValid_ = true;
+    }
+    const Affine2 local = Affine2::trs(localPosition_.xy(), trigCos_, trigSin_, localScale_.xy());
     world_ = parent_ ? parent_->worldMatrix() * local : local;
-    // Summed from this node up, as the depth always was (the order fixes the rounding).
-    float z = 0;
-    for (const Node* n = this; n; n = n->parent_) z += n->localPosition_.z;
-    worldZ_ = z;
+    // Summed from this node up, as the depth always was (the order fixes the rounding); the
+    // sum holds until a local z or a parent changes somewhere.
+    if (zDepthEpoch_ != depthEpoch_ || zTreeEpoch_ != hierarchyEpoch_) {
+        float z = 0;
+        for (const Node* n = this; n; n = n->parent_) z += n->localPosition_.z;
+        worldZ_ = z;
+        zDepthEpoch_ = depthEpoch_;
+        zTreeEpoch_ = hierarchyEpoch_;
+    }
 }
 
 std::uint64_t Node::hierarchyEpoch_ = 0;
 std::uint64_t Node::shapeEpoch_ = 0;
+std::uint64_t Node::depthEpoch_ = 0;
 
-const Affine2& Node::worldMatrix() const {
-    // No node anywhere has moved since the cache was last checked: it holds without walking
-    // up the chain.
-    if (cacheValid_ && cacheCounter_ == transformCounter_ && cacheEpoch_ == hierarchyEpoch_)
-        return world_;
-    const std::uint64_t stamp = worldTransformStamp();
+const Affine2& Node::checkWorld() const {
+    // The newest stamp above this node, then with its own (worldTransformStamp()).
+    std::uint64_t above = 0;
+    for (const Node* n = parent_; n; n = n->parent_)
+        above = n->transformStamp_ > above ? n->transformStamp_ : above;
+    const std::uint64_t stamp = transformStamp_ > above ? transformStamp_ : above;
     if (!cacheValid_ || stamp != cacheStamp_ || cacheEpoch_ != hierarchyEpoch_) {
+        // The walk just made is the parent's own check: when its kept transform holds, it is
+        // marked checked, and refreshWorld takes it without walking the chain again.
+        const Node* p = parent_;
+        if (p && p->cacheValid_ && p->cacheStamp_ == above && p->cacheEpoch_ == hierarchyEpoch_)
+            p->cacheCounter_ = transformCounter_;
         refreshWorld();
+        inverseValid_ = false;
         cacheStamp_ = stamp;
         cacheEpoch_ = hierarchyEpoch_;
         cacheValid_ = true;
     }
     cacheCounter_ = transformCounter_;
     return world_;
+}
+
+const Affine2& Node::worldInverse() const {
+    const Affine2& world = worldMatrix();
+    if (!inverseValid_) {
+        inverse_ = world.inverse();
+        inverseValid_ = true;
+    }
+    return inverse_;
+}
+
+void Node::refreshRoot() const {
+    const Node* r = this;
+    while (r->parent_) r = r->parent_;
+    root_ = r;
+    rootEpoch_ = hierarchyEpoch_;
 }
 
 Vec3 Node::position() const {
@@ -274,13 +312,11 @@ Vec3 Node::position() const {
 
 void Node::setPosition(Vec3 world) {
     if (!parent_) {
-        localPosition_ = world;
-        touchTransform();
+        setLocalPosition(world);
         return;
     }
-    const Vec2 local = parent_->localToWorld().inverse().apply(world.xy());
-    localPosition_ = Vec3{local.x, local.y, world.z - parent_->position().z};
-    touchTransform();
+    const Vec2 local = parent_->worldInverse().apply(world.xy());
+    setLocalPosition(Vec3{local.x, local.y, world.z - parent_->position().z});
 }
 
 float Node::rotation() const {
@@ -338,9 +374,12 @@ void Node::removeComponentNow(Component* c) {
 void Node::sendContactBegin(const Contact& contact) {
     Scratch<Ref<Component>> comps;
     for (auto& c : components_) comps->emplace_back(c.get());
-    for (auto& ref : *comps)
-        if (auto* b = dynamic_cast<Behaviour*>(ref.get()); b && b->isActiveAndEnabled())
-            b->onContactBegin(contact);
+    for (auto& ref : *comps) {
+        Component* c = ref.get();
+        if (!c || !c->isBehaviour()) continue;
+        auto* b = static_cast<Behaviour*>(c);
+        if (b->isActiveAndEnabled()) b->onContactBegin(contact);
+    }
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/compat/BitCast.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -22,9 +23,23 @@ struct Affine2 {
     float tx = 0, ty = 0;
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-    Affine2 operator*(const Affine2& o) const;
+    Affine2 operator*(const Affine2& o) const {
+        Affine2 r;
+        r.a = a * o.a + c * o.b;
+        r.b = b * o.a + d * o.b;
+        r.c = a * o.c + c * o.d;
+        r.d = b * o.c + d * o.d;
+        r.tx = a * o.tx + c * o.ty + tx;
+        r.ty = b * o.tx + d * o.ty + ty;
+        return r;
+    }
     Affine2 inverse() const;
     static Affine2 trs(Vec2 t, float degrees, Vec2 s);
+    // trs with the cosine and sine of its angle already known (as trs works them out).
+    static Affine2 trs(Vec2 t, float cs, float sn, Vec2 s) {
+        return Affine2{cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+    }
+    static void cosSin(float degrees, float& cs, float& sn);
 };
 
 class Node final : public Object {
@@ -81,11 +96,21 @@ class Node final : public Object {
     // --- transform (game units, degrees) ----------------------------------------
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) {
+        if (compat::bitCast<std::uint32_t>(p.z) != compat::bitCast<std::uint32_t>(localPosition_.z))
+            ++depthEpoch_;
         localPosition_ = p;
         touchTransform();
     }
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        touchTransform();
+    }
+    // Both at once, stamped once (physics writes each body's node so every step).
+    void setLocalPositionRotation(Vec3 p, float degrees) {
+        if (compat::bitCast<std::uint32_t>(p.z) != compat::bitCast<std::uint32_t>(localPosition_.z))
+            ++depthEpoch_;
+        localPosition_ = p;
         localRotation_ = degrees;
         touchTransform();
     }
@@ -106,9 +131,17 @@ class Node final : public Object {
     Vec2 right() const;
     // Kept between calls and worked out again only when this node or a parent has moved.
     Affine2 localToWorld() const { return worldMatrix(); }
-    const Affine2& worldMatrix() const;
+    const Affine2& worldMatrix() const {
+        // No node anywhere has moved since the cache was last checked: it holds without walking
+        // up the chain.
+        if (cacheValid_ && cacheCounter_ == transformCounter_ && cacheEpoch_ == hierarchyEpoch_)
+            return world_;
+        return checkWorld();
+    }
     Vec2 transformPoint(Vec2 local) const { return localToWorld().apply(local); }
-    Vec2 inverseTransformPoint(Vec2 world) const { return localToWorld().inverse().apply(world); }
+    Vec2 inverseTransformPoint(Vec2 world) const { return worldInverse().apply(world); }
+    // worldMatrix().inverse(), kept along with it.
+    const Affine2& worldInverse() const;
     // Taken from one counter for the whole program each time this node's local transform or its
     // parent changes, so a later change always has a larger stamp. The largest stamp of a node
     // and its parents tells cheaply whether its world transform may have changed since then.
@@ -129,6 +162,15 @@ class Node final : public Object {
         for (const Node* n = this; n; n = n->parent_)
             s = n->transformStamp_ > s ? n->transformStamp_ : s;
         return s;
+    }
+    // The largest stamp handed out to any node of this node's tree (its root and everything
+    // below it): a whole tree untouched since some stamp is known without walking it.
+    std::uint64_t treeStamp() const { return root()->subtreeStamp_; }
+    // The top of this node's tree (the node itself for a root), kept until the tree's shape
+    // changes.
+    const Node* root() const {
+        if (rootEpoch_ != hierarchyEpoch_) refreshRoot();
+        return root_;
     }
 
     // --- components -------------------------------------------------------------
@@ -189,7 +231,10 @@ class Node final : public Object {
     void propagateDestroy();
     std::unique_ptr<Node> detach();
     void removeComponentNow(Component* c);
-    void touchTransform();
+    void touchTransform() {
+        transformStamp_ = ++transformCounter_;
+        root()->subtreeStamp_ = transformStamp_;
+    }
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -208,8 +253,13 @@ class Node final : public Object {
     // still equals cacheStamp_ and no node has changed parent since (a parent change does not
     // always raise the largest stamp of the chain).
     void refreshWorld() const;
+    const Affine2& checkWorld() const;  // worldMatrix() past its quick return
+    void refreshRoot() const;
+    // Called on a former root just put under a parent.
+    void carryTreeStamp();
     static std::uint64_t hierarchyEpoch_;  // counts parent changes anywhere
     static std::uint64_t shapeEpoch_;      // counts the other changes structureVersion() sees
+    static std::uint64_t depthEpoch_;      // counts changes of any node's local z
     mutable Affine2 world_;
     mutable float worldZ_ = 0;
     mutable std::uint64_t cacheStamp_ = 0;
@@ -217,6 +267,18 @@ class Node final : public Object {
     mutable std::uint64_t cacheCounter_ = 0;  // transformCounter_ when last checked
     static std::uint64_t transformCounter_;   // the last stamp handed out
     mutable bool cacheValid_ = false;
+    mutable bool inverseValid_ = false;  // inverse_ is world_'s
+    mutable Affine2 inverse_;
+    mutable const Node* root_ = nullptr;  // root() as of hierarchyEpoch_ == rootEpoch_
+    mutable std::uint64_t rootEpoch_ = ~std::uint64_t{0};
+    mutable std::uint64_t subtreeStamp_ = 0;  // on a root: treeStamp()
+    // The cosine and sine of localRotation_ as last worked out, for the angle of those bits.
+    mutable float trigDegrees_ = 0, trigCos_ = 1, trigSin_ = 0;
+    mutable bool trigValid_ = false;
+    // worldZ_ holds while no local z anywhere and no parent changed (depthEpoch_ and
+    // hierarchyEpoch_ then).
+    mutable std::uint64_t zDepthEpoch_ = ~std::uint64_t{0};
+    mutable std::uint64_t zTreeEpoch_ = ~std::uint64_t{0};
 };
 
 template <class T>

@@ -3,15 +3,14 @@
 #include <vector>
 
 namespace eng {
+
+const Object::Slot* Object::slots_ = nullptr;
+std::size_t Object::slotCount_ = 0;
+
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
 struct Table {
-    std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays empty
+    std::vector<Object::Slot> slots = std::vector<Object::Slot>(1);  // slot 0 stays empty
     std::vector<std::uint32_t> free;
     std::size_t live = 0;
 };
@@ -32,6 +31,8 @@ Object::Object() {
     } else {
         index = static_cast<std::uint32_t>(t.slots.size());
         t.slots.emplace_back();
+        slots_ = t.slots.data();
+        slotCount_ = t.slots.size();
     }
     t.slots[index].object = this;
     id_ = ObjectId{index, t.slots[index].generation};
@@ -40,19 +41,11 @@ Object::Object() {
 
 Object::~Object() {
     Table& t = table();
-    Slot& slot = t.slots[id_.index];
+    Object::Slot& slot = t.slots[id_.index];
     slot.object = nullptr;
     ++slot.generation;
     t.free.push_back(id_.index);
     --t.live;
-}
-
-Object* Object::find(ObjectId id) {
-    if (id.index == 0) return nullptr;
-    Table& t = table();
-    if (id.index >= t.slots.size()) return nullptr;
-    const Slot& slot = t.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 std::size_t Object::liveCount() {

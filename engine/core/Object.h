@@ -25,9 +25,19 @@ class Object {
     // True once destruction was requested (the object stays alive until the end of the frame).
     bool isDestroying() const { return destroying_; }
 
-    // Looks an id up; nullptr when the object is gone.
-    static Object* find(ObjectId id);
+    // Looks an id up; nullptr when the object is gone. Inline: every Ref read comes here.
+    static Object* find(ObjectId id) {
+        if (id.index == 0 || id.index >= slotCount_) return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     static std::size_t liveCount();
+
+    // A place in the object table: who holds it now and how often it was reused.
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
 
   protected:
     friend class Scene;
@@ -35,6 +45,9 @@ class Object {
     bool destroying_ = false;
 
   private:
+    // The object table's slots (owned in Object.cpp), seen here so find() needs no call.
+    static const Slot* slots_;
+    static std::size_t slotCount_;
     ObjectId id_;
 };
 

@@ -43,6 +43,7 @@ Node* Scene::adopt(std::unique_ptr<Node> node, Node* parent) {
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(node));
+        raw->carryTreeStamp();
     } else {
         raw->parent_ = nullptr;
         roots_.push_back(std::move(node));

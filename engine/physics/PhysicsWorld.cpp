@@ -617,6 +617,11 @@ void PhysicsWorld::pullMovedNodes() {
             if (c->layer_ != c->collisionLayer()) refilter(*c);
         return;
     }
+    // Everything was in step as of pulledStamp_. With the tree's shape the same, a whole tree
+    // (a fighter, the arena) none of whose nodes was stamped since then still is, and its bodies
+    // and colliders are passed over as the quick return above passes over all of them.
+    const std::uint64_t since = pulledStamp_;
+    const bool sameShape = tree == pulledTree_;
     pulledStamp_ = moved;
     pulledTree_ = tree;
 
@@ -625,6 +630,7 @@ void PhysicsWorld::pullMovedNodes() {
     for (RigidBody* rb : bodies_) {
         if (!rb->body_) continue;
         const Node* n = rb->node();
+        if (sameShape && n->treeStamp() <= since) continue;
         const std::uint64_t stamp = n->worldTransformStamp();
         // Its scale can only have changed with its world stamp or the tree's shape.
         if (stamp != rb->scaleStamp_ || tree != rb->scaleTree_) {
@@ -646,6 +652,10 @@ void PhysicsWorld::pullMovedNodes() {
     for (Collider* c : colliders_) {
         if (!c->body_) continue;
         const Node* n = c->node();
+        if (sameShape && n->treeStamp() <= since) {
+            if (c->layer_ != c->collisionLayer()) refilter(*c);
+            continue;
+        }
         if (c->ownsBody_) {
             if (const std::uint64_t stamp = n->worldTransformStamp(); stamp != c->syncedStamp_) {
                 c->syncedStamp_ = stamp;
@@ -738,12 +748,12 @@ void PhysicsWorld::pushBodiesToNodes() {
         const Node* parent = n->parent();
         if (parent && parent != cachedParent) {
             cachedParent = parent;
-            parentInverse = parent->localToWorld().inverse();
+            parentInverse = parent->worldInverse();
             parentRotation = parent->rotation();
         }
         const Vec2 local = parent ? parentInverse.apply(p) : p;
-        n->setLocalPosition(Vec3{local, n->localPosition().z});
-        n->setLocalRotation(parent ? rot - parentRotation : rot);
+        n->setLocalPositionRotation(Vec3{local, n->localPosition().z},
+                                    parent ? rot - parentRotation : rot);
         // A scale known at the pull still holds: only places and rotations were written since.
         const bool scaleHeld =
             pulled && rb->scaleStamp_ == rb->syncedStamp_ && rb->scaleTree_ == pulledTree_;

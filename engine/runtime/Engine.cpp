@@ -26,6 +26,7 @@ Engine::Engine(std::unique_ptr<Backend> backend)
 }
 
 Engine::~Engine() {
+    tearingDown_ = true;
     for (auto& e : systems_) e.system->sceneUnloading(*this, *scene_);
     scene_.reset();
     systems_.clear();

@@ -4,6 +4,8 @@
 // Frame order: events → systems' frameBegin → start calls → frame calls → routines →
 // fixed physics steps (none at time scale 0) → nodes from bodies → late frame calls →
 // deferred destroys and scene loads → draw.
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -39,13 +41,21 @@ class Engine {
     S* addSystem(std::unique_ptr<S> system) {
         S* raw = system.get();
         systems_.push_back({std::type_index(typeid(S)), std::move(system)});
+        found_ = {};  // an earlier miss may be a hit now
         return raw;
     }
+    // The first system that is an S, or nullptr. Asked every frame (PhysicsWorld::current()
+    // and the like): the answer is kept per type until a system is added.
     template <class S>
     S* system() const {
+        const std::size_t slot = systemSlot<S>();
+        if (slot < found_.size() && found_[slot].known && !tearingDown_)
+            return static_cast<S*>(found_[slot].system);
+        S* s = nullptr;
         for (auto& e : systems_)
-            if (auto* s = dynamic_cast<S*>(e.system.get())) return s;
-        return nullptr;
+            if ((s = dynamic_cast<S*>(e.system.get()))) break;
+        if (slot < found_.size() && !tearingDown_) found_[slot] = {s, true};
+        return s;
     }
 
     // One frame. realDelta < 0 takes the backend's measured step.
@@ -60,6 +70,23 @@ class Engine {
         std::type_index type;
         std::unique_ptr<System> system;
     };
+    // A small number for each system type asked about, in the order first asked.
+    static std::size_t nextSystemSlot() {
+        static std::size_t next = 0;
+        return next++;
+    }
+    template <class S>
+    static std::size_t systemSlot() {
+        static const std::size_t slot = nextSystemSlot();
+        return slot;
+    }
+    struct Found {
+        void* system = nullptr;  // the S* itself (not its System base)
+        bool known = false;
+    };
+    // Types past the first 16 asked are searched each time.
+    mutable std::array<Found, 16> found_{};
+    bool tearingDown_ = false;  // the systems are going: nothing kept is trusted
     void swapScene(const std::string& name);
 
     std::unique_ptr<Backend> backend_;

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
@@ -67,7 +68,17 @@ void Canvas::applyPlacement() {
     Node* n = node();
     if (!n || renderMode == CanvasMode::World) return;
     const Affine2 parentWorld = n->parent() ? n->parent()->localToWorld() : Affine2{};
-    const Affine2 local = parentWorld.inverse() * placement();
+    const Affine2 at = placement();
+    const auto same = [](const Affine2& x, const Affine2& y) {
+        return std::memcmp(&x, &y, sizeof(Affine2)) == 0;
+    };
+    if (placed_ && n->transformStamp() == placedStamp_ && same(parentWorld, placedParent_) &&
+        same(at, placedAt_))
+        return;
+    placed_ = true;
+    placedParent_ = parentWorld;
+    placedAt_ = at;
+    const Affine2 local = parentWorld.inverse() * at;
     const float sx = std::sqrt(local.a * local.a + local.b * local.b);
     const float sy = sx > 0 ? (local.a * local.d - local.b * local.c) / sx : 0.0f;
     const Vec3 p = n->localPosition();
@@ -77,6 +88,7 @@ void Canvas::applyPlacement() {
     if (!(Vec3{local.tx, local.ty, p.z} == p)) n->setLocalPosition({local.tx, local.ty, p.z});
     if (rotation != n->localRotation()) n->setLocalRotation(rotation);
     if (!(Vec3{sx, sy, s.z} == s)) n->setLocalScale({sx, sy, s.z});
+    placedStamp_ = n->transformStamp();
 }
 
 Affine2 Canvas::nodeToWorld() {

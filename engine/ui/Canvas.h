@@ -66,6 +66,11 @@ class Canvas : public Behaviour {
 
   private:
     Affine2 placement() const;  // the node's world transform the screen modes want
+    // What the last placement was worked out from (bit for bit) and the node's transform
+    // stamp after it: while all three hold, it would write nothing again.
+    Affine2 placedParent_, placedAt_;
+    std::uint64_t placedStamp_ = 0;
+    bool placed_ = false;
 };
 
 }  // namespace eng

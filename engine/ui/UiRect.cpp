@@ -114,12 +114,19 @@ void UiRect::applyLayout() {
 }
 
 void UiRect::applyLayout(const Frame& parent) {
+    if (!node() || parts().canvas) return;
+    applyLayoutBelowCanvas(parent);
+}
+
+void UiRect::applyLayoutBelowCanvas(const Frame& parent) {
     Node* n = node();
-    if (!n || parts().canvas) return;
     const Vec3 local = n->localPosition();
     const ObjectId parentId = n->parent() ? n->parent()->id() : ObjectId{};
-    if (hasWritten_ && parentId == writtenParent_ && local.xy() == written_ &&
-        laidFrom_ == Inputs{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, parent})
+    // Field by field, what moves most often first (no copy of the inputs to compare with).
+    if (hasWritten_ && local.xy() == written_ && laidFrom_.anchoredPosition == anchoredPosition &&
+        laidFrom_.parent == parent && laidFrom_.sizeDelta == sizeDelta &&
+        laidFrom_.anchorMin == anchorMin && laidFrom_.anchorMax == anchorMax &&
+        laidFrom_.pivot == pivot && parentId == writtenParent_)
         return;  // it would write the same place again
     ++layoutsDone_;
     const Vec2 ref = anchorReference(parent);

@@ -67,6 +67,9 @@ class UiRect : public Component {
     // top-down). Does nothing when neither the fields, the parent frame, the parent nor the
     // node's position changed since the last layout it did.
     void applyLayout(const Frame& parent);
+    // The same for a rect on a node known to carry no canvas (the UI system's pass, whose
+    // entries are gathered again whenever a component comes or goes).
+    void applyLayoutBelowCanvas(const Frame& parent);
     // The size for a parent frame, as size() gives it for the real parent.
     Vec2 sizeIn(const Frame& parent) const;
     // How many layouts did any work, over the whole program (tests watch it move).

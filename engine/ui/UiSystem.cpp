@@ -184,13 +184,17 @@ void UiSystem::rebuildEntries(const std::vector<Canvas*>& order) {
     entriesVersion_ = Node::structureVersion();
 }
 
-void UiSystem::buildFrame() {
+void UiSystem::buildFrame(bool gather) {
     items_.clear();
     const std::vector<Canvas*>& order = canvasesInDrawOrder();
     if (entriesVersion_ != Node::structureVersion() || entriesFor_ != order) rebuildEntries(order);
     for (const Span& span : spans_) {
         Canvas* c = span.canvas;
         c->applyPlacement();
+        if (!gather) {
+            layOut(span);
+            continue;
+        }
         const Affine2 canvasToScreen = c->nodeToScreen();
         for (std::size_t i = span.first; i < span.first + span.count; ++i) {
             Entry& e = entries_[i];
@@ -230,6 +234,26 @@ void UiSystem::buildFrame() {
                         {Ref<UiGraphic>(g), e.toScreen, e.alpha, e.blocks && g->raycastTarget});
                 }
             }
+        }
+    }
+}
+
+void UiSystem::layOut(const Span& span) {
+    // The layout part of the pass in buildFrame, in the same order: each rect in its parent's
+    // frame, and the graphics told they were laid out.
+    for (std::size_t i = span.first; i < span.first + span.count; ++i) {
+        Entry& e = entries_[i];
+        const Entry* up = e.parent >= 0 ? &entries_[static_cast<std::size_t>(e.parent)] : nullptr;
+        if (up && e.rect) e.rect->applyLayoutBelowCanvas(up->frame);
+        if (e.ownCanvas)
+            e.frame = {e.ownCanvas->size(), e.ownCanvas->pivot()};
+        else if (e.rect && up)
+            e.frame = {e.rect->sizeIn(up->frame), e.rect->pivot};
+        else
+            e.frame = {};
+        for (std::uint32_t k = 0; k < e.graphicCount; ++k) {
+            UiGraphic* g = entryGraphics_[e.firstGraphic + k];
+            if (!g->isDestroying() && g->isActiveAndEnabled()) g->laidOut();
         }
     }
 }
@@ -342,7 +366,7 @@ void UiSystem::connect(Engine& engine) {
 void UiSystem::frameBegin(Engine& engine) {
     connect(engine);
     // Behaviours read screen nodes' positions: lay out first, then deliver the pointer.
-    buildFrame();
+    buildFrame(false);
     dispatchPointer();
 }
 

@@ -64,8 +64,11 @@ class UiSystem : public System {
         float alpha = 1;
         bool raycast = false;
     };
-    // Lays every screen out and gathers its graphics into items_, in draw order.
-    void buildFrame();
+    // Lays every screen out and gathers its graphics into items_, in draw order. Without
+    // `gather` it only lays out (what the frame's behaviours read): the places on screen and
+    // the items are left for the raycast or the drawing that asks for them, which build their
+    // own.
+    void buildFrame(bool gather = true);
     // What a walk of the canvases' trees finds, kept until the tree's structure or the
     // canvases change: each screen node once, parents before children, canvas by canvas in
     // draw order. The pass over it works the frames, the transforms and the fades out again.
@@ -89,6 +92,7 @@ class UiSystem : public System {
         std::size_t first, count;  // in entries_
     };
     void rebuildEntries(const std::vector<Canvas*>& order);
+    void layOut(const Span& span);
     void gather(Node* node, int parent, const Node* canvasNode);
     void dispatchPointer();
     void beginPress(Vec2 at);

@@ -24,7 +24,11 @@ void TxtHit::OnDisplay(const std::string& content) {
 
 float TxtHit::UnitsPerWorldUnit() const {
     // An overlay screen's world units are window pixels (y up); anything else is in world units.
-    const eng::Canvas* canvas = node()->getInParent<eng::Canvas>();
+    if (mCanvasFor != eng::Node::structureVersion()) {
+        mCanvasFor = eng::Node::structureVersion();
+        mCanvas = node()->getInParent<eng::Canvas>();
+    }
+    const eng::Canvas* canvas = mCanvas.get();
     const eng::Camera* cam = eng::Camera::main();
     if (!canvas || !cam || canvas->effectiveMode() != eng::CanvasMode::Overlay) return 1;
     return cam->pixelsPerUnit();

@@ -1,8 +1,10 @@
 #pragma once
 // The floating damage number: grows, rises and jitters sideways until its Vfx gives it back.
+#include <cstdint>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"
 #include "game/core/ToggleBehaviour.h"
 
@@ -27,6 +29,9 @@ class TxtHit : public ToggleBehaviour {
 
   private:
     eng::Ref<eng::UiText> mTxt;
+    // The screen above the text, looked up again only when the tree's structure changed.
+    mutable eng::Ref<eng::Canvas> mCanvas;
+    mutable std::uint64_t mCanvasFor = ~std::uint64_t{0};
 };
 
 }  // namespace ringside

@@ -23,6 +23,7 @@ const GlyphRun::Glyph* GlyphRun::glyph(char c) {
             TTF_GlyphMetrics32(font_, code, &minX, &maxX, &minY, &maxY, &g.advance) == 0) {
             sdl::SurfacePtr s(
                 TTF_RenderGlyph32_Blended(font_, code, SDL_Color{255, 255, 255, 255}));
+            ++rendered_;
             if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888)
                 s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
             g.pixels = std::move(s);
@@ -51,20 +52,33 @@ void GlyphRun::write(std::string_view text, void* pixels, int pitch) {
         auto* row = reinterpret_cast<Uint32*>(out + y * pitch);
         std::fill(row, row + box.x, 0x00FFFFFFu);
     }
+    add(text, pixels, pitch, 0, box);
+}
+
+void GlyphRun::add(std::string_view text, void* pixels, int pitch, int x, SDL_Point box) {
     // Where glyphs overlap, their coverage is combined as the font's renderer combines it.
-    int pen = 0;
+    auto* out = static_cast<Uint8*>(pixels);
+    int pen = x;
     for (char c : text) {
         const Glyph* g = glyph(c);
+        if (!g) return;
         const SDL_Surface* s = g->pixels.get();
         const int w = std::min(s->w, box.x - pen), h = std::min(s->h, box.y);
         for (int y = 0; y < h; ++y) {
             const auto* from = reinterpret_cast<const Uint32*>(
                 static_cast<const Uint8*>(s->pixels) + y * s->pitch);
             auto* to = reinterpret_cast<Uint32*>(out + y * pitch) + pen;
-            for (int x = 0; x < w; ++x) to[x] |= from[x] & 0xFF000000u;
+            for (int i = 0; i < w; ++i) to[i] |= from[i] & 0xFF000000u;
         }
         pen += g->advance;
     }
+}
+
+bool GlyphRun::ready(std::string_view text) const {
+    return std::all_of(text.begin(), text.end(), [this](char c) {
+        const std::size_t i = kCharacters.find(c);
+        return i != std::string_view::npos && glyphs_[i].tried;
+    });
 }
 
 }  // namespace eng

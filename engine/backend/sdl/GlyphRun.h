@@ -30,6 +30,15 @@ class GlyphRun {
     // Writes the text's pixels as the font renders it in white: ARGB8888, white throughout,
     // the glyphs' coverage as alpha. `pixels` has room for size(text) at `pitch` bytes a row.
     void write(std::string_view text, void* pixels, int pitch);
+    // Adds the text's glyphs' coverage to the alpha of pixels already written (as the font
+    // combines overlapping glyphs), the pen starting at column x, inside the first `box`
+    // columns and rows.
+    void add(std::string_view text, void* pixels, int pitch, int x, SDL_Point box);
+    // Whether every glyph of the text has been rendered already: size() and write() then
+    // leave the font alone, whatever size it is set to.
+    bool ready(std::string_view text) const;
+    // Glyphs rendered by the font so far.
+    int rendered() const { return rendered_; }
 
   private:
     struct Glyph {
@@ -41,6 +50,7 @@ class GlyphRun {
 
     TTF_Font* font_;
     std::array<Glyph, kCharacters.size()> glyphs_{};
+    int rendered_ = 0;
 };
 
 }  // namespace eng

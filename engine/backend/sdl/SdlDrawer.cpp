@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/backend/sdl/LeadingWord.h"
 #include "engine/backend/sdl/SystemFont.h"
 #include "engine/backend/sdl/TriangleFill.h"
 #include "engine/platform/Log.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr long long kTextIdleFrames = 300;  // a text unused this long is freed (5 s at 60 fps)
 constexpr long long kEvictEvery = 60;       // frames between sweeps
 constexpr int kTurnedHabit = 30;            // sightings before a turned picture gets a copy
+// Words kept to put texts together from (LeadingWord.h), kept by memory rather than by time:
+// a hit word grows in through some fifty sizes, and the next hit's may come minutes later.
+// About 4 MB at full HD for a critical hit's word at every size it passes through.
+constexpr std::size_t kWordBytes = std::size_t{16} << 20;
 
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -119,6 +124,7 @@ SdlDrawer::~SdlDrawer() {
     texts_.clear();
     for (NumberSlot& slot : numbers_) slot.entry.texture.reset();
     glyphs_.clear();
+    words_.clear();
     for (Font& f : fonts_) f.font.reset();
     textures_.clear();
     if (ttf_) TTF_Quit();
@@ -1477,6 +1483,7 @@ const SdlDrawer::TextEntry* SdlDrawer::text(const DrawList& list, const DrawComm
             surface.reset(TTF_RenderUTF8_Blended(f, owned.c_str(), white));
         }
         if (!surface) return nullptr;
+        ++fontRenders_;
         TextEntry e;
         e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         if (!e.texture) return nullptr;
@@ -1491,16 +1498,27 @@ const SdlDrawer::TextEntry* SdlDrawer::text(const DrawList& list, const DrawComm
 
 const SdlDrawer::TextEntry* SdlDrawer::numberText(std::string_view str, const DrawCommand& c,
                                                   int pixels) {
-    if (!GlyphRun::covers(str)) return nullptr;
+    std::string_view word, run = str;
+    const bool number = GlyphRun::covers(str);
+    if (!number && !LeadingWord::split(str, word, run)) return nullptr;
     for (NumberSlot& slot : numbers_)
         if (slot.key == textKey_) {
             slot.entry.lastUsed = frameNo_;
             return &slot.entry;
         }
-    TTF_Font* f = font(pixels, c.bold);
-    if (!f) return nullptr;
-    GlyphRun& run = glyphs_.try_emplace({pixels, c.bold}, f).first->second;
-    const SDL_Point size = run.size(str);
+    // With the glyphs and the word rendered already, the font is left at whatever size it has:
+    // each change of size empties its glyph cache and sets its hinting up anew.
+    const std::pair<int, bool> at{pixels, c.bold};
+    auto glyphs = glyphs_.find(at);
+    const LeadingWord* lead = number ? nullptr : keptWord(word, pixels, c.bold);
+    if (glyphs == glyphs_.end() || !glyphs->second.ready(run) || (!number && !lead)) {
+        TTF_Font* f = font(pixels, c.bold);
+        if (!f) return nullptr;
+        glyphs = glyphs_.try_emplace(at, f).first;
+        if (!number && !lead) lead = addWord(word, f);
+    }
+    GlyphRun& glyphRun = glyphs->second;
+    const SDL_Point size = number ? glyphRun.size(run) : lead->size(glyphRun, run);
     // Wider than its box, the font's renderer wraps it.
     if (size.x <= 0 || size.y <= 0 || (c.rectW > 0 && static_cast<float>(size.x) > c.rectW))
         return nullptr;
@@ -1532,13 +1550,49 @@ const SdlDrawer::TextEntry* SdlDrawer::numberText(std::string_view str, const Dr
     void* out = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(slot->entry.texture.get(), &part, &out, &pitch) != 0) return nullptr;
-    run.write(str, out, pitch);
+    if (number)
+        glyphRun.write(run, out, pitch);
+    else
+        lead->write(glyphRun, run, out, pitch);
     SDL_UnlockTexture(slot->entry.texture.get());
     slot->key.assign(textKey_);
     slot->entry.width = size.x;
     slot->entry.height = size.y;
     slot->entry.lastUsed = frameNo_;
     return &slot->entry;
+}
+
+const LeadingWord* SdlDrawer::keptWord(std::string_view word, int pixels, bool bold) {
+    wordKey_.assign(word);
+    wordKey_ += '\x1f';
+    const int parts[2] = {pixels, bold ? 1 : 0};
+    wordKey_.append(reinterpret_cast<const char*>(parts), sizeof(parts));
+    auto it = words_.find(wordKey_);
+    if (it == words_.end()) return nullptr;
+    it->second.lastUsed = frameNo_;
+    return &it->second.word;
+}
+
+const LeadingWord* SdlDrawer::addWord(std::string_view word, TTF_Font* font) {
+    LeadingWord lead(font, word);
+    ++fontRenders_;
+    // Within the budget, the least recently drawn words go first.
+    while (!words_.empty() && wordBytes_ + lead.bytes() > kWordBytes) {
+        auto oldest = words_.begin();
+        for (auto it = words_.begin(); it != words_.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        wordBytes_ -= oldest->second.word.bytes();
+        words_.erase(oldest);
+    }
+    wordBytes_ += lead.bytes();
+    auto it = words_.emplace(wordKey_, KeptWord{std::move(lead), frameNo_}).first;
+    return &it->second.word;
+}
+
+long long SdlDrawer::fontRenders() const {
+    long long n = fontRenders_;
+    for (const auto& kv : glyphs_) n += kv.second.rendered();
+    return n;
 }
 
 void SdlDrawer::evictTexts() {

@@ -4,7 +4,8 @@
 // Textures stay loaded; rendered texts are cached and one not drawn for a while is let go.
 // Texts of digits and signs (scores, the clock, a hit's number) are put together from glyphs
 // rendered once per font size (GlyphRun.h) into a few kept textures, so a number that changes
-// or grows renders and allocates nothing new.
+// or grows renders and allocates nothing new; so are texts of a word, a space and such a run
+// ("CRIT 6"), from the word rendered once per size (LeadingWord.h) and the run's glyphs.
 //
 // Consecutive triangle commands with the same texture and clip go to the renderer as one
 // geometry call, and everything under the last opaque quad that covers the whole frame is
@@ -42,6 +43,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/GlyphRun.h"
+#include "engine/backend/sdl/LeadingWord.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/TriangleFill.h"
 #include "engine/render/DrawList.h"
@@ -65,6 +67,8 @@ class SdlDrawer {
 
     std::size_t cachedTextures() const { return textures_.size(); }
     std::size_t cachedTexts() const { return texts_.size(); }
+    // Renderings by the font so far: whole texts, words to put texts together from, glyphs.
+    long long fontRenders() const;
     // Of the last draw: calls made to the renderer (geometry runs and picture copies), and
     // commands skipped as hidden.
     int lastBatches() const { return batches_; }
@@ -137,8 +141,14 @@ class SdlDrawer {
     // The font of that weight, set to that size (until the next call).
     TTF_Font* font(int pixels, bool bold);
     const TextEntry* text(const DrawList& list, const DrawCommand& c, int pixels);
-    // A text of GlyphRun's characters in one of the number slots, or null (the font renders it).
+    // A text of GlyphRun's characters, or a word and such a run (LeadingWord.h), put together
+    // in one of the number slots; or null (the font renders it whole).
     const TextEntry* numberText(std::string_view str, const DrawCommand& c, int pixels);
+    // The word at that size and weight as rendered before, or null.
+    const LeadingWord* keptWord(std::string_view word, int pixels, bool bold);
+    // The word keptWord() last looked for and did not find, rendered with the font (set to
+    // its size) and kept.
+    const LeadingWord* addWord(std::string_view word, TTF_Font* font);
     void plan(const DrawList& list, const DrawCommand& c, Plan& p);
     bool planQuad(const DrawList& list, const DrawCommand& c, SDL_Texture* tex, bool blend,
                   Plan& p);
@@ -246,6 +256,14 @@ class SdlDrawer {
     };
     std::map<std::pair<int, bool>, GlyphRun> glyphs_;  // by pixel size and boldness
     std::array<NumberSlot, 32> numbers_;
+    struct KeptWord {
+        LeadingWord word;
+        long long lastUsed = 0;  // frame
+    };
+    std::unordered_map<std::string, KeptWord> words_;  // by word, pixel size and boldness
+    std::size_t wordBytes_ = 0;                        // their pixels' memory
+    std::string wordKey_;                              // scratch for their key
+    long long fontRenders_ = 0;                        // texts and words
     std::string textKey_;  // scratch for the text cache's key
     // This frame's plans, one a command.
     std::vector<Plan> plans_;

@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/SystemFont.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "support/AllocationCounter.h"
 #include "support/TestDriver.h"
 
 using namespace eng;
@@ -439,5 +440,46 @@ TEST(SdlDrawerTest, MoreNumbersInAFrameThanKeptTexturesAllShowTheirOwnDigits) {
         drawByTheFont(expected, table);
         EXPECT_EQ(drawn.differences(expected), 0);
     }
+    TTF_Quit();
+}
+
+// A critical hit's word grows in through a size a frame. It looks as the font renders the
+// whole text at every size; when a later hit grows in through the same sizes, long after the
+// drawer has let idle texts go, the font renders nothing again (and the frames allocate
+// nothing), and a different number costs only its digit's glyph at each size.
+TEST(SdlDrawerTest, AHitWordGrowingInAgainRendersNothingNew) {
+    TestDriver driver;
+    ASSERT_EQ(TTF_Init(), 0);
+    ASSERT_FALSE(findSystemFont(true).empty()) << "install fonts-dejavu-core";
+    Canvas drawn(SDL_PIXELFORMAT_ARGB8888), expected(SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(drawn.renderer && expected.renderer);
+    SdlDrawer drawer(drawn.renderer.get());
+    std::vector<int> sizes;
+    for (int px = 20; px <= 64; px += 2) sizes.push_back(px);
+    const auto growIn = [&](const std::string& text, bool compare) {
+        std::vector<DrawList> frames;
+        for (int px : sizes) frames.push_back(listOf({{text, px, 10, 20}}));
+        ringside::testing::AllocationCounter count;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            drawer.draw(frames[i]);
+            if (!compare) continue;
+            SCOPED_TRACE(text + " at " + std::to_string(sizes[i]));
+            drawByTheFont(expected, {{text, sizes[i], 10, 20}});
+            EXPECT_EQ(drawn.differences(expected), 0);
+        }
+        return count.count();
+    };
+    growIn("CRIT 6", true);
+    const long long once = drawer.fontRenders();
+    const DrawList idle = listOf({});
+    for (int i = 0; i < 400; ++i) drawer.draw(idle);  // more than the drawer keeps an idle text
+    const std::int64_t allocations = growIn("CRIT 6", false);
+    EXPECT_EQ(drawer.fontRenders(), once);
+    if (ringside::testing::AllocationCounter::seesMalloc()) {
+        EXPECT_EQ(allocations, 0);
+    }
+    growIn("CRIT 6", true);
+    growIn("CRIT 7", true);
+    EXPECT_EQ(drawer.fontRenders(), once + static_cast<long long>(sizes.size()));
     TTF_Quit();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -205,6 +206,19 @@ TEST_F(LifecycleTest, FrameCallsReachOnlyTheBehavioursThatTakeThemInOrder) {
     journal().clear();
     driver.frames(1);
     EXPECT_EQ(journal(), (std::vector<std::string>{"a.f", "c.f", "d.f", "new.f", "b.l", "c.l"}));
+}
+
+// The engine keeps its answer to system<S>() per type: a system added after it was asked for
+// is found all the same, and the first of a type stays the one found.
+TEST(SystemLookupTest, ASystemAddedAfterItWasAskedForIsFound) {
+    struct Counter : System {};
+    TestDriver driver;
+    Engine& e = driver.engine();
+    ASSERT_EQ(e.system<Counter>(), nullptr);
+    auto* first = e.addSystem(std::make_unique<Counter>());
+    EXPECT_EQ(e.system<Counter>(), first);
+    e.addSystem(std::make_unique<Counter>());
+    EXPECT_EQ(e.system<Counter>(), first);
 }
 
 }  // namespace

@@ -94,6 +94,58 @@ TEST_F(NodeSyncTest, AnUntouchedWorldLeavesARestingBodyAsleepUntilItsNodeMoves) 
     EXPECT_EQ(rb->position(), (Vec2{3, 1}));
 }
 
+// Physics passes over a tree none of whose nodes moved since everything was last in step;
+// whatever moves in a tree, while another tree moves every frame, still reaches Box2D.
+struct TreeMoveCase {
+    const char* name;
+    // Returns the limb's new place.
+    Vec2 (*move)(TestDriver& driver, Node* fighter, Node* limb, Node* elsewhere);
+};
+
+class TreeMoveTest : public PhysicsTest, public ::testing::WithParamInterface<TreeMoveCase> {};
+
+TEST_P(TreeMoveTest, ReachesTheBodiesWhileAnotherTreeMovesEveryFrame) {
+    Node* fighter = scene().createNode("fighter");
+    Node* limb = box("limb", {0, 0}, {2, 2}, BodyType::Dynamic, 0, fighter);
+    Node* post = scene().createNode("post", fighter);  // a collider alone in the same tree
+    post->setLocalPosition({0, 10, 0});
+    post->add<BoxCollider>()->setSize({1, 1});
+    Node* crowd = scene().createNode("crowd");  // the other tree
+    Node* elsewhere = scene().createNode("elsewhere");
+    for (int i = 0; i < 5; ++i) {
+        crowd->setLocalPosition({static_cast<float>(i), 0, 0});
+        driver.frames(1);
+    }
+    const Vec2 at = GetParam().move(driver, fighter, limb, elsewhere);
+    crowd->setLocalPosition({9, 0, 0});
+    driver.frames(1);
+    EXPECT_LT(Vec2::distance(limb->get<RigidBody>()->position(), at), 1e-4f);
+    EXPECT_LT(Vec2::distance(limb->position().xy(), at), 1e-4f);
+    EXPECT_NE(world->overlapCircle(post->position().xy(), 0.01f), nullptr)
+        << "the lone collider is where its node is";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, TreeMoveTest,
+    ::testing::Values(TreeMoveCase{"TheBodysOwnNode",
+                                   [](TestDriver&, Node*, Node* limb, Node*) {
+                                       limb->setPosition({3, 1, 0});
+                                       return Vec2{3, 1};
+                                   }},
+                      TreeMoveCase{"TheTopOfItsTreeWithoutABody",
+                                   [](TestDriver&, Node* fighter, Node* limb, Node*) {
+                                       fighter->setLocalPosition({5, -2, 0});
+                                       return limb->position().xy();
+                                   }},
+                      TreeMoveCase{"TheTopOfTheTreeItWasMovedInto",
+                                   [](TestDriver& d, Node*, Node* limb, Node* elsewhere) {
+                                       limb->setParent(elsewhere);
+                                       d.frames(1);  // settled in its new tree first
+                                       elsewhere->setLocalPosition({-4, 6, 0});
+                                       return limb->position().xy();
+                                   }}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(NodeSyncTest, ALayerChangedWhileNothingMovesStillDecidesWhatTouches) {
     defineLayer("SyncA", kLayerA);
     defineLayer("SyncB", kLayerB);

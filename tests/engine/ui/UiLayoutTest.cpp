@@ -269,6 +269,42 @@ TEST(UiLayoutTest, AChangeBetweenFramesLaysOutAsAFreshScreenWould) {
     }
 }
 
+TEST(UiLayoutTest, AScreenCanvasMovedByHandOrUnderAMovedParentIsPutBackAtTheNextFrame) {
+    struct Case {
+        const char* what;
+        void (*change)(Node* canvasNode, Node* holder);
+    };
+    const Case cases[] = {
+        {"its own node moved", [](Node* c, Node*) { c->setLocalPosition({5, 7, 0}); }},
+        {"its own node turned and scaled",
+         [](Node* c, Node*) {
+             c->setLocalRotation(30);
+             c->setLocalScale({2, 2, 1});
+         }},
+        {"the node it hangs under moved and turned",
+         [](Node*, Node* h) {
+             h->setLocalPosition({40, -20, 0});
+             h->setLocalRotation(15);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDriver driver;
+        WindowSize size(1280, 720);
+        Node* holder = driver.scene().createNode("holder");
+        Node* canvas = makeCanvas(driver.scene(), "ui", 0, holder)->node();
+        driver.frames(2);
+        const Vec3 at = canvas->position();
+        const float turned = canvas->rotation();
+        const Vec2 scale = canvas->lossyScale();
+        c.change(canvas, holder);
+        driver.frames(1);
+        expectNear(canvas->position().xy(), at.xy());
+        EXPECT_NEAR(canvas->rotation(), turned, 1e-3f);
+        expectNear(canvas->lossyScale(), scale, 1e-5f);
+    }
+}
+
 TEST(UiLayoutTest, AnUntouchedScreenIsNotLaidOutAgain) {
     TestDriver driver;
     WindowSize size(1280, 720);
