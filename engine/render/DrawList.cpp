@@ -10,6 +10,12 @@ void DrawList::clear() {
     commands_.clear();
     vertices_.clear();
     chars_.clear();
+    preparations_.clear();
+}
+
+void DrawList::takePreparations(std::vector<TextPreparation>& pending) {
+    preparations_.clear();
+    if (!pending.empty()) preparations_.swap(pending);
 }
 
 DrawCommand& DrawList::addTriangles(const SpriteInfo* texture, Color color) {

@@ -57,6 +57,15 @@ struct DrawCommand {
     std::uint32_t nameFirst = 0, nameSize = 0;
 };
 
+// A text the backend should get ready to draw at every whole pixel size from fromPixels to
+// toPixels (a text that grows in), without drawing it: the window's drawer renders what it
+// puts such texts together from into its caches; a backend that keeps nothing ignores it.
+struct TextPreparation {
+    std::string text;
+    float fromPixels = 0, toPixels = 0;
+    bool bold = false;
+};
+
 class DrawList {
   public:
     // Whether draw commands carry the path of the node that drew them. Only tests that look
@@ -95,6 +104,11 @@ class DrawList {
     }
     std::size_t vertexCount() const { return vertices_.size(); }
 
+    // Texts to get ready, asked for since the last frame (RenderSystem::prepareText).
+    std::span<const TextPreparation> preparations() const { return preparations_; }
+    // Takes the requests out of `pending` (which gets this list's old, emptied, vector back).
+    void takePreparations(std::vector<TextPreparation>& pending);
+
     // Background colour of the whole frame (letterbox bars are black).
     Color clearColor{0.08f, 0.09f, 0.12f, 1};
 
@@ -103,6 +117,7 @@ class DrawList {
     std::vector<DrawCommand> commands_;
     std::vector<DrawVertex> vertices_;
     std::string chars_;
+    std::vector<TextPreparation> preparations_;
 };
 
 }  // namespace eng

@@ -58,6 +58,7 @@ void RenderSystem::render(Engine& engine) {
             if (r->isActiveAndEnabled()) track(r);
     }
     list_.clear();
+    list_.takePreparations(toPrepare_);
     const Camera* cam = Camera::main();
     list_.clearColor = cam ? cam->background : DrawList{}.clearColor;
     if (!listWanted_) {
@@ -76,6 +77,12 @@ void RenderSystem::render(Engine& engine) {
         (*draw)(list_);
     }
     claimed_.clear();
+}
+
+void RenderSystem::prepareText(std::string_view text, float fromPixels, float toPixels,
+                               bool bold) {
+    if (text.empty() || !(fromPixels <= toPixels)) return;
+    toPrepare_.push_back({std::string(text), fromPixels, toPixels, bold});
 }
 
 void RenderSystem::drawLetterbox(DrawList& list) {

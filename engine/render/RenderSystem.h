@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -46,6 +47,11 @@ class RenderSystem : public System {
     void removeDrawPass(int id);
 
     void render(Engine& engine) override;
+
+    // Asks the backend to get a text ready at every whole pixel size in the range (one that
+    // grows in), so drawing it later renders nothing new; it reaches the backend with the next
+    // frame's list (DrawList::preparations). Draws nothing, changes nothing of the frame.
+    void prepareText(std::string_view text, float fromPixels, float toPixels, bool bold);
 
     // Whether anything reads the frame's list. A headless run with no screenshot to take has
     // no reader: the passes are then skipped and the list stays empty (tests and the window
@@ -86,6 +92,7 @@ class RenderSystem : public System {
     };
     static void sortSprites(std::vector<SortItem>& items);
     DrawList list_;
+    std::vector<TextPreparation> toPrepare_;  // for the next frame's list
     std::vector<Pass> passes_;
     std::vector<int> passIds_;     // the passes of the frame being drawn
     std::vector<SortItem> items_;  // the sprites of the frame being drawn

@@ -1,10 +1,15 @@
 #include "game/hud/HitFeedback.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Events.h"
 #include "game/core/ObjectManager.h"
@@ -49,7 +54,45 @@ const std::string& TextPath(bool crit) {
     return crit ? critHit : hit;
 }
 
+// A hit text's scale when it shows (it grows from there).
+float HitScale(bool crit) {
+    return crit ? 2.0f : 1.0f;
+}
+
 }  // namespace
+
+void PrepareHitTexts() {
+    GameManager* game = Singleton<GameManager>::Instance();
+    eng::RenderSystem* render = eng::RenderSystem::current();
+    eng::Node* uiPool = game ? game->GetUIPool() : nullptr;
+    if (!render || !render->listWanted() || !uiPool) return;
+    // Hit texts are placed straight under the hit layer: a canvas unit of theirs at scale 1
+    // is the layer's scale in window pixels.
+    eng::Canvas* canvas = uiPool->get<eng::Canvas>();
+    const float layer = canvas ? canvas->scaleFactor() : 1.0f;
+    for (const bool crit : {false, true}) {
+        std::shared_ptr<const eng::Template> asset;
+        try {
+            asset = eng::assets().loadTemplate(TextPath(crit));
+        } catch (const eng::AssetError&) {
+            continue;  // ShowHitFeedback reports it when a hit needs it
+        }
+        if (!asset) continue;
+        const std::unique_ptr<eng::Node> text = eng::assets().build(*asset);
+        const eng::UiText* label = text ? text->get<eng::UiText>() : nullptr;
+        const TxtHit* grow = text ? text->get<TxtHit>() : nullptr;
+        const Vfx* life = text ? text->get<Vfx>() : nullptr;
+        if (!label || !grow || !life) continue;
+        // It grows for its lifetime, and a frame more when its last step lands after the wait.
+        const float frame = 1.0f / static_cast<float>(std::max(1, eng::time().targetFrameRate));
+        const float from = HitScale(crit);
+        const float to = from + grow->speed * (life->time + frame);
+        const float pixels = label->fontSize * layer;
+        // "%g" of a damage: digits, and a point when it has a fraction.
+        render->prepareText(crit ? "CRIT 0123456789." : "0123456789.", pixels * from,
+                            pixels * to, label->bold);
+    }
+}
 
 eng::Color HitTextColor(Character struck, bool crit) {
     if (struck == Character::Player)
@@ -85,7 +128,7 @@ void ShowHitFeedback(PunchEvent* punch) {
     if (!uiPool) return;
     Eventon<VibrateEvent>::Trigger(VibrateEvent{});
     const eng::Vec2 s = ToUiPool(c, uiPool);
-    const float scale = o.crit ? 2.0f : 1.0f;
+    const float scale = HitScale(o.crit);
     if (eng::Node* splash = ObjectManager::Call(uiPool, {s, 0}, SplashPath(), true)) {
         splash->setParent(game->node(), true);
         splash->setPosition({c, 0});

@@ -14,4 +14,10 @@ eng::Color HitTextColor(Character struck, bool crit);
 
 void ShowHitFeedback(PunchEvent* punch);
 
+// Asks the renderer to get the hit numbers ready at every size they grow through on the hit
+// layer (a critical one's word too), so the first hits of a match render nothing new: each
+// size seen first would cost the font its glyphs. The sizes come from the hit texts' own
+// templates (their font, their growth over their lifetime) and the hit layer's scale now.
+void PrepareHitTexts();
+
 }  // namespace ringside

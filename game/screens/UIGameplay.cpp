@@ -75,6 +75,7 @@ void UIGameplay::onActivated() {
         b->AddListener([this] { OnPausing(); });
     }
     mPlayer.reset();
+    PrepareHitTexts();
     time = GameConfig::matchDuration;
     ShowTime();
     mTick = startRoutine(Tick(1));

@@ -14,6 +14,7 @@
 #include "game/fight/FightEvents.h"
 #include "game/fight/GameState.h"
 #include "game/fight/PlayGate.h"
+#include "game/hud/HitFeedback.h"
 #include "game/progression/CharacterManager.h"
 #include "game/progression/Equiptment.h"
 #include "game/progression/TutorialManager.h"
@@ -153,6 +154,7 @@ eng::Routine UIPreShow::SetAnimLater(eng::Ref<eng::Node> model, std::string stat
 
 void UIPreShow::Init() {
     ShowTutorial();
+    PrepareHitTexts();  // while the show is up, not in the first seconds of the match
     if (!bound_) {
         bound_ = true;
         const eng::Ref<UIPreShow> self(this);

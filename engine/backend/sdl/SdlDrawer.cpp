@@ -22,6 +22,15 @@ constexpr int kTurnedHabit = 30;            // sightings before a turned picture
 // About 4 MB at full HD for a critical hit's word at every size it passes through.
 constexpr std::size_t kWordBytes = std::size_t{16} << 20;
 
+// Each draw spends at most this long getting asked-for texts ready (a size takes about a
+// millisecond at full HD), so a frame that asks for many stays within a frame's time.
+constexpr double kPrepareSeconds = 0.004;
+
+// The whole pixel size a text of that font size is rendered at.
+int textPixels(float fontSize) {
+    return std::clamp(static_cast<int>(std::lround(fontSize)), 4, 512);
+}
+
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -300,6 +309,7 @@ void SdlDrawer::setKeepFrame(bool on) {
 
 void SdlDrawer::draw(const DrawList& list) {
     ++frameNo_;
+    prepare(list);
     batches_ = 0;
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
     const auto commands = list.commands();
@@ -975,8 +985,7 @@ void SdlDrawer::planVisible(const DrawCommand& c, int texW, int texH, const SDL_
 void SdlDrawer::planText(const DrawList& list, const DrawCommand& c, Plan& p) {
     p.flushBefore = true;  // a text ends the batch before it, drawn or not
     if (c.textSize == 0 || c.color.a <= 0) return;
-    const int pixels = std::clamp(static_cast<int>(std::lround(c.fontSize)), 4, 512);
-    const TextEntry* e = text(list, c, pixels);
+    const TextEntry* e = text(list, c, textPixels(c.fontSize));
     if (!e) return;
     float x = c.rectX, y = c.rectY;
     switch (horizontal(c.align)) {
@@ -1506,18 +1515,10 @@ const SdlDrawer::TextEntry* SdlDrawer::numberText(std::string_view str, const Dr
             slot.entry.lastUsed = frameNo_;
             return &slot.entry;
         }
-    // With the glyphs and the word rendered already, the font is left at whatever size it has:
-    // each change of size empties its glyph cache and sets its hinting up anew.
-    const std::pair<int, bool> at{pixels, c.bold};
-    auto glyphs = glyphs_.find(at);
-    const LeadingWord* lead = number ? nullptr : keptWord(word, pixels, c.bold);
-    if (glyphs == glyphs_.end() || !glyphs->second.ready(run) || (!number && !lead)) {
-        TTF_Font* f = font(pixels, c.bold);
-        if (!f) return nullptr;
-        glyphs = glyphs_.try_emplace(at, f).first;
-        if (!number && !lead) lead = addWord(word, f);
-    }
-    GlyphRun& glyphRun = glyphs->second;
+    const LeadingWord* lead = nullptr;
+    GlyphRun* glyphs = textParts(word, run, number, pixels, c.bold, lead);
+    if (!glyphs) return nullptr;
+    GlyphRun& glyphRun = *glyphs;
     const SDL_Point size = number ? glyphRun.size(run) : lead->size(glyphRun, run);
     // Wider than its box, the font's renderer wraps it.
     if (size.x <= 0 || size.y <= 0 || (c.rectW > 0 && static_cast<float>(size.x) > c.rectW))
@@ -1560,6 +1561,50 @@ const SdlDrawer::TextEntry* SdlDrawer::numberText(std::string_view str, const Dr
     slot->entry.height = size.y;
     slot->entry.lastUsed = frameNo_;
     return &slot->entry;
+}
+
+GlyphRun* SdlDrawer::textParts(std::string_view word, std::string_view run, bool number,
+                               int pixels, bool bold, const LeadingWord*& lead) {
+    // With the glyphs and the word rendered already, the font is left at whatever size it has:
+    // each change of size empties its glyph cache and sets its hinting up anew.
+    const std::pair<int, bool> at{pixels, bold};
+    auto glyphs = glyphs_.find(at);
+    lead = number ? nullptr : keptWord(word, pixels, bold);
+    if (glyphs == glyphs_.end() || !glyphs->second.ready(run) || (!number && !lead)) {
+        TTF_Font* f = font(pixels, bold);
+        if (!f) return nullptr;
+        glyphs = glyphs_.try_emplace(at, f).first;
+        if (!number && !lead) lead = addWord(word, f);
+    }
+    return &glyphs->second;
+}
+
+void SdlDrawer::prepare(const DrawList& list) {
+    std::string_view word, run;
+    for (const TextPreparation& t : list.preparations())
+        if (ttf_ && (GlyphRun::covers(t.text) || LeadingWord::split(t.text, word, run)))
+            preparing_.push_back(
+                {t.text, textPixels(t.fromPixels), textPixels(t.toPixels), t.bold});
+    if (preparing_.empty()) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget =
+        static_cast<Uint64>(kPrepareSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    while (!preparing_.empty() && SDL_GetPerformanceCounter() - start < budget) {
+        Preparing& p = preparing_.front();
+        const bool number = GlyphRun::covers(p.text);
+        run = p.text;
+        if (!number) LeadingWord::split(p.text, word, run);
+        const LeadingWord* lead = nullptr;
+        // Measuring renders the run's glyphs that are missing (the font is at the size when
+        // any are).
+        if (GlyphRun* glyphs = textParts(word, run, number, p.next, p.bold, lead)) {
+            if (number)
+                glyphs->size(run);
+            else
+                lead->size(*glyphs, run);
+        }
+        if (++p.next > p.last) preparing_.erase(preparing_.begin());
+    }
 }
 
 const LeadingWord* SdlDrawer::keptWord(std::string_view word, int pixels, bool bold) {

@@ -69,6 +69,10 @@ class SdlDrawer {
     std::size_t cachedTexts() const { return texts_.size(); }
     // Renderings by the font so far: whole texts, words to put texts together from, glyphs.
     long long fontRenders() const;
+    // Whether texts asked for by DrawList::preparations are still being got ready: each draw
+    // renders their parts (a number's glyphs, a word's picture) a size at a time, for a few
+    // milliseconds at most, before drawing. Texts the font renders whole are left out.
+    bool preparing() const { return !preparing_.empty(); }
     // Of the last draw: calls made to the renderer (geometry runs and picture copies), and
     // commands skipped as hidden.
     int lastBatches() const { return batches_; }
@@ -144,6 +148,11 @@ class SdlDrawer {
     // A text of GlyphRun's characters, or a word and such a run (LeadingWord.h), put together
     // in one of the number slots; or null (the font renders it whole).
     const TextEntry* numberText(std::string_view str, const DrawCommand& c, int pixels);
+    // The glyphs of that size and weight with the run's rendered, and (unless a number) the
+    // word at that size in lead, rendering what is missing; null when the font fails.
+    GlyphRun* textParts(std::string_view word, std::string_view run, bool number, int pixels,
+                        bool bold, const LeadingWord*& lead);
+    void prepare(const DrawList& list);
     // The word at that size and weight as rendered before, or null.
     const LeadingWord* keptWord(std::string_view word, int pixels, bool bold);
     // The word keptWord() last looked for and did not find, rendered with the font (set to
@@ -264,6 +273,12 @@ class SdlDrawer {
     std::size_t wordBytes_ = 0;                        // their pixels' memory
     std::string wordKey_;                              // scratch for their key
     long long fontRenders_ = 0;                        // texts and words
+    struct Preparing {
+        std::string text;
+        int next = 0, last = 0;  // pixel sizes
+        bool bold = false;
+    };
+    std::vector<Preparing> preparing_;  // first asked, first got ready
     std::string textKey_;  // scratch for the text cache's key
     // This frame's plans, one a command.
     std::vector<Plan> plans_;

@@ -483,3 +483,49 @@ TEST(SdlDrawerTest, AHitWordGrowingInAgainRendersNothingNew) {
     EXPECT_EQ(drawer.fontRenders(), once + static_cast<long long>(sizes.size()));
     TTF_Quit();
 }
+
+// A text asked to be got ready grows in afterwards rendering nothing at the sizes asked for,
+// and looks as the font renders it; asking draws nothing. Each size left out, or the other
+// weight, costs the word and the number's glyphs there.
+TEST(SdlDrawerTest, APreparedHitWordGrowsInRenderingNothingNew) {
+    TestDriver driver;
+    ASSERT_EQ(TTF_Init(), 0);
+    ASSERT_FALSE(findSystemFont(true).empty()) << "install fonts-dejavu-core";
+    struct Case {
+        const char* name;
+        TextPreparation asked;  // text empty: none
+        int newRenders;         // while "CRIT 47" grows in from 40 to 60 pixels
+    };
+    constexpr int kSizes = 21, kPerSize = 3;  // the word, '4', '7'
+    const Case cases[] = {
+        {"nothing asked", {"", 0, 0, true}, kSizes * kPerSize},
+        {"every size", {"CRIT 0123456789", 39.6f, 60.4f, true}, 0},
+        {"all but the last", {"CRIT 0123456789", 40, 59.4f, true}, kPerSize},
+        {"the digits alone", {"0123456789", 40, 60, true}, kSizes},
+        {"the other weight", {"CRIT 0123456789", 40, 60, false}, kSizes * kPerSize},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas drawn(SDL_PIXELFORMAT_ARGB8888), expected(SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(drawn.renderer && expected.renderer);
+        SdlDrawer drawer(drawn.renderer.get());
+        DrawList asking = listOf({});
+        std::vector<TextPreparation> pending;
+        if (!c.asked.text.empty()) pending.push_back(c.asked);
+        asking.takePreparations(pending);
+        drawer.draw(asking);
+        drawByTheFont(expected, {});
+        EXPECT_EQ(drawn.differences(expected), 0) << "asking drew something";
+        const DrawList idle = listOf({});
+        for (int i = 0; i < 1000 && drawer.preparing(); ++i) drawer.draw(idle);
+        ASSERT_FALSE(drawer.preparing());
+        const long long before = drawer.fontRenders();
+        for (int px = 40; px <= 60; ++px) {
+            drawer.draw(listOf({{"CRIT 47", px, 10, 20}}));
+            drawByTheFont(expected, {{"CRIT 47", px, 10, 20}});
+            EXPECT_EQ(drawn.differences(expected), 0) << px << " pixels";
+        }
+        EXPECT_EQ(drawer.fontRenders() - before, c.newRenders);
+    }
+    TTF_Quit();
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
 #include "game/core/ObjectManager.h"
 #include "game/fight/Body.h"
 #include "game/fight/PunchRules.h"
@@ -121,6 +123,59 @@ TEST_F(VfxTest, TheHitNumberIsColouredByWhoWasStruck) {
         EXPECT_EQ(HitTextColor(punch.struck.character, c.crit), c.color);
     }
     EXPECT_NE(HitTextColor(Character::Player, false), HitTextColor(Character::Enemy, false));
+}
+
+// The renderer is asked to get each hit text ready at every whole pixel size it is drawn at
+// while it grows, for a plain hit and a critical one: the range starts at the size it shows
+// at (a step before its first frame) and reaches at least the largest it grows to, in its template's weight, with every
+// character it shows.
+TEST_F(VfxTest, HitTextsAreGotReadyAtEverySizeTheyAreDrawnAt) {
+    eng::RenderSystem* render = eng::RenderSystem::current();
+    ASSERT_NE(render, nullptr);
+    PrepareHitTexts();
+    driver->frames(1);
+    const std::vector<eng::TextPreparation> asked(render->drawList().preparations().begin(),
+                                                  render->drawList().preparations().end());
+    ASSERT_EQ(asked.size(), 2u);
+    for (const bool crit : {false, true}) {
+        SCOPED_TRACE(crit ? "crit" : "plain");
+        PunchOutcome outcome;
+        outcome.crit = crit;
+        outcome.damage = 37;
+        PunchEvent punch;
+        punch.outcome = &outcome;
+        punch.target = TheEnemy();
+        punch.struck.character = Character::Enemy;
+        punch.contact = {0, 2};
+        ShowHitFeedback(&punch);
+        const std::string shown = std::string(crit ? "CRIT " : "") + "37";
+        long smallest = 100000, largest = 0;
+        bool bold = false;
+        for (int frame = 0; frame < 120; ++frame) {
+            driver->frames(1);
+            const eng::DrawList& list = render->drawList();
+            for (const eng::DrawCommand& c : list.commands())
+                if (c.kind == eng::DrawCommand::Kind::Text && list.text(c) == shown) {
+                    smallest = std::min(smallest, std::lround(c.fontSize));
+                    largest = std::max(largest, std::lround(c.fontSize));
+                    bold = c.bold;
+                }
+        }
+        ASSERT_GT(largest, 0) << "the hit text was never drawn";
+        const eng::TextPreparation* match = nullptr;
+        for (const eng::TextPreparation& p : asked) {
+            bool covers = true;
+            for (char ch : shown) covers = covers && p.text.find(ch) != std::string::npos;
+            if (covers && (p.text.find("CRIT") != std::string::npos) == crit) match = &p;
+        }
+        ASSERT_NE(match, nullptr);
+        EXPECT_EQ(match->bold, bold);
+        // Its first frame on screen has grown a step already.
+        EXPECT_LE(std::lround(match->fromPixels), smallest);
+        EXPECT_GE(std::lround(match->fromPixels), smallest - 1);
+        EXPECT_GE(std::lround(match->toPixels), largest);
+        EXPECT_LE(std::lround(match->toPixels), largest + 2) << "far more sizes than it shows";
+    }
 }
 
 }  // namespace
