@@ -285,6 +285,8 @@ constexpr double kMostRedrawn = 0.6;     // of the output: beyond it, the frame 
 // What a changed pixel of the kept part costs to draw again, against drawing it straight out
 // once (the layers under it; 2 measured best of 1.2, 2 and 4 on a bot match).
 constexpr long long kRedrawWeight = 2;
+// Pixels a copy's opaque rows must hide for what is under it to be cut round them.
+constexpr long long kShapeArea = 32768;
 
 }  // namespace
 
@@ -320,6 +322,7 @@ void SdlDrawer::draw(const DrawList& list) {
     if (plans_.size() < commands.size()) plans_.resize(commands.size());
     for (std::size_t i = first; i < commands.size(); ++i) plan(list, commands[i], plans_[i]);
     coverCount_ = 0;
+    shapeCount_ = 0;
     if (software_) findCovers(list, first);
 
     const SDL_Color bg = toSdl(list.clearColor);
@@ -457,6 +460,7 @@ bool SdlDrawer::samePixels(const DrawList& list, const DrawCommand& c, const Pla
 
 void SdlDrawer::findCovers(const DrawList& list, std::size_t first) {
     coverCount_ = 0;
+    shapeCount_ = 0;
     const auto commands = list.commands();
     for (std::size_t i = first; i < commands.size(); ++i) {
         const Plan& p = plans_[i];
@@ -470,6 +474,26 @@ void SdlDrawer::findCovers(const DrawList& list, std::size_t first) {
         if (x1 - x0 < 16 || y1 - y0 < 16) continue;
         // The longest run of output rows whose texels are opaque all across the part shown.
         const int from = p.src.x + x0 - dx, to = p.src.x + x1 - dx;
+        long long hides = 0;  // pixels of opaque runs, whole rows or not
+        for (int y = y0; y < y1; ++y) {
+            const auto ty = static_cast<std::size_t>(p.src.y + y - dy);
+            if (ty < p.rows->from.size())
+                hides += std::max(0, std::min(p.rows->to[ty], to) - std::max(p.rows->from[ty], from));
+        }
+        if (hides >= kShapeArea) {
+            int slot = shapeCount_;
+            if (shapeCount_ == kMaxCovers) {
+                slot = 0;
+                for (int k = 1; k < kMaxCovers; ++k)
+                    if (shapes_[static_cast<std::size_t>(k)].hides <
+                        shapes_[static_cast<std::size_t>(slot)].hides)
+                        slot = k;
+                if (shapes_[static_cast<std::size_t>(slot)].hides >= hides) slot = -1;
+            } else {
+                ++shapeCount_;
+            }
+            if (slot >= 0) shapes_[static_cast<std::size_t>(slot)] = Shape{i, hides};
+        }
         int bestY = 0, bestH = 0;
         for (int y = y0; y < y1;) {
             const auto row = [&](int at) {
@@ -1083,13 +1107,7 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
                     }
                     ++batches_;
                 } else if (p.visible && shows && open) {
-                    if (p.blendHere && blendedCopy(p)) {
-                        // drawn
-                    } else if (p.how == Plan::How::Flipped)
-                        SDL_RenderCopyExF(renderer_, p.texture, nullptr, &p.dst, 0, nullptr,
-                                          static_cast<SDL_RendererFlip>(p.flip));
-                    else
-                        SDL_RenderCopyF(renderer_, p.texture, &p.src, &p.dst);
+                    if (p.how != Plan::How::Copy || p.rigid || !bandedCopy(i, p)) copyOut(p);
                     ++batches_;
                 }
                 if (p.how != Plan::How::Text && p.resetMods) {
@@ -1101,6 +1119,89 @@ void SdlDrawer::run(const DrawList& list, std::size_t from, std::size_t to,
         }
     }
     flush(region);
+}
+
+void SdlDrawer::copyOut(const Plan& p) {
+    if (p.blendHere && blendedCopy(p)) return;
+    if (p.how == Plan::How::Flipped)
+        SDL_RenderCopyExF(renderer_, p.texture, nullptr, &p.dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(p.flip));
+    else
+        SDL_RenderCopyF(renderer_, p.texture, &p.src, &p.dst);
+}
+
+bool SdlDrawer::bandedCopy(std::size_t i, const Plan& p) {
+    constexpr int kBand = 8;        // rows a band
+    constexpr int kMinHidden = 64;  // columns a band must hide to be cut round them
+    SDL_Rect box = p.extent;
+    if (appliedClip_.w >= 0) box = intersect(box, appliedClip_);
+    if (isEmpty(box)) return false;
+    const int bx0 = box.x, bx1 = box.x + box.w;
+    // The copy whose picture hides most of the box, of those drawn after it.
+    const Plan* q = nullptr;
+    int dx = 0, dy = 0, cx0 = 0, cx1 = 0, y0 = 0, y1 = 0;
+    // The columns of the box every row of [from, to) hides under q: its narrowest opaque run.
+    const auto hidden = [&](int from, int to, int& h0, int& h1) {
+        h0 = std::max(cx0, bx0);
+        h1 = std::min(cx1, bx1);
+        for (int y = from; y < to && h0 < h1; ++y) {
+            const auto ty = static_cast<std::size_t>(q->src.y + y - dy);
+            h0 = std::max(h0, dx - q->src.x + q->rows->from[ty]);
+            h1 = std::min(h1, dx - q->src.x + q->rows->to[ty]);
+        }
+        return h1 - h0 >= kMinHidden;
+    };
+    const auto place = [&](const Plan& c) {
+        // Where the picture lands, as findCovers places it.
+        q = &c;
+        dx = static_cast<int>(c.dst.x);
+        dy = static_cast<int>(c.dst.y);
+        cx0 = std::max(0, dx);
+        cx1 = std::min(outW_, dx + c.src.w);
+        y0 = std::max({0, dy, box.y});
+        y1 = std::min({outH_, dy + c.src.h, box.y + box.h});
+    };
+    std::size_t best = 0;
+    long long bestHidden = 0;
+    for (int k = 0; k < shapeCount_; ++k) {
+        const Shape& shape = shapes_[static_cast<std::size_t>(k)];
+        if (shape.command <= i || shape.command >= coverLimit_) continue;
+        place(plans_[shape.command]);
+        if (y1 - y0 < kBand || cx1 <= bx0 || cx0 >= bx1) continue;
+        long long sum = 0;
+        for (int y = y0; y + kBand <= y1; y += kBand) {
+            int h0 = 0, h1 = 0;
+            if (hidden(y, y + kBand, h0, h1)) sum += static_cast<long long>(h1 - h0) * kBand;
+        }
+        if (sum > bestHidden) {
+            bestHidden = sum;
+            best = shape.command;
+        }
+    }
+    if (bestHidden == 0) return false;
+    place(plans_[best]);
+    const SDL_Rect kept = appliedClip_;
+    const auto piece = [&](int x0, int yy0, int x1, int yy1) {
+        if (x1 <= x0 || yy1 <= yy0) return;
+        appliedClip_ = {x0, yy0, x1 - x0, yy1 - yy0};
+        SDL_RenderSetClipRect(renderer_, &appliedClip_);
+        copyOut(p);
+    };
+    // Rows above and below the picture, and runs of bands it hides too little of, whole; the
+    // others left and right of what is hidden.
+    int open = box.y;  // the first row not yet drawn: rows from here are drawn whole
+    for (int y = y0; y + kBand <= y1; y += kBand) {
+        int h0 = 0, h1 = 0;
+        if (!hidden(y, y + kBand, h0, h1)) continue;
+        piece(bx0, open, bx1, y);
+        piece(bx0, y, h0, y + kBand);
+        piece(h1, y, bx1, y + kBand);
+        open = y + kBand;
+    }
+    piece(bx0, open, bx1, box.y + box.h);
+    appliedClip_ = kept;
+    SDL_RenderSetClipRect(renderer_, kept.w < 0 ? nullptr : &kept);
+    return true;
 }
 
 void SdlDrawer::setClip(const DrawCommand& c, const SDL_Rect* region) {
@@ -1243,23 +1344,35 @@ template <class Draw>
 void SdlDrawer::inPlace(const SDL_Rect& box, Uint32 format, Draw&& draw) {
     // Read and written back in the output's own format, the renderer copies rows as they are
     // (a conversion would cost a blit set-up, with allocations, each time).
-    if (!fillTexture_ || fillW_ < box.w || fillH_ < box.h || fillTextureFormat_ != format) {
-        fillW_ = std::max(fillW_, box.w);
-        fillH_ = std::max(fillH_, box.h);
-        fillTextureFormat_ = format;
-        fillTexture_.reset(
-            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, fillW_, fillH_));
-        if (!fillTexture_) return;
-        SDL_SetTextureBlendMode(fillTexture_.get(), SDL_BLENDMODE_NONE);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    FillArea* fill = nullptr;
+    for (FillArea& f : fills_)
+        if (f.texture && f.target == target) fill = &f;
+    if (!fill) {  // the one used least recently goes to this target
+        fill = &fills_[0];
+        for (FillArea& f : fills_)
+            if (f.lastUsed < fill->lastUsed) fill = &f;
+        fill->target = target;
     }
+    fill->lastUsed = frameNo_;
+    if (!fill->texture || fill->w < box.w || fill->h < box.h || fill->format != format) {
+        fill->w = std::max(fill->w, box.w);
+        fill->h = std::max(fill->h, box.h);
+        fill->format = format;
+        fill->texture.reset(
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, fill->w, fill->h));
+        if (!fill->texture) return;
+        SDL_SetTextureBlendMode(fill->texture.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* texture = fill->texture.get();
     const SDL_Rect part{0, 0, box.w, box.h};
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(fillTexture_.get(), &part, &pixels, &pitch) != 0) return;
+    if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return;
     const bool read = SDL_RenderReadPixels(renderer_, &box, format, pixels, pitch) == 0;
     if (read) draw(PixelBox{static_cast<Uint32*>(pixels), pitch / 4, box.x, box.y, box.w, box.h});
-    SDL_UnlockTexture(fillTexture_.get());
-    if (read) SDL_RenderCopy(renderer_, fillTexture_.get(), &part, &box);
+    SDL_UnlockTexture(texture);
+    if (read) SDL_RenderCopy(renderer_, texture, &part, &box);
 }
 
 void SdlDrawer::fillBatch() {

@@ -18,7 +18,10 @@
 // of their own (the stick, the finish screen's shade) are blended the same way, with the
 // renderer's own sums to the bit: its path for them works a pixel at a time. The opaque
 // rectangles of upright copies (the mat, the barrier; found from their pictures' opaque rows)
-// hide what is drawn before them: a copy under one is clipped to the part it leaves.
+// hide what is drawn before them: a copy under one is clipped to the part it leaves. Above
+// such a rectangle, where the picture's opaque rows narrow (the mat's trapezoid), an upright
+// copy under it (the spotlights, the backdrop) is drawn in bands of rows, each cut round the
+// columns every row of the band hides.
 //
 // On the software renderer the frame is also kept in a picture of its own between frames:
 // each command is compared with the one drawn in its place the frame before, and only the
@@ -221,9 +224,24 @@ class SdlDrawer {
     // Drawing command i, clipped further to what no later cover (below `before`) hides;
     // false: nothing of it shows.
     bool narrowClip(std::size_t i, std::size_t before);
+    // An upright copy at its picture's size (command i, planned as p) drawn in bands of rows
+    // around what the opaque rows of a later cover's picture hide in each (the mat's
+    // trapezoid narrowing upwards over the spotlights' lower parts); false: no cover hides
+    // enough of it, nothing drawn. Such a copy comes out the same however it is cut.
+    bool bandedCopy(std::size_t i, const Plan& p);
+    // The copy (or the blend made here) under the renderer's present clip.
+    void copyOut(const Plan& p);
     static constexpr int kMaxCovers = 8;
     std::array<Cover, kMaxCovers> covers_{};
     int coverCount_ = 0;
+    // This frame's copies whose pictures' opaque rows hide much, whole rows or not (the ring
+    // over the mat), the largest few, with how many pixels they hide: what bandedCopy cuts round.
+    struct Shape {
+        std::size_t command = 0;
+        long long hides = 0;
+    };
+    std::array<Shape, kMaxCovers> shapes_{};
+    int shapeCount_ = 0;
     std::size_t coverLimit_ = 0;  // covers from this command on are left out (run)
     // The pixel format of what is drawn into now, when the triangle fill can work in it.
     Uint32 fillFormat() const;
@@ -270,10 +288,18 @@ class SdlDrawer {
     std::vector<SDL_Vertex> vertices_;
     SDL_Texture* batchTexture_ = nullptr;
     const PictureLevels* batchPixels_ = nullptr;  // the batch's picture, to fill from
-    // The output's pixels under a filled batch, read out, drawn into and copied back.
-    sdl::TexturePtr fillTexture_;
-    int fillW_ = 0, fillH_ = 0;
-    Uint32 fillTextureFormat_ = 0;
+    // The output's pixels under a filled batch, read out, drawn into and copied back: one
+    // picture for each target drawn into (the kept frame, the window), so each keeps the
+    // renderer's blit set-up to its own target (remade, with an allocation, whenever a
+    // picture is copied to another target than the last).
+    struct FillArea {
+        SDL_Texture* target = nullptr;  // what it is copied into (null: the window)
+        sdl::TexturePtr texture;
+        int w = 0, h = 0;
+        Uint32 format = 0;
+        long long lastUsed = 0;  // frame
+    };
+    std::array<FillArea, 2> fills_;
     bool batchBlend_ = true;
     bool batchClipped_ = false;
     float batchClip_[4] = {0, 0, 0, 0};

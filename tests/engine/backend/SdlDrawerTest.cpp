@@ -223,6 +223,50 @@ TEST(SdlDrawerTest, WhatAnOpaqueCopyHidesIsNotDrawnAgain) {
     }
 }
 
+// Where an opaque copy's picture narrows (the mat's trapezoid), what lies under its opaque
+// rows is cut round them, band by band, and the frame is the one drawn in full: a backdrop,
+// white blended pictures and one blended in a colour of its own under the mat, the camera
+// moving by fractions, the mat part off the output, whole frames and kept ones.
+TEST(SdlDrawerTest, WhatANarrowingOpaqueCopyHidesIsCutRoundItsRows) {
+    TestDriver driver;
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        Canvas kept(format), whole(format), full(format);
+        SdlDrawer keeping(kept.renderer.get()), drawing(whole.renderer.get()),
+            reference(full.renderer.get());
+        drawing.setKeepFrame(false);
+        reference.setKeepFrame(false);
+        for (int t = 0; t < 12; ++t) {
+            // Still for a few frames (kept ones), then moving by fractions, then far left.
+            const float cam = t < 4 ? 0.0f : t < 9 ? 0.35f * static_cast<float>(t) : -90.5f;
+            const auto scene = [cam, t](bool clipMat) {
+                DrawList list;
+                list.clearColor = {0.1f, 0.12f, 0.2f, 1};
+                quad(list, "Sprite/Arena/backdrop", -20 + cam, -10, 360.3f, 260.7f);
+                quad(list, "Sprite/Arena/spot_cone", 20.2f + cam, 0, 150, 230);
+                quad(list, "Sprite/Arena/crowd_3", 180 + cam, 90, 120, 150,
+                     {0.8f, 0.9f, 1, 0.9f});
+                quad(list, "Sprite/Shape/circle", 40 + static_cast<float>(t) * 7, 150, 40, 40);
+                quad(list, "Sprite/Arena/mat", -10 + cam, 100.25f, 340.6f, 140.4f);
+                if (clipMat) {
+                    DrawCommand& mat = list.commands().back();
+                    mat.clipW = kW;
+                    mat.clipH = kH;
+                }
+                quad(list, "Sprite/Shape/circle", 200, 20, 30, 30, {1, 1, 1, 0.5f});
+                return list;
+            };
+            const DrawList list = scene(false);
+            keeping.draw(list);
+            drawing.draw(list);
+            reference.draw(scene(true));
+            ASSERT_EQ(whole.differences(full), 0)
+                << "frame " << t << ", format " << SDL_GetPixelFormatName(format);
+            ASSERT_EQ(kept.differences(full), 0)
+                << "frame " << t << ", format " << SDL_GetPixelFormatName(format);
+        }
+    }
+}
+
 // Pieces of one stretched picture (a panel's nine parts) that meet at a fraction of a pixel
 // leave no gap between them: the column where they meet is drawn, as every column inside.
 TEST(SdlDrawerTest, PiecesMeetingAtAFractionLeaveNoGap) {
