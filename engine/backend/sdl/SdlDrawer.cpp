@@ -478,7 +478,8 @@ void SdlDrawer::findCovers(const DrawList& list, std::size_t first) {
         for (int y = y0; y < y1; ++y) {
             const auto ty = static_cast<std::size_t>(p.src.y + y - dy);
             if (ty < p.rows->from.size())
-                hides += std::max(0, std::min(p.rows->to[ty], to) - std::max(p.rows->from[ty], from));
+                hides +=
+                    std::max(0, std::min(p.rows->to[ty], to) - std::max(p.rows->from[ty], from));
         }
         if (hides >= kShapeArea) {
             int slot = shapeCount_;

@@ -243,8 +243,7 @@ TEST(SdlDrawerTest, WhatANarrowingOpaqueCopyHidesIsCutRoundItsRows) {
                 list.clearColor = {0.1f, 0.12f, 0.2f, 1};
                 quad(list, "Sprite/Arena/backdrop", -20 + cam, -10, 360.3f, 260.7f);
                 quad(list, "Sprite/Arena/spot_cone", 20.2f + cam, 0, 150, 230);
-                quad(list, "Sprite/Arena/crowd_3", 180 + cam, 90, 120, 150,
-                     {0.8f, 0.9f, 1, 0.9f});
+                quad(list, "Sprite/Arena/crowd_3", 180 + cam, 90, 120, 150, {0.8f, 0.9f, 1, 0.9f});
                 quad(list, "Sprite/Shape/circle", 40 + static_cast<float>(t) * 7, 150, 40, 40);
                 quad(list, "Sprite/Arena/mat", -10 + cam, 100.25f, 340.6f, 140.4f);
                 if (clipMat) {
