@@ -184,6 +184,14 @@ void UiSystem::rebuildEntries(const std::vector<Canvas*>& order) {
     entriesVersion_ = Node::structureVersion();
 }
 
+// What an entry's children are laid out in: its own canvas's size, or its rect's size inside
+// its parent's frame.
+UiRect::Frame UiSystem::frameFor(const Entry& e, const Entry* up) {
+    if (e.ownCanvas) return {e.ownCanvas->size(), e.ownCanvas->pivot()};
+    if (e.rect && up) return {e.rect->sizeIn(up->frame), e.rect->pivot};
+    return {};
+}
+
 void UiSystem::buildFrame(bool gather) {
     items_.clear();
     const std::vector<Canvas*>& order = canvasesInDrawOrder();
@@ -216,12 +224,7 @@ void UiSystem::buildFrame(bool gather) {
                 e.alpha = up->alpha;
                 e.blocks = up->blocks;
             }
-            if (e.ownCanvas)
-                e.frame = {e.ownCanvas->size(), e.ownCanvas->pivot()};
-            else if (e.rect && up)
-                e.frame = {e.rect->sizeIn(up->frame), e.rect->pivot};
-            else
-                e.frame = {};
+            e.frame = frameFor(e, up);
             if (const UiGroup* g = e.group) {
                 e.alpha *= g->alpha;
                 e.blocks = e.blocks && g->blocksRaycasts;
@@ -245,12 +248,7 @@ void UiSystem::layOut(const Span& span) {
         Entry& e = entries_[i];
         const Entry* up = e.parent >= 0 ? &entries_[static_cast<std::size_t>(e.parent)] : nullptr;
         if (up && e.rect) e.rect->applyLayoutBelowCanvas(up->frame);
-        if (e.ownCanvas)
-            e.frame = {e.ownCanvas->size(), e.ownCanvas->pivot()};
-        else if (e.rect && up)
-            e.frame = {e.rect->sizeIn(up->frame), e.rect->pivot};
-        else
-            e.frame = {};
+        e.frame = frameFor(e, up);
         for (std::uint32_t k = 0; k < e.graphicCount; ++k) {
             UiGraphic* g = entryGraphics_[e.firstGraphic + k];
             if (!g->isDestroying() && g->isActiveAndEnabled()) g->laidOut();

@@ -93,6 +93,7 @@ class UiSystem : public System {
     };
     void rebuildEntries(const std::vector<Canvas*>& order);
     void layOut(const Span& span);
+    static UiRect::Frame frameFor(const Entry& e, const Entry* up);
     void gather(Node* node, int parent, const Node* canvasNode);
     void dispatchPointer();
     void beginPress(Vec2 at);
