@@ -337,12 +337,17 @@ void SdlBackend::handleWindow(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
             minimised_ = false;
+            drawer_.outputLost();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            drawer_.outputLost();
             break;
         case SDL_WINDOWEVENT_CLOSE:
             quit_ = true;
             break;
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED) drawer_.outputLost();
             // Full screen and maximised sizes are not what the next run should open at.
             if (!(SDL_GetWindowFlags(window_.get()) &
                   (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED |

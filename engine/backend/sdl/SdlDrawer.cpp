@@ -305,6 +305,8 @@ void SdlDrawer::setKeepFrame(bool on) {
     keepFrame_ = on;
     frameValid_ = false;
     listValid_ = false;
+    outputHoldsKept_ = false;
+    frameBehind_ = {0, 0, 0, 0};
 }
 
 void SdlDrawer::draw(const DrawList& list) {
@@ -338,6 +340,8 @@ void SdlDrawer::draw(const DrawList& list) {
         frameW_ = outW_;
         frameH_ = outH_;
         frameValid_ = false;
+        outputHoldsKept_ = false;
+        frameBehind_ = {0, 0, 0, 0};
         if (frame_) SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
     }
     kept = kept && frame_;
@@ -349,8 +353,9 @@ void SdlDrawer::draw(const DrawList& list) {
         coverLimit_ = n;
         run(list, first, n, nullptr);
         redrawnPixels_ = whole;
+        outputHoldsKept_ = false;
     } else {
-        const bool partial = findChanges(list, first);
+        bool partial = findChanges(list, first);
         const std::size_t split = first + keptSplitNew_;
         if (split == first) {
             // Nothing stays (the camera moves): drawn straight out, and the kept frame is
@@ -363,10 +368,28 @@ void SdlDrawer::draw(const DrawList& list) {
             redrawnPixels_ = whole;
             keep(list, first);
             frameValid_ = false;
+            outputHoldsKept_ = false;
+            frameBehind_ = {0, 0, 0, 0};
             SDL_RenderSetClipRect(renderer_, nullptr);
             if (frameNo_ % kEvictEvery == 0) evictTexts();
             return;
         }
+        const bool clearFirst = !covers(list, commands[first]);
+        if (partial && split == n && outputHoldsKept_ && drawableInOutput(first, split)) {
+            // The output still shows last frame's kept frame and nothing else: what changed
+            // is drawn again there, and the kept picture, left behind, catches up later.
+            redrawChanged(list, first, split, bg, clearFirst);
+            for (int d = 0; d < dirtyCount_; ++d) {
+                const SDL_Rect& r = dirty_[static_cast<std::size_t>(d)];
+                frameBehind_ = isEmpty(frameBehind_) ? r : unite(frameBehind_, r);
+            }
+            keep(list, first);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            if (frameNo_ % kEvictEvery == 0) evictTexts();
+            return;
+        }
+        if (partial && !isEmpty(frameBehind_) && !catchUp()) partial = false;
+        frameBehind_ = {0, 0, 0, 0};
         SDL_SetRenderTarget(renderer_, frame_.get());
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         if (!partial) {
@@ -376,19 +399,7 @@ void SdlDrawer::draw(const DrawList& list) {
             run(list, first, split, nullptr);
             redrawnPixels_ = whole;
         } else {
-            redrawnPixels_ = 0;
-            for (int d = 0; d < dirtyCount_; ++d) {
-                const SDL_Rect& r = dirty_[static_cast<std::size_t>(d)];
-                // A clear does not heed the clip: the rectangle is filled, unblended.
-                SDL_RenderSetClipRect(renderer_, &r);
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-                SDL_RenderFillRect(renderer_, &r);
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-                coverLimit_ = split;
-                run(list, first, split, &r);
-                redrawnPixels_ += area(r);
-            }
+            redrawChanged(list, first, split, bg, clearFirst);
         }
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -398,9 +409,77 @@ void SdlDrawer::draw(const DrawList& list) {
         coverLimit_ = n;
         run(list, split, n, nullptr);
         keep(list, first);
+        outputHoldsKept_ = split == n;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (frameNo_ % kEvictEvery == 0) evictTexts();
+}
+
+void SdlDrawer::redrawChanged(const DrawList& list, std::size_t first, std::size_t split,
+                              SDL_Color bg, bool clearFirst) {
+    redrawnPixels_ = 0;
+    for (int d = 0; d < dirtyCount_; ++d) {
+        const SDL_Rect& r = dirty_[static_cast<std::size_t>(d)];
+        SDL_RenderSetClipRect(renderer_, &r);
+        if (clearFirst) {
+            // A clear does not heed the clip: the rectangle is filled, unblended. (Under an
+            // opaque picture over the whole output, every pixel is drawn anew anyway.)
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderFillRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        coverLimit_ = split;
+        run(list, first, split, &r);
+        redrawnPixels_ += area(r);
+    }
+}
+
+bool SdlDrawer::drawableInOutput(std::size_t first, std::size_t split) const {
+    // A draw made aside copies what is under it from the kept picture: the output cannot
+    // stand in for it there.
+    for (std::size_t i = first; i < split; ++i) {
+        const Plan& p = plans_[i];
+        if (p.rigid && (p.how == Plan::How::Copy || p.how == Plan::How::Text)) return false;
+        if (p.how == Plan::How::Batch && p.texture && !p.pixels) return false;
+    }
+    return true;
+}
+
+bool SdlDrawer::catchUp() {
+    // The part of the output drawn as the kept frame since the kept picture was last drawn
+    // into, copied into it.
+    const SDL_Rect box = intersect(frameBehind_, SDL_Rect{0, 0, outW_, outH_});
+    if (isEmpty(box)) return true;
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(frame_.get(), &format, nullptr, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Texture* texture = fillArea(frame_.get(), box.w, box.h, format);
+    bool copied = false;
+    if (texture) {
+        const SDL_Rect part{0, 0, box.w, box.h};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, &part, &pixels, &pitch) == 0) {
+            copied = SDL_RenderReadPixels(renderer_, &box, format, pixels, pitch) == 0;
+            SDL_UnlockTexture(texture);
+        }
+        if (copied) {
+            SDL_SetRenderTarget(renderer_, frame_.get());
+            SDL_RenderCopy(renderer_, texture, &part, &box);
+            SDL_SetRenderTarget(renderer_, nullptr);
+        }
+    }
+    return copied;
+}
+
+void SdlDrawer::outputLost() {
+    // The output's pixels may be new (a resized or shown window): the kept picture is the
+    // kept frame again, and if it was behind, it is drawn whole.
+    if (!isEmpty(frameBehind_)) frameValid_ = false;
+    frameBehind_ = {0, 0, 0, 0};
+    outputHoldsKept_ = false;
 }
 
 bool SdlDrawer::sameCommand(const DrawList& list, const DrawCommand& c, const Kept& k) const {
@@ -1341,11 +1420,7 @@ Uint32 SdlDrawer::fillFormat() const {
     return SDL_PIXELFORMAT_ARGB8888;  // anything else is converted on the way
 }
 
-template <class Draw>
-void SdlDrawer::inPlace(const SDL_Rect& box, Uint32 format, Draw&& draw) {
-    // Read and written back in the output's own format, the renderer copies rows as they are
-    // (a conversion would cost a blit set-up, with allocations, each time).
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+SDL_Texture* SdlDrawer::fillArea(SDL_Texture* target, int w, int h, Uint32 format) {
     FillArea* fill = nullptr;
     for (FillArea& f : fills_)
         if (f.texture && f.target == target) fill = &f;
@@ -1356,16 +1431,24 @@ void SdlDrawer::inPlace(const SDL_Rect& box, Uint32 format, Draw&& draw) {
         fill->target = target;
     }
     fill->lastUsed = frameNo_;
-    if (!fill->texture || fill->w < box.w || fill->h < box.h || fill->format != format) {
-        fill->w = std::max(fill->w, box.w);
-        fill->h = std::max(fill->h, box.h);
+    if (!fill->texture || fill->w < w || fill->h < h || fill->format != format) {
+        fill->w = std::max(fill->w, w);
+        fill->h = std::max(fill->h, h);
         fill->format = format;
         fill->texture.reset(
             SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, fill->w, fill->h));
-        if (!fill->texture) return;
+        if (!fill->texture) return nullptr;
         SDL_SetTextureBlendMode(fill->texture.get(), SDL_BLENDMODE_NONE);
     }
-    SDL_Texture* texture = fill->texture.get();
+    return fill->texture.get();
+}
+
+template <class Draw>
+void SdlDrawer::inPlace(const SDL_Rect& box, Uint32 format, Draw&& draw) {
+    // Read and written back in the output's own format, the renderer copies rows as they are
+    // (a conversion would cost a blit set-up, with allocations, each time).
+    SDL_Texture* texture = fillArea(SDL_GetRenderTarget(renderer_), box.w, box.h, format);
+    if (!texture) return;
     const SDL_Rect part{0, 0, box.w, box.h};
     void* pixels = nullptr;
     int pitch = 0;

@@ -64,6 +64,9 @@ class SdlDrawer {
     // Whether frames are kept and only their changed rectangles redrawn (software renderer
     // only; on by default there). Off, every frame is drawn whole, straight to the output.
     void setKeepFrame(bool on);
+    // The output's pixels may no longer be the last frame's (the window was resized, shown
+    // again or uncovered): the next draw does not build on them.
+    void outputLost();
 
     std::size_t cachedTextures() const { return textures_.size(); }
     std::size_t cachedTexts() const { return texts_.size(); }
@@ -198,6 +201,16 @@ class SdlDrawer {
     // Whether the command, planned as p, draws the pixels the kept one drew.
     bool samePixels(const DrawList& list, const DrawCommand& c, const Plan& p, const Kept& k) const;
     void keep(const DrawList& list, std::size_t first);
+    // The changed rectangles drawn again (commands [first, split)) into what is drawn into
+    // now; clearFirst: each cleared to bg before (else the first command covers it anyway).
+    void redrawChanged(const DrawList& list, std::size_t first, std::size_t split, SDL_Color bg,
+                       bool clearFirst);
+    // Whether commands [first, split) can be drawn again in part straight into the output,
+    // with no draw made aside from the kept picture.
+    bool drawableInOutput(std::size_t first, std::size_t split) const;
+    // The kept picture brought up to the output where it is behind it (frameBehind_); false:
+    // it could not be, and is to be drawn whole.
+    bool catchUp();
 
     SDL_Renderer* renderer_;  // not owned
     bool ttf_ = false;
@@ -300,6 +313,9 @@ class SdlDrawer {
         long long lastUsed = 0;  // frame
     };
     std::array<FillArea, 2> fills_;
+    // A picture of at least w x h pixels in format, to read the output into and copy into
+    // target (null: the window); null when none can be made.
+    SDL_Texture* fillArea(SDL_Texture* target, int w, int h, Uint32 format);
     bool batchBlend_ = true;
     bool batchClipped_ = false;
     float batchClip_[4] = {0, 0, 0, 0};
@@ -312,6 +328,11 @@ class SdlDrawer {
     int frameW_ = 0, frameH_ = 0;
     bool frameValid_ = false;  // the kept frame holds last frame's kept commands
     bool listValid_ = false;   // the kept commands are last frame's
+    // The output shows the kept frame and nothing over it (last frame drew nothing out): a
+    // frame that draws nothing out either redraws what changed there, with no copy out.
+    bool outputHoldsKept_ = false;
+    // Where the kept picture is behind the output (drawn there as the kept frame instead).
+    SDL_Rect frameBehind_{0, 0, 0, 0};
     Color keptClear_;
     std::vector<Kept> kept_;
     std::vector<std::uint8_t> front_, back_;  // scratch: commands equal to last frame's
