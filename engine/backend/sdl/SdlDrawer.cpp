@@ -120,7 +120,8 @@ void SdlDrawer::halve(Picture& pic) {
     }
 }
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SDL_Surface* output)
+    : renderer_(renderer), output_(output) {
     ttf_ = TTF_Init() == 0;
     if (!ttf_) logWarning(std::string("text output unavailable: ") + TTF_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -333,8 +334,9 @@ void SdlDrawer::draw(const DrawList& list) {
     if (kept && (!frame_ || frameW_ != outW_ || frameH_ != outH_)) {
         // Of the output's own format, so drawing into it blends exactly as drawing out does.
         SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        Uint32 format = window ? SDL_GetWindowPixelFormat(window)
-                               : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+        Uint32 format = window    ? SDL_GetWindowPixelFormat(window)
+                        : output_ ? output_->format->format
+                                  : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
         if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
         frame_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, outW_, outH_));
         frameW_ = outW_;
@@ -1091,6 +1093,12 @@ void SdlDrawer::planText(const DrawList& list, const DrawCommand& c, Plan& p) {
     p.how = Plan::How::Text;
     p.texture = e->texture.get();
     p.color = toSdl(c.color);
+    // In a colour of its own, blended here as such a picture copy is (see planQuad).
+    const bool white = p.color.r == 255 && p.color.g == 255 && p.color.b == 255 && p.color.a == 255;
+    if (!white && e->levels.count > 0) {
+        p.blendHere = true;
+        p.pixels = &e->levels;
+    }
     p.src = {0, 0, e->width, e->height};
     p.dst = {std::round(x), std::round(y), static_cast<float>(e->width),
              static_cast<float>(e->height)};
@@ -1409,6 +1417,8 @@ Uint32 SdlDrawer::outputFormat() const {
         SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
     else if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
         format = SDL_GetWindowPixelFormat(window);
+    else if (output_)
+        format = output_->format->format;
     return format;
 }
 
@@ -1443,8 +1453,28 @@ SDL_Texture* SdlDrawer::fillArea(SDL_Texture* target, int w, int h, Uint32 forma
     return fill->texture.get();
 }
 
+SDL_Surface* SdlDrawer::reachablePixels() {
+    if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+    SDL_Surface* s = output_;
+    // A software renderer on a window draws into the window's surface.
+    if (!s)
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) s = SDL_GetWindowSurface(window);
+    if (!s || !s->pixels || SDL_MUSTLOCK(s) || s->format->BytesPerPixel != 4 || s->w != outW_ ||
+        s->h != outH_)
+        return nullptr;
+    SDL_RenderFlush(renderer_);
+    return s;
+}
+
 template <class Draw>
 void SdlDrawer::inPlace(const SDL_Rect& box, Uint32 format, Draw&& draw) {
+    if (SDL_Surface* s = reachablePixels(); s && s->format->format == format) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                              static_cast<std::ptrdiff_t>(box.y) * s->pitch) +
+                    box.x;
+        draw(PixelBox{row, s->pitch / 4, box.x, box.y, box.w, box.h});
+        return;
+    }
     // Read and written back in the output's own format, the renderer copies rows as they are
     // (a conversion would cost a blit set-up, with allocations, each time).
     SDL_Texture* texture = fillArea(SDL_GetRenderTarget(renderer_), box.w, box.h, format);
@@ -1583,6 +1613,11 @@ const SdlDrawer::TextEntry* SdlDrawer::text(const DrawList& list, const DrawComm
         SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
         e.width = surface->w;
         e.height = surface->h;
+        if (software_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            e.pixels = std::move(surface);
+            e.levels.level[0] = e.pixels.get();
+            e.levels.count = 1;
+        }
         it = texts_.emplace(textKey_, std::move(e)).first;
     }
     it->second.lastUsed = frameNo_;
@@ -1628,18 +1663,38 @@ const SdlDrawer::TextEntry* SdlDrawer::numberText(std::string_view str, const Dr
                                                     SDL_TEXTUREACCESS_STREAMING, w, h));
         slot->roomW = slot->entry.texture ? w : 0;
         slot->roomH = slot->entry.texture ? h : 0;
+        slot->entry.pixels.reset();
+        slot->entry.levels = {};
         if (!slot->entry.texture) return nullptr;
         SDL_SetTextureBlendMode(slot->entry.texture.get(), SDL_BLENDMODE_BLEND);
+        if (software_) {
+            slot->entry.pixels.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (slot->entry.pixels) {
+                slot->entry.levels.level[0] = slot->entry.pixels.get();
+                slot->entry.levels.count = 1;
+            }
+        }
     }
     const SDL_Rect part{0, 0, size.x, size.y};
-    void* out = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(slot->entry.texture.get(), &part, &out, &pitch) != 0) return nullptr;
-    if (number)
-        glyphRun.write(run, out, pitch);
-    else
-        lead->write(glyphRun, run, out, pitch);
-    SDL_UnlockTexture(slot->entry.texture.get());
+    const auto write = [&](void* out, int pitch) {
+        if (number)
+            glyphRun.write(run, out, pitch);
+        else
+            lead->write(glyphRun, run, out, pitch);
+    };
+    if (SDL_Surface* kept = slot->entry.pixels.get()) {
+        // Written into the kept pixels, which the texture then copies.
+        write(kept->pixels, kept->pitch);
+        if (SDL_UpdateTexture(slot->entry.texture.get(), &part, kept->pixels, kept->pitch) != 0)
+            return nullptr;
+    } else {
+        void* out = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(slot->entry.texture.get(), &part, &out, &pitch) != 0) return nullptr;
+        write(out, pitch);
+        SDL_UnlockTexture(slot->entry.texture.get());
+    }
     slot->key.assign(textKey_);
     slot->entry.width = size.x;
     slot->entry.height = size.y;

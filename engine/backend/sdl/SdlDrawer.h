@@ -52,8 +52,11 @@ namespace eng {
 
 class SdlDrawer {
   public:
-    // The renderer stays owned by the caller and must outlive the drawer.
-    explicit SdlDrawer(SDL_Renderer* renderer);
+    // The renderer stays owned by the caller and must outlive the drawer. output: the surface
+    // a software renderer made with SDL_CreateSoftwareRenderer draws into (it must outlive
+    // the drawer too), so pixels filled or blended here are written into it straight, as
+    // they are into a software renderer's window; null: the renderer's window, if any.
+    explicit SdlDrawer(SDL_Renderer* renderer, SDL_Surface* output = nullptr);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -109,6 +112,10 @@ class SdlDrawer {
     };
     struct TextEntry {
         sdl::TexturePtr texture;
+        // Software renderer: the same pixels (ARGB8888), to blend a text in a colour of its
+        // own from, as copies in a colour of their own are (levels: those pixels alone).
+        sdl::SurfacePtr pixels;
+        PictureLevels levels;
         int width = 0, height = 0;  // pixels
         long long lastUsed = 0;     // frame
     };
@@ -213,6 +220,7 @@ class SdlDrawer {
     bool catchUp();
 
     SDL_Renderer* renderer_;  // not owned
+    SDL_Surface* output_;     // not owned; may be null
     bool ttf_ = false;
     bool software_ = false;  // SDL's own rasteriser: upright pictures go as copies
     bool warnedFont_ = false;
@@ -313,6 +321,9 @@ class SdlDrawer {
         long long lastUsed = 0;  // frame
     };
     std::array<FillArea, 2> fills_;
+    // The pixels drawn into now, when they can be written straight (the output, of four bytes
+    // a pixel, the renderer's queue drawn first); else null.
+    SDL_Surface* reachablePixels();
     // A picture of at least w x h pixels in format, to read the output into and copy into
     // target (null: the window); null when none can be made.
     SDL_Texture* fillArea(SDL_Texture* target, int w, int h, Uint32 format);

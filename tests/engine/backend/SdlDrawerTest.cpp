@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -111,26 +112,109 @@ DrawList arena(int t) {
 }  // namespace
 
 // Frame after frame, a drawer that keeps its frame and draws only what changed gives the same
-// pixels as one that draws every frame whole, on an output with and without alpha.
+// pixels as one that draws every frame whole, on an output with and without alpha; and so
+// does one that writes what it fills and blends straight into the output's pixels (as into
+// a window's), against one that reads them out and copies them back.
 TEST(SdlDrawerTest, AKeptFrameLooksLikeAFrameDrawnWhole) {
     TestDriver driver;
-    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
-        Canvas kept(format), whole(format);
-        ASSERT_TRUE(kept.renderer && whole.renderer);
-        SdlDrawer keeping(kept.renderer.get()), drawing(whole.renderer.get());
-        drawing.setKeepFrame(false);
-        long long redrawn = 0;
-        for (int t = 0; t < 45; ++t) {
-            const DrawList list = arena(t);
-            keeping.draw(list);
-            drawing.draw(list);
-            ASSERT_EQ(kept.differences(whole), 0)
-                << "frame " << t << ", format " << SDL_GetPixelFormatName(format);
-            if (t > 0) redrawn += keeping.lastRedrawnPixels();
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+        for (bool reach : {false, true}) {
+            Canvas kept(format), whole(format);
+            ASSERT_TRUE(kept.renderer && whole.renderer);
+            SdlDrawer keeping(kept.renderer.get(), reach ? kept.surface.get() : nullptr),
+                drawing(whole.renderer.get());
+            drawing.setKeepFrame(false);
+            long long redrawn = 0;
+            for (int t = 0; t < 45; ++t) {
+                const DrawList list = arena(t);
+                keeping.draw(list);
+                drawing.draw(list);
+                ASSERT_EQ(kept.differences(whole), 0)
+                    << "frame " << t << ", format " << SDL_GetPixelFormatName(format)
+                    << (reach ? ", pixels written straight" : "");
+                if (t > 0) redrawn += keeping.lastRedrawnPixels();
+            }
+            // And it did keep: far less than every pixel of every frame was drawn again.
+            EXPECT_LT(redrawn, 44LL * kW * kH * 3 / 4);
         }
-        // And it did keep: far less than every pixel of every frame was drawn again.
-        EXPECT_LT(redrawn, 44LL * kW * kH * 3 / 4);
-    }
+}
+
+// While nothing is drawn out over the kept frame (a result screen over a still arena), the
+// output holds the kept frame and what changed is drawn again there, with no copy out; the
+// kept picture catches up when something is drawn out again, and an output that lost its
+// pixels (a window shown again) is not built on. Frame after frame it matches a frame drawn
+// whole; a mark made in the output shows that it is built on until it is said to be lost.
+TEST(SdlDrawerTest, TheKeptFrameLeftInTheOutputCatchesUp) {
+    TestDriver driver;
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+        for (bool reach : {false, true}) {
+            Canvas kept(format), whole(format);
+            SdlDrawer keeping(kept.renderer.get(), reach ? kept.surface.get() : nullptr),
+                drawing(whole.renderer.get());
+            drawing.setKeepFrame(false);
+            const auto scene = [](int t) {
+                DrawList list;
+                list.clearColor = {0.1f, 0.12f, 0.2f, 1};
+                quad(list, "Sprite/Arena/backdrop", 0, 0, kW, kH);
+                // A crowd member a pixel higher every other frame, under the shade.
+                quad(list, "Sprite/Arena/crowd_0", 30.4f, 20.0f + static_cast<float>(t / 2 % 3),
+                     40.6f, 52.3f);
+                // A fighter that comes to rest at frame 4.
+                quad(list, "Sprite/Fighter/torso", 60 + static_cast<float>(std::min(t, 4)) * 2, 120,
+                     41.5f, 43.2f);
+                quad(list, "Sprite/UI/overlay", 0, 0, kW, kH, {0, 0, 0, 0.72f});
+                quad(list, "Sprite/UI/panel_dark", 120, 40, 150, 120);
+                DrawCommand& title = list.addText("VICTORY!");
+                title.fontSize = 22;
+                title.color = {1, 0.96f, 0.82f, 1};
+                title.rectX = 120;
+                title.rectY = 10;
+                title.rectW = 150;
+                title.rectH = 30;
+                // Frames 8 to 11: a hit's word flies over everything, drawn out.
+                if (t >= 8 && t < 12) {
+                    DrawCommand& hit = list.addText("CRIT");
+                    hit.fontSize = 18;
+                    hit.color = {1, 0.3f, 0.2f, 1};
+                    hit.rectX = 20 + static_cast<float>(t) * 9;
+                    hit.rectY = 150;
+                    hit.rectW = 80;
+                    hit.rectH = 30;
+                }
+                return list;
+            };
+            const auto mark = [&kept] {
+                // Written as pixels: a fill would heed the clip the renderer left on the surface.
+                SDL_Surface* out = kept.surface.get();
+                const Uint32 magenta = SDL_MapRGB(out->format, 255, 0, 255);
+                for (int y = 200; y < 208; ++y)
+                    for (int x = 280; x < 288; ++x)
+                        reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
+                                                  y * out->pitch)[x] = magenta;
+            };
+            for (int t = 0; t < 20; ++t) {
+                const DrawList list = scene(t);
+                if (t == 16) mark();
+                if (t == 18) {
+                    mark();
+                    keeping.outputLost();
+                }
+                keeping.draw(list);
+                drawing.draw(list);
+                const int differ = kept.differences(whole);
+                if (t == 16)
+                    EXPECT_GT(differ, 0) << "the output's own pixels were not built on, "
+                                         << SDL_GetPixelFormatName(format);
+                else
+                    ASSERT_EQ(differ, 0)
+                        << "frame " << t << ", format " << SDL_GetPixelFormatName(format)
+                        << (reach ? ", pixels written straight" : "");
+                if (t == 16) {
+                    // Put right for the frames after it.
+                    keeping.outputLost();
+                }
+            }
+        }
 }
 
 // A frame like the last draws nothing again; a change draws its own rectangle, not the frame.
