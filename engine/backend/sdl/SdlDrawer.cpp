@@ -1008,6 +1008,17 @@ bool SdlDrawer::planTurned(const DrawList& list, const DrawCommand& c, SDL_Textu
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         SDL_RenderGeometry(renderer_, tex, quad, 6, nullptr, 0);
+        if (software_) {
+            // Its pixels too, to blend it here when it is drawn in a colour of its own.
+            sc.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (sc.pixels && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                  sc.pixels->pixels, sc.pixels->pitch) == 0) {
+                sc.levels.level[0] = sc.pixels.get();
+                sc.levels.count = 1;
+            } else {
+                sc.pixels.reset();
+            }
+        }
         SDL_SetRenderTarget(renderer_, before);
         if (clipped) SDL_RenderSetClipRect(renderer_, &oldClip);
         it = turned_.emplace(key, std::move(sc)).first;
@@ -1022,6 +1033,12 @@ bool SdlDrawer::planTurned(const DrawList& list, const DrawCommand& c, SDL_Textu
         c, w, h,
         SDL_FRect{std::round(minX), std::round(minY), static_cast<float>(w), static_cast<float>(h)},
         SDL_FLIP_NONE, p);
+    // In a colour of its own, blended here (see planQuad).
+    const bool white = p.color.r == 255 && p.color.g == 255 && p.color.b == 255 && p.color.a == 255;
+    if (!white && !p.rigid && it->second.levels.count > 0) {
+        p.blendHere = true;
+        p.pixels = &it->second.levels;
+    }
     return true;
 }
 
