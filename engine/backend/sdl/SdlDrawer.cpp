@@ -545,6 +545,11 @@ void SdlDrawer::findCovers(const DrawList& list, std::size_t first) {
     const auto commands = list.commands();
     for (std::size_t i = first; i < commands.size(); ++i) {
         const Plan& p = plans_[i];
+        if (p.how == Plan::How::Batch && p.texture && p.pixels && !hasClip(commands[i]) &&
+            commands[i].texture) {
+            findBatchCovers(list, i);
+            continue;
+        }
         if (p.how != Plan::How::Copy || !p.visible || p.rigid || !p.rows || p.color.a != 255 ||
             hasClip(commands[i]))
             continue;
@@ -593,21 +598,103 @@ void SdlDrawer::findCovers(const DrawList& list, std::size_t first) {
                 bestH = y - start;
             }
         }
-        const SDL_Rect rect{x0, bestY, x1 - x0, bestH};
-        if (area(rect) < 4096) continue;
-        // The largest few are kept.
-        int slot = coverCount_;
-        if (coverCount_ == kMaxCovers) {
-            slot = 0;
-            for (int k = 1; k < kMaxCovers; ++k)
-                if (area(covers_[static_cast<std::size_t>(k)].rect) <
-                    area(covers_[static_cast<std::size_t>(slot)].rect))
-                    slot = k;
-            if (area(covers_[static_cast<std::size_t>(slot)].rect) >= area(rect)) continue;
-        } else {
-            ++coverCount_;
+        addCover(i, SDL_Rect{x0, bestY, x1 - x0, bestH});
+    }
+}
+
+void SdlDrawer::addCover(std::size_t command, const SDL_Rect& rect) {
+    if (area(rect) < 4096) return;
+    // The largest few are kept.
+    int slot = coverCount_;
+    if (coverCount_ == kMaxCovers) {
+        slot = 0;
+        for (int k = 1; k < kMaxCovers; ++k)
+            if (area(covers_[static_cast<std::size_t>(k)].rect) <
+                area(covers_[static_cast<std::size_t>(slot)].rect))
+                slot = k;
+        if (area(covers_[static_cast<std::size_t>(slot)].rect) >= area(rect)) return;
+    } else {
+        ++coverCount_;
+    }
+    covers_[static_cast<std::size_t>(slot)] = Cover{command, rect};
+}
+
+void SdlDrawer::findBatchCovers(const DrawList& list, std::size_t i) {
+    // Textured triangles filled here (a stretched panel's nine pieces): a piece that is an
+    // upright rectangle of two triangles, at least its texels' size on screen (so filled from
+    // the picture itself), whose texels are all opaque and whose corners are too, hides what
+    // is under it: the fill puts its texels there, whatever was there.
+    const DrawCommand& c = list.commands()[i];
+    const auto found = byId_.find(c.texture->id);
+    if (found == byId_.end() || !found->second->pixels) return;
+    const Picture& pic = *found->second;
+    const int texW = pic.pixels->w, texH = pic.pixels->h;
+    if (static_cast<int>(pic.rows.from.size()) != texH) return;
+    const auto v = list.vertices(c);
+    for (std::size_t q = 0; q + 6 <= v.size(); q += 6) {
+        float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+        for (std::size_t k = q; k < q + 6; ++k) {
+            if (toSdl(v[k].color).a != 255) return;
+            const float x = std::round(v[k].position.x), y = std::round(v[k].position.y);
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
         }
-        covers_[static_cast<std::size_t>(slot)] = Cover{i, rect};
+        // Every corner on the box's corners, with one texel place to each corner, the two
+        // triangles each leaving out another of two opposite corners: the box, tiled once.
+        Vec2 uv[4];
+        bool seen[4] = {false, false, false, false};
+        int missing[2] = {0, 0};
+        bool upright = maxX > minX && maxY > minY;
+        for (int t = 0; t < 2 && upright; ++t) {
+            bool has[4] = {false, false, false, false};
+            for (std::size_t k = q + 3 * static_cast<std::size_t>(t);
+                 k < q + 3 * static_cast<std::size_t>(t) + 3; ++k) {
+                const float x = std::round(v[k].position.x), y = std::round(v[k].position.y);
+                if ((x != minX && x != maxX) || (y != minY && y != maxY)) {
+                    upright = false;
+                    break;
+                }
+                const int corner = (x == maxX ? 1 : 0) + (y == maxY ? 2 : 0);
+                if (seen[corner] && !(uv[corner] == v[k].uv)) upright = false;
+                seen[corner] = true;
+                uv[corner] = v[k].uv;
+                has[corner] = true;
+            }
+            int left = 0, out = -1;
+            for (int k = 0; k < 4; ++k)
+                if (!has[k]) {
+                    ++left;
+                    out = k;
+                }
+            if (left != 1) upright = false;
+            missing[t] = out;
+        }
+        if (!upright || missing[0] + missing[1] != 3) continue;
+        // Across, u changes alone; down, v alone.
+        if (uv[0].y != uv[1].y || uv[2].y != uv[3].y || uv[0].x != uv[2].x || uv[1].x != uv[3].x)
+            continue;
+        const float u0 = std::min(uv[0].x, uv[1].x) * static_cast<float>(texW),
+                    u1 = std::max(uv[0].x, uv[1].x) * static_cast<float>(texW);
+        const float v0 = std::min(uv[0].y, uv[2].y) * static_cast<float>(texH),
+                    v1 = std::max(uv[0].y, uv[2].y) * static_cast<float>(texH);
+        if (maxX - minX < u1 - u0 || maxY - minY < v1 - v0) continue;  // shrunk: a smaller copy
+        // The texels its pixels may take, with one more on each side for the sums' rounding.
+        const int tx0 = std::max(0, static_cast<int>(std::floor(u0)) - 1),
+                  tx1 = std::min(texW, static_cast<int>(std::ceil(u1)) + 1);
+        const int ty0 = std::max(0, static_cast<int>(std::floor(v0)) - 1),
+                  ty1 = std::min(texH, static_cast<int>(std::ceil(v1)) + 1);
+        bool opaque = tx0 < tx1 && ty0 < ty1;
+        for (int ty = ty0; ty < ty1 && opaque; ++ty)
+            opaque = pic.rows.from[static_cast<std::size_t>(ty)] <= tx0 &&
+                     pic.rows.to[static_cast<std::size_t>(ty)] >= tx1;
+        if (!opaque) continue;
+        const SDL_Rect rect =
+            intersect(SDL_Rect{static_cast<int>(minX), static_cast<int>(minY),
+                               static_cast<int>(maxX - minX), static_cast<int>(maxY - minY)},
+                      SDL_Rect{0, 0, outW_, outH_});
+        addCover(i, rect);
     }
 }
 
@@ -631,7 +718,9 @@ int outside(const SDL_Rect& r, const SDL_Rect& c, SDL_Rect* out) {
 }  // namespace
 
 bool SdlDrawer::uncovered(std::size_t i, std::size_t before, SDL_Rect& r) const {
-    r = plans_[i].extent;
+    // Of the part the clip in force lets through (a changed rectangle, say).
+    r = appliedClip_.w < 0 ? plans_[i].extent : intersect(plans_[i].extent, appliedClip_);
+    if (isEmpty(r)) return false;
     for (int k = 0; k < coverCount_; ++k) {
         const Cover& c = covers_[static_cast<std::size_t>(k)];
         if (c.command <= i || c.command >= before || !meets(r, c.rect)) continue;
@@ -646,7 +735,8 @@ bool SdlDrawer::uncovered(std::size_t i, std::size_t before, SDL_Rect& r) const 
 bool SdlDrawer::narrowClip(std::size_t i, std::size_t before) {
     SDL_Rect r;
     if (!uncovered(i, before, r)) return false;
-    const SDL_Rect& e = plans_[i].extent;
+    const SDL_Rect e =
+        appliedClip_.w < 0 ? plans_[i].extent : intersect(plans_[i].extent, appliedClip_);
     if (r.x == e.x && r.y == e.y && r.w == e.w && r.h == e.h) return true;
     const SDL_Rect want = appliedClip_.w < 0 ? r : intersect(appliedClip_, r);
     if (isEmpty(want)) return false;

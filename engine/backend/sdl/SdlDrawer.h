@@ -239,6 +239,10 @@ class SdlDrawer {
         SDL_Rect rect{0, 0, 0, 0};
     };
     void findCovers(const DrawList& list, std::size_t first);
+    // Command i's opaque upright pieces among its textured triangles, as covers.
+    void findBatchCovers(const DrawList& list, std::size_t i);
+    // A cover of command's, kept if among the largest few.
+    void addCover(std::size_t command, const SDL_Rect& rect);
     // The rectangle of command i's extent not under a cover drawn after it (below `before`):
     // false when a cover hides all of it, else true with r set (r = extent: no cover helps).
     bool uncovered(std::size_t i, std::size_t before, SDL_Rect& r) const;

@@ -307,6 +307,81 @@ TEST(SdlDrawerTest, WhatAnOpaqueCopyHidesIsNotDrawnAgain) {
     }
 }
 
+// A panel stretched from nine pieces of its picture (drawn as textured triangles) hides what
+// its opaque middle covers, as an opaque copy does: a change wholly under it is not drawn
+// again, one under a stretched piece's clear texels is, and every frame matches one drawn
+// whole, and one drawn in full.
+TEST(SdlDrawerTest, WhatAStretchedPanelHidesIsNotDrawnAgain) {
+    TestDriver driver;
+    const auto panel = [](DrawList& list, float x, float y, float w, float h, float alpha,
+                          bool clipped) {
+        // Its corners 56 texels of 160, at their own size; the middle stretched.
+        const float xs[4] = {x, x + 56, x + w - 56, x + w}, ys[4] = {y, y + 56, y + h - 56, y + h};
+        const float us[4] = {0, 56.0f / 160, 104.0f / 160, 1};
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k)
+                quad(list, "Sprite/UI/panel", xs[k], ys[r], xs[k + 1] - xs[k], ys[r + 1] - ys[r],
+                     {1, 1, 1, alpha}, us[k], us[r], us[k + 1], us[r + 1]);
+        if (clipped) {
+            // A clip of the whole output: the same pixels, and it hides nothing.
+            list.commands().back().clipW = kW;
+            list.commands().back().clipH = kH;
+        }
+    };
+    struct Frame {
+        float inside;    // a crowd member's height, under the panel's middle
+        float edge;      // a square's, under a clear corner
+        float alpha;     // the panel's
+        long long most;  // pixels the kept drawer may draw again (-1: any)
+    };
+    const Frame frames[] = {
+        {95, 152, 1, -1},    {95, 152, 1, -1},    {95, 152, 1, 0},  {96, 152, 1, 0},
+        {97, 152, 1, 0},     {97, 157, 1, -1},    {70, 157, 1, -1}, {96, 157, 1, -1},
+        {97, 157, 0.9f, -1}, {98, 157, 0.9f, -1},
+    };
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+        for (bool reach : {false, true}) {
+            // The reference draws everything in full.
+            Canvas kept(format), whole(format), full(format);
+            SdlDrawer keeping(kept.renderer.get(), reach ? kept.surface.get() : nullptr),
+                drawing(whole.renderer.get()), reference(full.renderer.get());
+            drawing.setKeepFrame(false);
+            reference.setKeepFrame(false);
+            for (std::size_t f = 0; f < std::size(frames); ++f) {
+                const Frame& fr = frames[f];
+                const auto scene = [&](bool clipped) {
+                    DrawList list;
+                    list.clearColor = {0.1f, 0.12f, 0.2f, 1};
+                    quad(list, "Sprite/Arena/backdrop", 0, 0, kW, kH);
+                    quad(list, "Sprite/Arena/crowd_0", 150, fr.inside, 40, 52);
+                    quad(list, "Sprite/Shape/square", 4, fr.edge, 24, 24, {0.9f, 0.3f, 0.2f, 1});
+                    panel(list, 80, 30, 220, 190, fr.alpha, clipped);
+                    // A quarter of a circle stretched over the square: its clear corner
+                    // hides nothing.
+                    quad(list, "Sprite/Shape/circle", 0, 150, 90, 80, {1, 1, 1, 1}, 0, 0, 0.5f,
+                         0.5f);
+                    if (clipped) {
+                        list.commands().back().clipW = kW;
+                        list.commands().back().clipH = kH;
+                    }
+                    return list;
+                };
+                const DrawList list = scene(false);
+                keeping.draw(list);
+                drawing.draw(list);
+                reference.draw(scene(true));
+                ASSERT_EQ(kept.differences(whole), 0)
+                    << "frame " << f << ", format " << SDL_GetPixelFormatName(format)
+                    << (reach ? ", pixels written straight" : "");
+                ASSERT_EQ(whole.differences(full), 0)
+                    << "frame " << f << ", format " << SDL_GetPixelFormatName(format);
+                if (fr.most >= 0) {
+                    EXPECT_LE(keeping.lastRedrawnPixels(), fr.most) << "frame " << f;
+                }
+            }
+        }
+}
+
 // Where an opaque copy's picture narrows (the mat's trapezoid), what lies under its opaque
 // rows is cut round them, band by band, and the frame is the one drawn in full: a backdrop,
 // white blended pictures and one blended in a colour of its own under the mat, the camera
