@@ -484,7 +484,12 @@ void SdlDrawer::outputLost() {
     outputHoldsKept_ = false;
 }
 
-bool SdlDrawer::sameCommand(const DrawList& list, const DrawCommand& c, const Kept& k) const {
+bool SdlDrawer::filledFromRounded(const Plan& p) const {
+    return software_ && p.how == Plan::How::Batch && (p.pixels || !p.texture);
+}
+
+bool SdlDrawer::sameCommand(const DrawList& list, const DrawCommand& c, const Kept& k,
+                            bool rounded) const {
     const DrawCommand& o = k.command;
     if (c.kind != o.kind || c.texture != o.texture || c.vertexCount != o.vertexCount ||
         c.textSize != o.textSize)
@@ -496,9 +501,17 @@ bool SdlDrawer::sameCommand(const DrawList& list, const DrawCommand& c, const Ke
         c.clipH != o.clipH)
         return false;
     const auto v = list.vertices(c);
-    if (!v.empty() &&
-        std::memcmp(v.data(), keptVertices_.data() + k.firstVertex, v.size_bytes()) != 0)
+    if (rounded) {
+        const DrawVertex* was = keptVertices_.data() + k.firstVertex;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (std::round(v[i].position.x) != std::round(was[i].position.x) ||
+                std::round(v[i].position.y) != std::round(was[i].position.y) ||
+                !(v[i].uv == was[i].uv) || !(v[i].color == was[i].color))
+                return false;
+    } else if (!v.empty() &&
+               std::memcmp(v.data(), keptVertices_.data() + k.firstVertex, v.size_bytes()) != 0) {
         return false;
+    }
     const std::string_view t = list.text(c);
     return t.empty() || std::memcmp(t.data(), keptChars_.data() + k.firstChar, t.size()) == 0;
 }
@@ -508,8 +521,15 @@ bool SdlDrawer::placedWhole(const Plan& p) {
            (p.how == Plan::How::Flipped && p.pixels);
 }
 
-bool SdlDrawer::samePixels(const DrawList& list, const DrawCommand& c, const Plan& p,
-                           const Kept& k) const {
+bool SdlDrawer::samePixels(const DrawList& list, const DrawCommand& c, const Plan& p, const Kept& k,
+                           bool rounded) const {
+    if (rounded && filledFromRounded(p) && filledFromRounded(k.plan)) {
+        // Its corners are rounded to whole pixels before it is filled: moved by less than
+        // takes one to another pixel (a fighter's limb settling), it fills what it filled.
+        const Plan& q = k.plan;
+        return p.texture == q.texture && p.pixels == q.pixels && p.blend == q.blend &&
+               p.flushBefore == q.flushBefore && sameCommand(list, c, k, true);
+    }
     if (!placedWhole(p) || !placedWhole(k.plan)) return sameCommand(list, c, k) && p == k.plan;
     // Moved by less than takes it to another pixel (a crowd bobbing slowly, a camera
     // drifting), such a copy draws what it drew: the same picture in the same colour, cut by
@@ -755,6 +775,7 @@ bool SdlDrawer::findChanges(const DrawList& list, std::size_t first) {
     // after it). pairs_[k]: the equal command of last frame, or -1.
     pairs_.assign(static_cast<std::size_t>(n), -1);
     const bool valid = listValid_ && list.clearColor == keptClear_;
+    long long frontUpTo = 0, backFrom0 = n;  // commands paired by place from the front, back
     if (valid) {
         auto equal = [&](long long k, long long j) {
             const std::size_t i = first + static_cast<std::size_t>(k);
@@ -783,6 +804,8 @@ bool SdlDrawer::findChanges(const DrawList& list, std::size_t first) {
             }
         }
         const long long t = split + std::max(0LL, d);
+        frontUpTo = split;
+        backFrom0 = t;
         for (long long k = 0; k < n; ++k) {
             if (k < split && front_[static_cast<std::size_t>(k)])
                 pairs_[static_cast<std::size_t>(k)] = static_cast<int>(k);
@@ -821,6 +844,17 @@ bool SdlDrawer::findChanges(const DrawList& list, std::size_t first) {
     }
     keptSplitNew_ = static_cast<std::size_t>(split);
     if (!valid || !frameValid_) return false;
+    // Where the kept part ends was found from commands that are the same to the bit (so a
+    // fighter settling under a screen over the match does not move it); what is drawn again
+    // in the kept part leaves out triangles that fill the same pixels as their twin did.
+    for (long long k = 0; k < split; ++k) {
+        if (pairs_[static_cast<std::size_t>(k)] >= 0) continue;
+        const long long j = k < frontUpTo ? k : k >= backFrom0 ? k - d : -1;
+        if (j < 0 || j >= m) continue;
+        const std::size_t i = first + static_cast<std::size_t>(k);
+        if (samePixels(list, commands[i], plans_[i], kept_[static_cast<std::size_t>(j)], true))
+            pairs_[static_cast<std::size_t>(k)] = static_cast<int>(j);
+    }
     // What changed in the kept part: this frame's commands there without an equal one in last
     // frame's kept part, and last frame's kept ones without an equal one in this frame's.
     dirtyCount_ = 0;

@@ -201,12 +201,20 @@ class SdlDrawer {
     // The frame kept between draws: whether this one can reuse it, and what changed.
     bool findChanges(const DrawList& list, std::size_t first);
     void addDirty(const SDL_Rect& r);
-    bool sameCommand(const DrawList& list, const DrawCommand& c, const Kept& k) const;
+    // rounded: vertices compared as the software renderer's corners, rounded to whole pixels.
+    bool sameCommand(const DrawList& list, const DrawCommand& c, const Kept& k,
+                     bool rounded = false) const;
+    // Triangles whose pixels depend only on their corners rounded to whole pixels (filled
+    // here, or plain, on the software renderer).
+    bool filledFromRounded(const Plan& p) const;
     // A copy the renderer places by whole pixels (or one placed here the same way): its
     // pixels depend on its rectangles cut to whole pixels, not on the fractions planned.
     static bool placedWhole(const Plan& p);
     // Whether the command, planned as p, draws the pixels the kept one drew.
-    bool samePixels(const DrawList& list, const DrawCommand& c, const Plan& p, const Kept& k) const;
+    // rounded: triangles filled from corners rounded to whole pixels count as the same when
+    // those corners are.
+    bool samePixels(const DrawList& list, const DrawCommand& c, const Plan& p, const Kept& k,
+                    bool rounded = false) const;
     void keep(const DrawList& list, std::size_t first);
     // The changed rectangles drawn again (commands [first, split)) into what is drawn into
     // now; clearFirst: each cleared to bg before (else the first command covers it anyway).

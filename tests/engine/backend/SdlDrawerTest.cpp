@@ -217,6 +217,42 @@ TEST(SdlDrawerTest, TheKeptFrameLeftInTheOutputCatchesUp) {
         }
 }
 
+// Under a screen drawn over the match (so nothing is drawn out), a turned limb settling by
+// fractions of a pixel fills what it filled while its corners round to the same pixels: it
+// is not drawn again until they round elsewhere, and every frame matches one drawn whole.
+TEST(SdlDrawerTest, ALimbSettlingByFractionsIsDrawnAgainOnlyWhenItsPixelsMove) {
+    TestDriver driver;
+    struct Frame {
+        float x;          // the limb's centre
+        long long most;   // pixels the kept drawer may draw again (-1: any)
+        long long least;  // and at least
+    };
+    const Frame frames[] = {{100, -1, 0},    {100, -1, 0},     {100.05f, 0, 0}, {100.1f, 0, 0},
+                            {100.15f, 0, 0}, {100.65f, -1, 1}, {100.7f, 0, 0},  {101.7f, -1, 1}};
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        Canvas kept(format), whole(format);
+        SdlDrawer keeping(kept.renderer.get()), drawing(whole.renderer.get());
+        drawing.setKeepFrame(false);
+        for (std::size_t f = 0; f < std::size(frames); ++f) {
+            DrawList list;
+            list.clearColor = {0.1f, 0.12f, 0.2f, 1};
+            quad(list, "Sprite/Arena/backdrop", 0, 0, kW, kH);
+            // Corners 14.14 pixels either way of the centre: 0.2 of a pixel from rounding
+            // elsewhere at first.
+            turned(list, "Sprite/Fighter/thigh", frames[f].x, 120, 20, 0);
+            quad(list, "Sprite/UI/overlay", 0, 0, kW, kH, {0, 0, 0, 0.5f});
+            keeping.draw(list);
+            drawing.draw(list);
+            ASSERT_EQ(kept.differences(whole), 0)
+                << "frame " << f << ", format " << SDL_GetPixelFormatName(format);
+            if (frames[f].most >= 0) {
+                EXPECT_LE(keeping.lastRedrawnPixels(), frames[f].most) << "frame " << f;
+            }
+            EXPECT_GE(keeping.lastRedrawnPixels(), frames[f].least) << "frame " << f;
+        }
+    }
+}
+
 // A frame like the last draws nothing again; a change draws its own rectangle, not the frame.
 TEST(SdlDrawerTest, OnlyWhatChangedIsDrawnAgain) {
     TestDriver driver;
