@@ -312,6 +312,7 @@ void SdlDrawer::setKeepFrame(bool on) {
 
 void SdlDrawer::draw(const DrawList& list) {
     ++frameNo_;
+    changedOnly_ = false;
     prepare(list);
     batches_ = 0;
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
@@ -381,6 +382,7 @@ void SdlDrawer::draw(const DrawList& list) {
             // The output still shows last frame's kept frame and nothing else: what changed
             // is drawn again there, and the kept picture, left behind, catches up later.
             redrawChanged(list, first, split, bg, clearFirst);
+            changedOnly_ = true;
             for (int d = 0; d < dirtyCount_; ++d) {
                 const SDL_Rect& r = dirty_[static_cast<std::size_t>(d)];
                 frameBehind_ = isEmpty(frameBehind_) ? r : unite(frameBehind_, r);

@@ -85,6 +85,14 @@ class SdlDrawer {
     int lastSkipped() const { return skipped_; }
     // Of the last draw: pixels drawn again (the whole output when nothing could be kept).
     long long lastRedrawnPixels() const { return redrawnPixels_; }
+    // Of the last draw, when only some rectangles of the output changed (the kept frame was
+    // redrawn where it changed, straight in the output): true, with those rectangles (count
+    // may be 0: nothing changed). False: any of it may have changed.
+    bool lastChangedOnly(const SDL_Rect*& rects, int& count) const {
+        rects = dirty_.data();
+        count = changedOnly_ ? dirtyCount_ : 0;
+        return changedOnly_;
+    }
 
   private:
     // For each row of a picture, the columns [from, to) between which every texel is opaque
@@ -354,6 +362,7 @@ class SdlDrawer {
     // The output shows the kept frame and nothing over it (last frame drew nothing out): a
     // frame that draws nothing out either redraws what changed there, with no copy out.
     bool outputHoldsKept_ = false;
+    bool changedOnly_ = false;  // the last draw changed only dirty_ in the output
     // Where the kept picture is behind the output (drawn there as the kept frame instead).
     SDL_Rect frameBehind_{0, 0, 0, 0};
     Color keptClear_;

@@ -30,6 +30,22 @@ struct Canvas {
           renderer(SDL_CreateSoftwareRenderer(surface.get())) {}
     sdl::SurfacePtr surface;
     sdl::RendererPtr renderer;
+    // Pixel (x, y), colour channels only.
+    Uint32 pixel(int x, int y) const {
+        SDL_RenderFlush(renderer.get());
+        const Uint32 rgb = surface->format->Rmask | surface->format->Gmask | surface->format->Bmask;
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                               y * surface->pitch)[x] &
+               rgb;
+    }
+    // This canvas's pixels made the other's.
+    void copyFrom(const Canvas& other) {
+        SDL_RenderFlush(other.renderer.get());
+        for (int y = 0; y < kH; ++y)
+            std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
+                        static_cast<const Uint8*>(other.surface->pixels) + y * other.surface->pitch,
+                        static_cast<std::size_t>(kW) * 4);
+    }
     // Pixels that differ from the other canvas's (colour channels only).
     int differences(const Canvas& other) const {
         SDL_RenderFlush(renderer.get());
@@ -183,20 +199,25 @@ TEST(SdlDrawerTest, TheKeptFrameLeftInTheOutputCatchesUp) {
                 }
                 return list;
             };
-            const auto mark = [&kept] {
+            const auto mark = [](Canvas& canvas) {
                 // Written as pixels: a fill would heed the clip the renderer left on the surface.
-                SDL_Surface* out = kept.surface.get();
+                SDL_Surface* out = canvas.surface.get();
                 const Uint32 magenta = SDL_MapRGB(out->format, 255, 0, 255);
                 for (int y = 200; y < 208; ++y)
                     for (int x = 280; x < 288; ++x)
                         reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
                                                   y * out->pitch)[x] = magenta;
             };
+            Canvas before(format);  // the output as the last frame left it
             for (int t = 0; t < 20; ++t) {
                 const DrawList list = scene(t);
-                if (t == 16) mark();
+                if (t == 16) {
+                    mark(kept);
+                    mark(before);
+                }
                 if (t == 18) {
-                    mark();
+                    mark(kept);
+                    mark(before);
                     keeping.outputLost();
                 }
                 keeping.draw(list);
@@ -209,6 +230,33 @@ TEST(SdlDrawerTest, TheKeptFrameLeftInTheOutputCatchesUp) {
                     ASSERT_EQ(differ, 0)
                         << "frame " << t << ", format " << SDL_GetPixelFormatName(format)
                         << (reach ? ", pixels written straight" : "");
+                // Only where the output holds the kept frame alone is what changed known, and
+                // sent to the screen alone: the rectangles hold every changed pixel.
+                const SDL_Rect* rects = nullptr;
+                int count = 0;
+                const bool only = keeping.lastChangedOnly(rects, count);
+                if ((t >= 8 && t < 13) || t == 17 || t == 18 || t < 2) {
+                    EXPECT_FALSE(only) << "frame " << t;
+                }
+                if (t >= 14 && t <= 16) {
+                    EXPECT_TRUE(only) << "frame " << t;
+                }
+                if (only) {
+                    int outside = 0;
+                    for (int y = 0; y < kH; ++y)
+                        for (int x = 0; x < kW; ++x) {
+                            bool in = false;
+                            for (int r = 0; r < count; ++r)
+                                in = in || (x >= rects[r].x && x < rects[r].x + rects[r].w &&
+                                            y >= rects[r].y && y < rects[r].y + rects[r].h);
+                            if (!in && before.pixel(x, y) != kept.pixel(x, y)) ++outside;
+                        }
+                    EXPECT_EQ(outside, 0) << "frame " << t;
+                    if (t % 2 == 1 && t > 4) {
+                        EXPECT_EQ(count, 0) << "frame " << t;  // nothing moved
+                    }
+                }
+                before.copyFrom(kept);
                 if (t == 16) {
                     // Put right for the frames after it.
                     keeping.outputLost();
