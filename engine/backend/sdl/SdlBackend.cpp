@@ -198,10 +198,24 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options) {
     return std::make_unique<SdlBackend>(std::move(window), std::move(renderer), options);
 }
 
+namespace {
+
+// SDL's software renderer on a window: its present sends the window's surface to the screen,
+// which the backend may do a part at a time instead. (It is made without asking for vsync,
+// so its present waits for nothing; its info lists vsync among what it can do either way.)
+bool presentsWindowSurface(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    return (info.flags & SDL_RENDERER_SOFTWARE) && SDL_RenderGetWindow(renderer);
+}
+
+}  // namespace
+
 SdlBackend::SdlBackend(sdl::WindowPtr window, sdl::RendererPtr renderer, const SdlOptions& options)
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
       drawer_(renderer_.get()),
+      presentRects_(presentsWindowSurface(renderer_.get())),
       remember_(options.remember),
       fullscreen_(options.fullscreen),
       paced_(options.paced),
@@ -337,12 +351,17 @@ void SdlBackend::handleWindow(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
             minimised_ = false;
+            drawer_.outputLost();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            drawer_.outputLost();
             break;
         case SDL_WINDOWEVENT_CLOSE:
             quit_ = true;
             break;
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED) drawer_.outputLost();
             // Full screen and maximised sizes are not what the next run should open at.
             if (!(SDL_GetWindowFlags(window_.get()) &
                   (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED |
@@ -517,7 +536,7 @@ void SdlBackend::setFullscreen(bool on) {
 void SdlBackend::endFrame(Engine& engine) {
     if (!minimised_) {
         drawer_.draw(drawListOf(engine));
-        SDL_RenderPresent(renderer_.get());
+        present();
     }
     if (frameStats_) {
         const double work = static_cast<double>(SDL_GetPerformanceCounter() - lastBegin_) /
@@ -528,6 +547,19 @@ void SdlBackend::endFrame(Engine& engine) {
         workSeconds_ += work;
     }
     if (paced_) holdFrameRate();
+}
+
+void SdlBackend::present() {
+    const SDL_Rect* rects = nullptr;
+    int count = 0;
+    if (presentRects_ && drawer_.lastChangedOnly(rects, count)) {
+        // The software renderer draws into the window's surface and would send all of it to
+        // the screen; when only some rectangles of it changed, those are sent alone.
+        SDL_RenderFlush(renderer_.get());
+        if (count > 0) SDL_UpdateWindowSurfaceRects(window_.get(), rects, count);
+        return;
+    }
+    SDL_RenderPresent(renderer_.get());
 }
 
 void SdlBackend::logFrameStats() const {

@@ -83,6 +83,9 @@ class SdlBackend : public Backend {
     Vec2 toPixels(float windowX, float windowY) const;  // window points -> drawable pixels
     void updateScreenSize();
     void holdFrameRate();
+    // The drawn frame to the screen: only the rectangles that changed, when the drawer knows
+    // them and the renderer draws into the window's surface.
+    void present();
     void openController(int deviceIndex);
     void closeController(SDL_JoystickID id);
     void rememberPlacement();
@@ -91,6 +94,7 @@ class SdlBackend : public Backend {
     sdl::WindowPtr window_;
     sdl::RendererPtr renderer_;
     SdlDrawer drawer_;
+    bool presentRects_ = false;  // present() may send parts of the window's surface
     TouchTracker touches_;
     SteerState steer_;
     std::vector<sdl::ControllerPtr> controllers_;

@@ -120,7 +120,8 @@ void SdlDrawer::halve(Picture& pic) {
     }
 }
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SDL_Surface* output)
+    : renderer_(renderer), output_(output) {
     ttf_ = TTF_Init() == 0;
     if (!ttf_) logWarning(std::string("text output unavailable: ") + TTF_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -305,10 +306,13 @@ void SdlDrawer::setKeepFrame(bool on) {
     keepFrame_ = on;
     frameValid_ = false;
     listValid_ = false;
+    outputHoldsKept_ = false;
+    frameBehind_ = {0, 0, 0, 0};
 }
 
 void SdlDrawer::draw(const DrawList& list) {
     ++frameNo_;
+    changedOnly_ = false;
     prepare(list);
     batches_ = 0;
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
@@ -331,13 +335,16 @@ void SdlDrawer::draw(const DrawList& list) {
     if (kept && (!frame_ || frameW_ != outW_ || frameH_ != outH_)) {
         // Of the output's own format, so drawing into it blends exactly as drawing out does.
         SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        Uint32 format = window ? SDL_GetWindowPixelFormat(window)
-                               : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+        Uint32 format = window    ? SDL_GetWindowPixelFormat(window)
+                        : output_ ? output_->format->format
+                                  : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
         if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
         frame_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, outW_, outH_));
         frameW_ = outW_;
         frameH_ = outH_;
         frameValid_ = false;
+        outputHoldsKept_ = false;
+        frameBehind_ = {0, 0, 0, 0};
         if (frame_) SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
     }
     kept = kept && frame_;
@@ -349,8 +356,9 @@ void SdlDrawer::draw(const DrawList& list) {
         coverLimit_ = n;
         run(list, first, n, nullptr);
         redrawnPixels_ = whole;
+        outputHoldsKept_ = false;
     } else {
-        const bool partial = findChanges(list, first);
+        bool partial = findChanges(list, first);
         const std::size_t split = first + keptSplitNew_;
         if (split == first) {
             // Nothing stays (the camera moves): drawn straight out, and the kept frame is
@@ -363,10 +371,29 @@ void SdlDrawer::draw(const DrawList& list) {
             redrawnPixels_ = whole;
             keep(list, first);
             frameValid_ = false;
+            outputHoldsKept_ = false;
+            frameBehind_ = {0, 0, 0, 0};
             SDL_RenderSetClipRect(renderer_, nullptr);
             if (frameNo_ % kEvictEvery == 0) evictTexts();
             return;
         }
+        const bool clearFirst = !covers(list, commands[first]);
+        if (partial && split == n && outputHoldsKept_ && drawableInOutput(first, split)) {
+            // The output still shows last frame's kept frame and nothing else: what changed
+            // is drawn again there, and the kept picture, left behind, catches up later.
+            redrawChanged(list, first, split, bg, clearFirst);
+            changedOnly_ = true;
+            for (int d = 0; d < dirtyCount_; ++d) {
+                const SDL_Rect& r = dirty_[static_cast<std::size_t>(d)];
+                frameBehind_ = isEmpty(frameBehind_) ? r : unite(frameBehind_, r);
+            }
+            keep(list, first);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            if (frameNo_ % kEvictEvery == 0) evictTexts();
+            return;
+        }
+        if (partial && !isEmpty(frameBehind_) && !catchUp()) partial = false;
+        frameBehind_ = {0, 0, 0, 0};
         SDL_SetRenderTarget(renderer_, frame_.get());
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         if (!partial) {
@@ -376,19 +403,7 @@ void SdlDrawer::draw(const DrawList& list) {
             run(list, first, split, nullptr);
             redrawnPixels_ = whole;
         } else {
-            redrawnPixels_ = 0;
-            for (int d = 0; d < dirtyCount_; ++d) {
-                const SDL_Rect& r = dirty_[static_cast<std::size_t>(d)];
-                // A clear does not heed the clip: the rectangle is filled, unblended.
-                SDL_RenderSetClipRect(renderer_, &r);
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-                SDL_RenderFillRect(renderer_, &r);
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-                coverLimit_ = split;
-                run(list, first, split, &r);
-                redrawnPixels_ += area(r);
-            }
+            redrawChanged(list, first, split, bg, clearFirst);
         }
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -398,12 +413,85 @@ void SdlDrawer::draw(const DrawList& list) {
         coverLimit_ = n;
         run(list, split, n, nullptr);
         keep(list, first);
+        outputHoldsKept_ = split == n;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (frameNo_ % kEvictEvery == 0) evictTexts();
 }
 
-bool SdlDrawer::sameCommand(const DrawList& list, const DrawCommand& c, const Kept& k) const {
+void SdlDrawer::redrawChanged(const DrawList& list, std::size_t first, std::size_t split,
+                              SDL_Color bg, bool clearFirst) {
+    redrawnPixels_ = 0;
+    for (int d = 0; d < dirtyCount_; ++d) {
+        const SDL_Rect& r = dirty_[static_cast<std::size_t>(d)];
+        SDL_RenderSetClipRect(renderer_, &r);
+        if (clearFirst) {
+            // A clear does not heed the clip: the rectangle is filled, unblended. (Under an
+            // opaque picture over the whole output, every pixel is drawn anew anyway.)
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderFillRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        coverLimit_ = split;
+        run(list, first, split, &r);
+        redrawnPixels_ += area(r);
+    }
+}
+
+bool SdlDrawer::drawableInOutput(std::size_t first, std::size_t split) const {
+    // A draw made aside copies what is under it from the kept picture: the output cannot
+    // stand in for it there.
+    for (std::size_t i = first; i < split; ++i) {
+        const Plan& p = plans_[i];
+        if (p.rigid && (p.how == Plan::How::Copy || p.how == Plan::How::Text)) return false;
+        if (p.how == Plan::How::Batch && p.texture && !p.pixels) return false;
+    }
+    return true;
+}
+
+bool SdlDrawer::catchUp() {
+    // The part of the output drawn as the kept frame since the kept picture was last drawn
+    // into, copied into it.
+    const SDL_Rect box = intersect(frameBehind_, SDL_Rect{0, 0, outW_, outH_});
+    if (isEmpty(box)) return true;
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(frame_.get(), &format, nullptr, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Texture* texture = fillArea(frame_.get(), box.w, box.h, format);
+    bool copied = false;
+    if (texture) {
+        const SDL_Rect part{0, 0, box.w, box.h};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, &part, &pixels, &pitch) == 0) {
+            copied = SDL_RenderReadPixels(renderer_, &box, format, pixels, pitch) == 0;
+            SDL_UnlockTexture(texture);
+        }
+        if (copied) {
+            SDL_SetRenderTarget(renderer_, frame_.get());
+            SDL_RenderCopy(renderer_, texture, &part, &box);
+            SDL_SetRenderTarget(renderer_, nullptr);
+        }
+    }
+    return copied;
+}
+
+void SdlDrawer::outputLost() {
+    // The output's pixels may be new (a resized or shown window): the kept picture is the
+    // kept frame again, and if it was behind, it is drawn whole.
+    if (!isEmpty(frameBehind_)) frameValid_ = false;
+    frameBehind_ = {0, 0, 0, 0};
+    outputHoldsKept_ = false;
+}
+
+bool SdlDrawer::filledFromRounded(const Plan& p) const {
+    return software_ && p.how == Plan::How::Batch && (p.pixels || !p.texture);
+}
+
+bool SdlDrawer::sameCommand(const DrawList& list, const DrawCommand& c, const Kept& k,
+                            bool rounded) const {
     const DrawCommand& o = k.command;
     if (c.kind != o.kind || c.texture != o.texture || c.vertexCount != o.vertexCount ||
         c.textSize != o.textSize)
@@ -415,9 +503,17 @@ bool SdlDrawer::sameCommand(const DrawList& list, const DrawCommand& c, const Ke
         c.clipH != o.clipH)
         return false;
     const auto v = list.vertices(c);
-    if (!v.empty() &&
-        std::memcmp(v.data(), keptVertices_.data() + k.firstVertex, v.size_bytes()) != 0)
+    if (rounded) {
+        const DrawVertex* was = keptVertices_.data() + k.firstVertex;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (std::round(v[i].position.x) != std::round(was[i].position.x) ||
+                std::round(v[i].position.y) != std::round(was[i].position.y) ||
+                !(v[i].uv == was[i].uv) || !(v[i].color == was[i].color))
+                return false;
+    } else if (!v.empty() &&
+               std::memcmp(v.data(), keptVertices_.data() + k.firstVertex, v.size_bytes()) != 0) {
         return false;
+    }
     const std::string_view t = list.text(c);
     return t.empty() || std::memcmp(t.data(), keptChars_.data() + k.firstChar, t.size()) == 0;
 }
@@ -427,8 +523,15 @@ bool SdlDrawer::placedWhole(const Plan& p) {
            (p.how == Plan::How::Flipped && p.pixels);
 }
 
-bool SdlDrawer::samePixels(const DrawList& list, const DrawCommand& c, const Plan& p,
-                           const Kept& k) const {
+bool SdlDrawer::samePixels(const DrawList& list, const DrawCommand& c, const Plan& p, const Kept& k,
+                           bool rounded) const {
+    if (rounded && filledFromRounded(p) && filledFromRounded(k.plan)) {
+        // Its corners are rounded to whole pixels before it is filled: moved by less than
+        // takes one to another pixel (a fighter's limb settling), it fills what it filled.
+        const Plan& q = k.plan;
+        return p.texture == q.texture && p.pixels == q.pixels && p.blend == q.blend &&
+               p.flushBefore == q.flushBefore && sameCommand(list, c, k, true);
+    }
     if (!placedWhole(p) || !placedWhole(k.plan)) return sameCommand(list, c, k) && p == k.plan;
     // Moved by less than takes it to another pixel (a crowd bobbing slowly, a camera
     // drifting), such a copy draws what it drew: the same picture in the same colour, cut by
@@ -464,6 +567,11 @@ void SdlDrawer::findCovers(const DrawList& list, std::size_t first) {
     const auto commands = list.commands();
     for (std::size_t i = first; i < commands.size(); ++i) {
         const Plan& p = plans_[i];
+        if (p.how == Plan::How::Batch && p.texture && p.pixels && !hasClip(commands[i]) &&
+            commands[i].texture) {
+            findBatchCovers(list, i);
+            continue;
+        }
         if (p.how != Plan::How::Copy || !p.visible || p.rigid || !p.rows || p.color.a != 255 ||
             hasClip(commands[i]))
             continue;
@@ -512,21 +620,103 @@ void SdlDrawer::findCovers(const DrawList& list, std::size_t first) {
                 bestH = y - start;
             }
         }
-        const SDL_Rect rect{x0, bestY, x1 - x0, bestH};
-        if (area(rect) < 4096) continue;
-        // The largest few are kept.
-        int slot = coverCount_;
-        if (coverCount_ == kMaxCovers) {
-            slot = 0;
-            for (int k = 1; k < kMaxCovers; ++k)
-                if (area(covers_[static_cast<std::size_t>(k)].rect) <
-                    area(covers_[static_cast<std::size_t>(slot)].rect))
-                    slot = k;
-            if (area(covers_[static_cast<std::size_t>(slot)].rect) >= area(rect)) continue;
-        } else {
-            ++coverCount_;
+        addCover(i, SDL_Rect{x0, bestY, x1 - x0, bestH});
+    }
+}
+
+void SdlDrawer::addCover(std::size_t command, const SDL_Rect& rect) {
+    if (area(rect) < 4096) return;
+    // The largest few are kept.
+    int slot = coverCount_;
+    if (coverCount_ == kMaxCovers) {
+        slot = 0;
+        for (int k = 1; k < kMaxCovers; ++k)
+            if (area(covers_[static_cast<std::size_t>(k)].rect) <
+                area(covers_[static_cast<std::size_t>(slot)].rect))
+                slot = k;
+        if (area(covers_[static_cast<std::size_t>(slot)].rect) >= area(rect)) return;
+    } else {
+        ++coverCount_;
+    }
+    covers_[static_cast<std::size_t>(slot)] = Cover{command, rect};
+}
+
+void SdlDrawer::findBatchCovers(const DrawList& list, std::size_t i) {
+    // Textured triangles filled here (a stretched panel's nine pieces): a piece that is an
+    // upright rectangle of two triangles, at least its texels' size on screen (so filled from
+    // the picture itself), whose texels are all opaque and whose corners are too, hides what
+    // is under it: the fill puts its texels there, whatever was there.
+    const DrawCommand& c = list.commands()[i];
+    const auto found = byId_.find(c.texture->id);
+    if (found == byId_.end() || !found->second->pixels) return;
+    const Picture& pic = *found->second;
+    const int texW = pic.pixels->w, texH = pic.pixels->h;
+    if (static_cast<int>(pic.rows.from.size()) != texH) return;
+    const auto v = list.vertices(c);
+    for (std::size_t q = 0; q + 6 <= v.size(); q += 6) {
+        float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+        for (std::size_t k = q; k < q + 6; ++k) {
+            if (toSdl(v[k].color).a != 255) return;
+            const float x = std::round(v[k].position.x), y = std::round(v[k].position.y);
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
         }
-        covers_[static_cast<std::size_t>(slot)] = Cover{i, rect};
+        // Every corner on the box's corners, with one texel place to each corner, the two
+        // triangles each leaving out another of two opposite corners: the box, tiled once.
+        Vec2 uv[4];
+        bool seen[4] = {false, false, false, false};
+        int missing[2] = {0, 0};
+        bool upright = maxX > minX && maxY > minY;
+        for (int t = 0; t < 2 && upright; ++t) {
+            bool has[4] = {false, false, false, false};
+            for (std::size_t k = q + 3 * static_cast<std::size_t>(t);
+                 k < q + 3 * static_cast<std::size_t>(t) + 3; ++k) {
+                const float x = std::round(v[k].position.x), y = std::round(v[k].position.y);
+                if ((x != minX && x != maxX) || (y != minY && y != maxY)) {
+                    upright = false;
+                    break;
+                }
+                const int corner = (x == maxX ? 1 : 0) + (y == maxY ? 2 : 0);
+                if (seen[corner] && !(uv[corner] == v[k].uv)) upright = false;
+                seen[corner] = true;
+                uv[corner] = v[k].uv;
+                has[corner] = true;
+            }
+            int left = 0, out = -1;
+            for (int k = 0; k < 4; ++k)
+                if (!has[k]) {
+                    ++left;
+                    out = k;
+                }
+            if (left != 1) upright = false;
+            missing[t] = out;
+        }
+        if (!upright || missing[0] + missing[1] != 3) continue;
+        // Across, u changes alone; down, v alone.
+        if (uv[0].y != uv[1].y || uv[2].y != uv[3].y || uv[0].x != uv[2].x || uv[1].x != uv[3].x)
+            continue;
+        const float u0 = std::min(uv[0].x, uv[1].x) * static_cast<float>(texW),
+                    u1 = std::max(uv[0].x, uv[1].x) * static_cast<float>(texW);
+        const float v0 = std::min(uv[0].y, uv[2].y) * static_cast<float>(texH),
+                    v1 = std::max(uv[0].y, uv[2].y) * static_cast<float>(texH);
+        if (maxX - minX < u1 - u0 || maxY - minY < v1 - v0) continue;  // shrunk: a smaller copy
+        // The texels its pixels may take, with one more on each side for the sums' rounding.
+        const int tx0 = std::max(0, static_cast<int>(std::floor(u0)) - 1),
+                  tx1 = std::min(texW, static_cast<int>(std::ceil(u1)) + 1);
+        const int ty0 = std::max(0, static_cast<int>(std::floor(v0)) - 1),
+                  ty1 = std::min(texH, static_cast<int>(std::ceil(v1)) + 1);
+        bool opaque = tx0 < tx1 && ty0 < ty1;
+        for (int ty = ty0; ty < ty1 && opaque; ++ty)
+            opaque = pic.rows.from[static_cast<std::size_t>(ty)] <= tx0 &&
+                     pic.rows.to[static_cast<std::size_t>(ty)] >= tx1;
+        if (!opaque) continue;
+        const SDL_Rect rect =
+            intersect(SDL_Rect{static_cast<int>(minX), static_cast<int>(minY),
+                               static_cast<int>(maxX - minX), static_cast<int>(maxY - minY)},
+                      SDL_Rect{0, 0, outW_, outH_});
+        addCover(i, rect);
     }
 }
 
@@ -550,7 +740,9 @@ int outside(const SDL_Rect& r, const SDL_Rect& c, SDL_Rect* out) {
 }  // namespace
 
 bool SdlDrawer::uncovered(std::size_t i, std::size_t before, SDL_Rect& r) const {
-    r = plans_[i].extent;
+    // Of the part the clip in force lets through (a changed rectangle, say).
+    r = appliedClip_.w < 0 ? plans_[i].extent : intersect(plans_[i].extent, appliedClip_);
+    if (isEmpty(r)) return false;
     for (int k = 0; k < coverCount_; ++k) {
         const Cover& c = covers_[static_cast<std::size_t>(k)];
         if (c.command <= i || c.command >= before || !meets(r, c.rect)) continue;
@@ -565,7 +757,8 @@ bool SdlDrawer::uncovered(std::size_t i, std::size_t before, SDL_Rect& r) const 
 bool SdlDrawer::narrowClip(std::size_t i, std::size_t before) {
     SDL_Rect r;
     if (!uncovered(i, before, r)) return false;
-    const SDL_Rect& e = plans_[i].extent;
+    const SDL_Rect e =
+        appliedClip_.w < 0 ? plans_[i].extent : intersect(plans_[i].extent, appliedClip_);
     if (r.x == e.x && r.y == e.y && r.w == e.w && r.h == e.h) return true;
     const SDL_Rect want = appliedClip_.w < 0 ? r : intersect(appliedClip_, r);
     if (isEmpty(want)) return false;
@@ -584,6 +777,7 @@ bool SdlDrawer::findChanges(const DrawList& list, std::size_t first) {
     // after it). pairs_[k]: the equal command of last frame, or -1.
     pairs_.assign(static_cast<std::size_t>(n), -1);
     const bool valid = listValid_ && list.clearColor == keptClear_;
+    long long frontUpTo = 0, backFrom0 = n;  // commands paired by place from the front, back
     if (valid) {
         auto equal = [&](long long k, long long j) {
             const std::size_t i = first + static_cast<std::size_t>(k);
@@ -612,6 +806,8 @@ bool SdlDrawer::findChanges(const DrawList& list, std::size_t first) {
             }
         }
         const long long t = split + std::max(0LL, d);
+        frontUpTo = split;
+        backFrom0 = t;
         for (long long k = 0; k < n; ++k) {
             if (k < split && front_[static_cast<std::size_t>(k)])
                 pairs_[static_cast<std::size_t>(k)] = static_cast<int>(k);
@@ -650,6 +846,17 @@ bool SdlDrawer::findChanges(const DrawList& list, std::size_t first) {
     }
     keptSplitNew_ = static_cast<std::size_t>(split);
     if (!valid || !frameValid_) return false;
+    // Where the kept part ends was found from commands that are the same to the bit (so a
+    // fighter settling under a screen over the match does not move it); what is drawn again
+    // in the kept part leaves out triangles that fill the same pixels as their twin did.
+    for (long long k = 0; k < split; ++k) {
+        if (pairs_[static_cast<std::size_t>(k)] >= 0) continue;
+        const long long j = k < frontUpTo ? k : k >= backFrom0 ? k - d : -1;
+        if (j < 0 || j >= m) continue;
+        const std::size_t i = first + static_cast<std::size_t>(k);
+        if (samePixels(list, commands[i], plans_[i], kept_[static_cast<std::size_t>(j)], true))
+            pairs_[static_cast<std::size_t>(k)] = static_cast<int>(j);
+    }
     // What changed in the kept part: this frame's commands there without an equal one in last
     // frame's kept part, and last frame's kept ones without an equal one in this frame's.
     dirtyCount_ = 0;
@@ -927,6 +1134,17 @@ bool SdlDrawer::planTurned(const DrawList& list, const DrawCommand& c, SDL_Textu
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         SDL_RenderGeometry(renderer_, tex, quad, 6, nullptr, 0);
+        if (software_) {
+            // Its pixels too, to blend it here when it is drawn in a colour of its own.
+            sc.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (sc.pixels && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                  sc.pixels->pixels, sc.pixels->pitch) == 0) {
+                sc.levels.level[0] = sc.pixels.get();
+                sc.levels.count = 1;
+            } else {
+                sc.pixels.reset();
+            }
+        }
         SDL_SetRenderTarget(renderer_, before);
         if (clipped) SDL_RenderSetClipRect(renderer_, &oldClip);
         it = turned_.emplace(key, std::move(sc)).first;
@@ -941,6 +1159,12 @@ bool SdlDrawer::planTurned(const DrawList& list, const DrawCommand& c, SDL_Textu
         c, w, h,
         SDL_FRect{std::round(minX), std::round(minY), static_cast<float>(w), static_cast<float>(h)},
         SDL_FLIP_NONE, p);
+    // In a colour of its own, blended here (see planQuad).
+    const bool white = p.color.r == 255 && p.color.g == 255 && p.color.b == 255 && p.color.a == 255;
+    if (!white && !p.rigid && it->second.levels.count > 0) {
+        p.blendHere = true;
+        p.pixels = &it->second.levels;
+    }
     return true;
 }
 
@@ -1012,6 +1236,12 @@ void SdlDrawer::planText(const DrawList& list, const DrawCommand& c, Plan& p) {
     p.how = Plan::How::Text;
     p.texture = e->texture.get();
     p.color = toSdl(c.color);
+    // In a colour of its own, blended here as such a picture copy is (see planQuad).
+    const bool white = p.color.r == 255 && p.color.g == 255 && p.color.b == 255 && p.color.a == 255;
+    if (!white && e->levels.count > 0) {
+        p.blendHere = true;
+        p.pixels = &e->levels;
+    }
     p.src = {0, 0, e->width, e->height};
     p.dst = {std::round(x), std::round(y), static_cast<float>(e->width),
              static_cast<float>(e->height)};
@@ -1330,6 +1560,8 @@ Uint32 SdlDrawer::outputFormat() const {
         SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
     else if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
         format = SDL_GetWindowPixelFormat(window);
+    else if (output_)
+        format = output_->format->format;
     return format;
 }
 
@@ -1341,11 +1573,7 @@ Uint32 SdlDrawer::fillFormat() const {
     return SDL_PIXELFORMAT_ARGB8888;  // anything else is converted on the way
 }
 
-template <class Draw>
-void SdlDrawer::inPlace(const SDL_Rect& box, Uint32 format, Draw&& draw) {
-    // Read and written back in the output's own format, the renderer copies rows as they are
-    // (a conversion would cost a blit set-up, with allocations, each time).
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+SDL_Texture* SdlDrawer::fillArea(SDL_Texture* target, int w, int h, Uint32 format) {
     FillArea* fill = nullptr;
     for (FillArea& f : fills_)
         if (f.texture && f.target == target) fill = &f;
@@ -1356,16 +1584,44 @@ void SdlDrawer::inPlace(const SDL_Rect& box, Uint32 format, Draw&& draw) {
         fill->target = target;
     }
     fill->lastUsed = frameNo_;
-    if (!fill->texture || fill->w < box.w || fill->h < box.h || fill->format != format) {
-        fill->w = std::max(fill->w, box.w);
-        fill->h = std::max(fill->h, box.h);
+    if (!fill->texture || fill->w < w || fill->h < h || fill->format != format) {
+        fill->w = std::max(fill->w, w);
+        fill->h = std::max(fill->h, h);
         fill->format = format;
         fill->texture.reset(
             SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, fill->w, fill->h));
-        if (!fill->texture) return;
+        if (!fill->texture) return nullptr;
         SDL_SetTextureBlendMode(fill->texture.get(), SDL_BLENDMODE_NONE);
     }
-    SDL_Texture* texture = fill->texture.get();
+    return fill->texture.get();
+}
+
+SDL_Surface* SdlDrawer::reachablePixels() {
+    if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+    SDL_Surface* s = output_;
+    // A software renderer on a window draws into the window's surface.
+    if (!s)
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) s = SDL_GetWindowSurface(window);
+    if (!s || !s->pixels || SDL_MUSTLOCK(s) || s->format->BytesPerPixel != 4 || s->w != outW_ ||
+        s->h != outH_)
+        return nullptr;
+    SDL_RenderFlush(renderer_);
+    return s;
+}
+
+template <class Draw>
+void SdlDrawer::inPlace(const SDL_Rect& box, Uint32 format, Draw&& draw) {
+    if (SDL_Surface* s = reachablePixels(); s && s->format->format == format) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                              static_cast<std::ptrdiff_t>(box.y) * s->pitch) +
+                    box.x;
+        draw(PixelBox{row, s->pitch / 4, box.x, box.y, box.w, box.h});
+        return;
+    }
+    // Read and written back in the output's own format, the renderer copies rows as they are
+    // (a conversion would cost a blit set-up, with allocations, each time).
+    SDL_Texture* texture = fillArea(SDL_GetRenderTarget(renderer_), box.w, box.h, format);
+    if (!texture) return;
     const SDL_Rect part{0, 0, box.w, box.h};
     void* pixels = nullptr;
     int pitch = 0;
@@ -1500,6 +1756,11 @@ const SdlDrawer::TextEntry* SdlDrawer::text(const DrawList& list, const DrawComm
         SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
         e.width = surface->w;
         e.height = surface->h;
+        if (software_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            e.pixels = std::move(surface);
+            e.levels.level[0] = e.pixels.get();
+            e.levels.count = 1;
+        }
         it = texts_.emplace(textKey_, std::move(e)).first;
     }
     it->second.lastUsed = frameNo_;
@@ -1545,18 +1806,38 @@ const SdlDrawer::TextEntry* SdlDrawer::numberText(std::string_view str, const Dr
                                                     SDL_TEXTUREACCESS_STREAMING, w, h));
         slot->roomW = slot->entry.texture ? w : 0;
         slot->roomH = slot->entry.texture ? h : 0;
+        slot->entry.pixels.reset();
+        slot->entry.levels = {};
         if (!slot->entry.texture) return nullptr;
         SDL_SetTextureBlendMode(slot->entry.texture.get(), SDL_BLENDMODE_BLEND);
+        if (software_) {
+            slot->entry.pixels.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (slot->entry.pixels) {
+                slot->entry.levels.level[0] = slot->entry.pixels.get();
+                slot->entry.levels.count = 1;
+            }
+        }
     }
     const SDL_Rect part{0, 0, size.x, size.y};
-    void* out = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(slot->entry.texture.get(), &part, &out, &pitch) != 0) return nullptr;
-    if (number)
-        glyphRun.write(run, out, pitch);
-    else
-        lead->write(glyphRun, run, out, pitch);
-    SDL_UnlockTexture(slot->entry.texture.get());
+    const auto write = [&](void* out, int pitch) {
+        if (number)
+            glyphRun.write(run, out, pitch);
+        else
+            lead->write(glyphRun, run, out, pitch);
+    };
+    if (SDL_Surface* kept = slot->entry.pixels.get()) {
+        // Written into the kept pixels, which the texture then copies.
+        write(kept->pixels, kept->pitch);
+        if (SDL_UpdateTexture(slot->entry.texture.get(), &part, kept->pixels, kept->pitch) != 0)
+            return nullptr;
+    } else {
+        void* out = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(slot->entry.texture.get(), &part, &out, &pitch) != 0) return nullptr;
+        write(out, pitch);
+        SDL_UnlockTexture(slot->entry.texture.get());
+    }
     slot->key.assign(textKey_);
     slot->entry.width = size.x;
     slot->entry.height = size.y;

@@ -52,8 +52,11 @@ namespace eng {
 
 class SdlDrawer {
   public:
-    // The renderer stays owned by the caller and must outlive the drawer.
-    explicit SdlDrawer(SDL_Renderer* renderer);
+    // The renderer stays owned by the caller and must outlive the drawer. output: the surface
+    // a software renderer made with SDL_CreateSoftwareRenderer draws into (it must outlive
+    // the drawer too), so pixels filled or blended here are written into it straight, as
+    // they are into a software renderer's window; null: the renderer's window, if any.
+    explicit SdlDrawer(SDL_Renderer* renderer, SDL_Surface* output = nullptr);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -64,6 +67,9 @@ class SdlDrawer {
     // Whether frames are kept and only their changed rectangles redrawn (software renderer
     // only; on by default there). Off, every frame is drawn whole, straight to the output.
     void setKeepFrame(bool on);
+    // The output's pixels may no longer be the last frame's (the window was resized, shown
+    // again or uncovered): the next draw does not build on them.
+    void outputLost();
 
     std::size_t cachedTextures() const { return textures_.size(); }
     std::size_t cachedTexts() const { return texts_.size(); }
@@ -79,6 +85,14 @@ class SdlDrawer {
     int lastSkipped() const { return skipped_; }
     // Of the last draw: pixels drawn again (the whole output when nothing could be kept).
     long long lastRedrawnPixels() const { return redrawnPixels_; }
+    // Of the last draw, when only some rectangles of the output changed (the kept frame was
+    // redrawn where it changed, straight in the output): true, with those rectangles (count
+    // may be 0: nothing changed). False: any of it may have changed.
+    bool lastChangedOnly(const SDL_Rect*& rects, int& count) const {
+        rects = dirty_.data();
+        count = changedOnly_ ? dirtyCount_ : 0;
+        return changedOnly_;
+    }
 
   private:
     // For each row of a picture, the columns [from, to) between which every texel is opaque
@@ -106,6 +120,10 @@ class SdlDrawer {
     };
     struct TextEntry {
         sdl::TexturePtr texture;
+        // Software renderer: the same pixels (ARGB8888), to blend a text in a colour of its
+        // own from, as copies in a colour of their own are (levels: those pixels alone).
+        sdl::SurfacePtr pixels;
+        PictureLevels levels;
         int width = 0, height = 0;  // pixels
         long long lastUsed = 0;     // frame
     };
@@ -191,15 +209,34 @@ class SdlDrawer {
     // The frame kept between draws: whether this one can reuse it, and what changed.
     bool findChanges(const DrawList& list, std::size_t first);
     void addDirty(const SDL_Rect& r);
-    bool sameCommand(const DrawList& list, const DrawCommand& c, const Kept& k) const;
+    // rounded: vertices compared as the software renderer's corners, rounded to whole pixels.
+    bool sameCommand(const DrawList& list, const DrawCommand& c, const Kept& k,
+                     bool rounded = false) const;
+    // Triangles whose pixels depend only on their corners rounded to whole pixels (filled
+    // here, or plain, on the software renderer).
+    bool filledFromRounded(const Plan& p) const;
     // A copy the renderer places by whole pixels (or one placed here the same way): its
     // pixels depend on its rectangles cut to whole pixels, not on the fractions planned.
     static bool placedWhole(const Plan& p);
     // Whether the command, planned as p, draws the pixels the kept one drew.
-    bool samePixels(const DrawList& list, const DrawCommand& c, const Plan& p, const Kept& k) const;
+    // rounded: triangles filled from corners rounded to whole pixels count as the same when
+    // those corners are.
+    bool samePixels(const DrawList& list, const DrawCommand& c, const Plan& p, const Kept& k,
+                    bool rounded = false) const;
     void keep(const DrawList& list, std::size_t first);
+    // The changed rectangles drawn again (commands [first, split)) into what is drawn into
+    // now; clearFirst: each cleared to bg before (else the first command covers it anyway).
+    void redrawChanged(const DrawList& list, std::size_t first, std::size_t split, SDL_Color bg,
+                       bool clearFirst);
+    // Whether commands [first, split) can be drawn again in part straight into the output,
+    // with no draw made aside from the kept picture.
+    bool drawableInOutput(std::size_t first, std::size_t split) const;
+    // The kept picture brought up to the output where it is behind it (frameBehind_); false:
+    // it could not be, and is to be drawn whole.
+    bool catchUp();
 
     SDL_Renderer* renderer_;  // not owned
+    SDL_Surface* output_;     // not owned; may be null
     bool ttf_ = false;
     bool software_ = false;  // SDL's own rasteriser: upright pictures go as copies
     bool warnedFont_ = false;
@@ -218,6 +255,10 @@ class SdlDrawer {
         SDL_Rect rect{0, 0, 0, 0};
     };
     void findCovers(const DrawList& list, std::size_t first);
+    // Command i's opaque upright pieces among its textured triangles, as covers.
+    void findBatchCovers(const DrawList& list, std::size_t i);
+    // A cover of command's, kept if among the largest few.
+    void addCover(std::size_t command, const SDL_Rect& rect);
     // The rectangle of command i's extent not under a cover drawn after it (below `before`):
     // false when a cover hides all of it, else true with r set (r = extent: no cover helps).
     bool uncovered(std::size_t i, std::size_t before, SDL_Rect& r) const;
@@ -300,6 +341,12 @@ class SdlDrawer {
         long long lastUsed = 0;  // frame
     };
     std::array<FillArea, 2> fills_;
+    // The pixels drawn into now, when they can be written straight (the output, of four bytes
+    // a pixel, the renderer's queue drawn first); else null.
+    SDL_Surface* reachablePixels();
+    // A picture of at least w x h pixels in format, to read the output into and copy into
+    // target (null: the window); null when none can be made.
+    SDL_Texture* fillArea(SDL_Texture* target, int w, int h, Uint32 format);
     bool batchBlend_ = true;
     bool batchClipped_ = false;
     float batchClip_[4] = {0, 0, 0, 0};
@@ -312,6 +359,12 @@ class SdlDrawer {
     int frameW_ = 0, frameH_ = 0;
     bool frameValid_ = false;  // the kept frame holds last frame's kept commands
     bool listValid_ = false;   // the kept commands are last frame's
+    // The output shows the kept frame and nothing over it (last frame drew nothing out): a
+    // frame that draws nothing out either redraws what changed there, with no copy out.
+    bool outputHoldsKept_ = false;
+    bool changedOnly_ = false;  // the last draw changed only dirty_ in the output
+    // Where the kept picture is behind the output (drawn there as the kept frame instead).
+    SDL_Rect frameBehind_{0, 0, 0, 0};
     Color keptClear_;
     std::vector<Kept> kept_;
     std::vector<std::uint8_t> front_, back_;  // scratch: commands equal to last frame's

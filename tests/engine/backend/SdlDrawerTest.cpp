@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,22 @@ struct Canvas {
           renderer(SDL_CreateSoftwareRenderer(surface.get())) {}
     sdl::SurfacePtr surface;
     sdl::RendererPtr renderer;
+    // Pixel (x, y), colour channels only.
+    Uint32 pixel(int x, int y) const {
+        SDL_RenderFlush(renderer.get());
+        const Uint32 rgb = surface->format->Rmask | surface->format->Gmask | surface->format->Bmask;
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                               y * surface->pitch)[x] &
+               rgb;
+    }
+    // This canvas's pixels made the other's.
+    void copyFrom(const Canvas& other) {
+        SDL_RenderFlush(other.renderer.get());
+        for (int y = 0; y < kH; ++y)
+            std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
+                        static_cast<const Uint8*>(other.surface->pixels) + y * other.surface->pitch,
+                        static_cast<std::size_t>(kW) * 4);
+    }
     // Pixels that differ from the other canvas's (colour channels only).
     int differences(const Canvas& other) const {
         SDL_RenderFlush(renderer.get());
@@ -111,25 +128,176 @@ DrawList arena(int t) {
 }  // namespace
 
 // Frame after frame, a drawer that keeps its frame and draws only what changed gives the same
-// pixels as one that draws every frame whole, on an output with and without alpha.
+// pixels as one that draws every frame whole, on an output with and without alpha; and so
+// does one that writes what it fills and blends straight into the output's pixels (as into
+// a window's), against one that reads them out and copies them back.
 TEST(SdlDrawerTest, AKeptFrameLooksLikeAFrameDrawnWhole) {
     TestDriver driver;
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+        for (bool reach : {false, true}) {
+            Canvas kept(format), whole(format);
+            ASSERT_TRUE(kept.renderer && whole.renderer);
+            SdlDrawer keeping(kept.renderer.get(), reach ? kept.surface.get() : nullptr),
+                drawing(whole.renderer.get());
+            drawing.setKeepFrame(false);
+            long long redrawn = 0;
+            for (int t = 0; t < 45; ++t) {
+                const DrawList list = arena(t);
+                keeping.draw(list);
+                drawing.draw(list);
+                ASSERT_EQ(kept.differences(whole), 0)
+                    << "frame " << t << ", format " << SDL_GetPixelFormatName(format)
+                    << (reach ? ", pixels written straight" : "");
+                if (t > 0) redrawn += keeping.lastRedrawnPixels();
+            }
+            // And it did keep: far less than every pixel of every frame was drawn again.
+            EXPECT_LT(redrawn, 44LL * kW * kH * 3 / 4);
+        }
+}
+
+// While nothing is drawn out over the kept frame (a result screen over a still arena), the
+// output holds the kept frame and what changed is drawn again there, with no copy out; the
+// kept picture catches up when something is drawn out again, and an output that lost its
+// pixels (a window shown again) is not built on. Frame after frame it matches a frame drawn
+// whole; a mark made in the output shows that it is built on until it is said to be lost.
+TEST(SdlDrawerTest, TheKeptFrameLeftInTheOutputCatchesUp) {
+    TestDriver driver;
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+        for (bool reach : {false, true}) {
+            Canvas kept(format), whole(format);
+            SdlDrawer keeping(kept.renderer.get(), reach ? kept.surface.get() : nullptr),
+                drawing(whole.renderer.get());
+            drawing.setKeepFrame(false);
+            const auto scene = [](int t) {
+                DrawList list;
+                list.clearColor = {0.1f, 0.12f, 0.2f, 1};
+                quad(list, "Sprite/Arena/backdrop", 0, 0, kW, kH);
+                // A crowd member a pixel higher every other frame, under the shade.
+                quad(list, "Sprite/Arena/crowd_0", 30.4f, 20.0f + static_cast<float>(t / 2 % 3),
+                     40.6f, 52.3f);
+                // A fighter that comes to rest at frame 4.
+                quad(list, "Sprite/Fighter/torso", 60 + static_cast<float>(std::min(t, 4)) * 2, 120,
+                     41.5f, 43.2f);
+                quad(list, "Sprite/UI/overlay", 0, 0, kW, kH, {0, 0, 0, 0.72f});
+                quad(list, "Sprite/UI/panel_dark", 120, 40, 150, 120);
+                DrawCommand& title = list.addText("VICTORY!");
+                title.fontSize = 22;
+                title.color = {1, 0.96f, 0.82f, 1};
+                title.rectX = 120;
+                title.rectY = 10;
+                title.rectW = 150;
+                title.rectH = 30;
+                // Frames 8 to 11: a hit's word flies over everything, drawn out.
+                if (t >= 8 && t < 12) {
+                    DrawCommand& hit = list.addText("CRIT");
+                    hit.fontSize = 18;
+                    hit.color = {1, 0.3f, 0.2f, 1};
+                    hit.rectX = 20 + static_cast<float>(t) * 9;
+                    hit.rectY = 150;
+                    hit.rectW = 80;
+                    hit.rectH = 30;
+                }
+                return list;
+            };
+            const auto mark = [](Canvas& canvas) {
+                // Written as pixels: a fill would heed the clip the renderer left on the surface.
+                SDL_Surface* out = canvas.surface.get();
+                const Uint32 magenta = SDL_MapRGB(out->format, 255, 0, 255);
+                for (int y = 200; y < 208; ++y)
+                    for (int x = 280; x < 288; ++x)
+                        reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
+                                                  y * out->pitch)[x] = magenta;
+            };
+            Canvas before(format);  // the output as the last frame left it
+            for (int t = 0; t < 20; ++t) {
+                const DrawList list = scene(t);
+                if (t == 16) {
+                    mark(kept);
+                    mark(before);
+                }
+                if (t == 18) {
+                    mark(kept);
+                    mark(before);
+                    keeping.outputLost();
+                }
+                keeping.draw(list);
+                drawing.draw(list);
+                const int differ = kept.differences(whole);
+                if (t == 16)
+                    EXPECT_GT(differ, 0) << "the output's own pixels were not built on, "
+                                         << SDL_GetPixelFormatName(format);
+                else
+                    ASSERT_EQ(differ, 0)
+                        << "frame " << t << ", format " << SDL_GetPixelFormatName(format)
+                        << (reach ? ", pixels written straight" : "");
+                // Only where the output holds the kept frame alone is what changed known, and
+                // sent to the screen alone: the rectangles hold every changed pixel.
+                const SDL_Rect* rects = nullptr;
+                int count = 0;
+                const bool only = keeping.lastChangedOnly(rects, count);
+                if ((t >= 8 && t < 13) || t == 17 || t == 18 || t < 2) {
+                    EXPECT_FALSE(only) << "frame " << t;
+                }
+                if (t >= 14 && t <= 16) {
+                    EXPECT_TRUE(only) << "frame " << t;
+                }
+                if (only) {
+                    int outside = 0;
+                    for (int y = 0; y < kH; ++y)
+                        for (int x = 0; x < kW; ++x) {
+                            bool in = false;
+                            for (int r = 0; r < count; ++r)
+                                in = in || (x >= rects[r].x && x < rects[r].x + rects[r].w &&
+                                            y >= rects[r].y && y < rects[r].y + rects[r].h);
+                            if (!in && before.pixel(x, y) != kept.pixel(x, y)) ++outside;
+                        }
+                    EXPECT_EQ(outside, 0) << "frame " << t;
+                    if (t % 2 == 1 && t > 4) {
+                        EXPECT_EQ(count, 0) << "frame " << t;  // nothing moved
+                    }
+                }
+                before.copyFrom(kept);
+                if (t == 16) {
+                    // Put right for the frames after it.
+                    keeping.outputLost();
+                }
+            }
+        }
+}
+
+// Under a screen drawn over the match (so nothing is drawn out), a turned limb settling by
+// fractions of a pixel fills what it filled while its corners round to the same pixels: it
+// is not drawn again until they round elsewhere, and every frame matches one drawn whole.
+TEST(SdlDrawerTest, ALimbSettlingByFractionsIsDrawnAgainOnlyWhenItsPixelsMove) {
+    TestDriver driver;
+    struct Frame {
+        float x;          // the limb's centre
+        long long most;   // pixels the kept drawer may draw again (-1: any)
+        long long least;  // and at least
+    };
+    const Frame frames[] = {{100, -1, 0},    {100, -1, 0},     {100.05f, 0, 0}, {100.1f, 0, 0},
+                            {100.15f, 0, 0}, {100.65f, -1, 1}, {100.7f, 0, 0},  {101.7f, -1, 1}};
     for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
         Canvas kept(format), whole(format);
-        ASSERT_TRUE(kept.renderer && whole.renderer);
         SdlDrawer keeping(kept.renderer.get()), drawing(whole.renderer.get());
         drawing.setKeepFrame(false);
-        long long redrawn = 0;
-        for (int t = 0; t < 45; ++t) {
-            const DrawList list = arena(t);
+        for (std::size_t f = 0; f < std::size(frames); ++f) {
+            DrawList list;
+            list.clearColor = {0.1f, 0.12f, 0.2f, 1};
+            quad(list, "Sprite/Arena/backdrop", 0, 0, kW, kH);
+            // Corners 14.14 pixels either way of the centre: 0.2 of a pixel from rounding
+            // elsewhere at first.
+            turned(list, "Sprite/Fighter/thigh", frames[f].x, 120, 20, 0);
+            quad(list, "Sprite/UI/overlay", 0, 0, kW, kH, {0, 0, 0, 0.5f});
             keeping.draw(list);
             drawing.draw(list);
             ASSERT_EQ(kept.differences(whole), 0)
-                << "frame " << t << ", format " << SDL_GetPixelFormatName(format);
-            if (t > 0) redrawn += keeping.lastRedrawnPixels();
+                << "frame " << f << ", format " << SDL_GetPixelFormatName(format);
+            if (frames[f].most >= 0) {
+                EXPECT_LE(keeping.lastRedrawnPixels(), frames[f].most) << "frame " << f;
+            }
+            EXPECT_GE(keeping.lastRedrawnPixels(), frames[f].least) << "frame " << f;
         }
-        // And it did keep: far less than every pixel of every frame was drawn again.
-        EXPECT_LT(redrawn, 44LL * kW * kH * 3 / 4);
     }
 }
 
@@ -221,6 +389,81 @@ TEST(SdlDrawerTest, WhatAnOpaqueCopyHidesIsNotDrawnAgain) {
             }
         }
     }
+}
+
+// A panel stretched from nine pieces of its picture (drawn as textured triangles) hides what
+// its opaque middle covers, as an opaque copy does: a change wholly under it is not drawn
+// again, one under a stretched piece's clear texels is, and every frame matches one drawn
+// whole, and one drawn in full.
+TEST(SdlDrawerTest, WhatAStretchedPanelHidesIsNotDrawnAgain) {
+    TestDriver driver;
+    const auto panel = [](DrawList& list, float x, float y, float w, float h, float alpha,
+                          bool clipped) {
+        // Its corners 56 texels of 160, at their own size; the middle stretched.
+        const float xs[4] = {x, x + 56, x + w - 56, x + w}, ys[4] = {y, y + 56, y + h - 56, y + h};
+        const float us[4] = {0, 56.0f / 160, 104.0f / 160, 1};
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k)
+                quad(list, "Sprite/UI/panel", xs[k], ys[r], xs[k + 1] - xs[k], ys[r + 1] - ys[r],
+                     {1, 1, 1, alpha}, us[k], us[r], us[k + 1], us[r + 1]);
+        if (clipped) {
+            // A clip of the whole output: the same pixels, and it hides nothing.
+            list.commands().back().clipW = kW;
+            list.commands().back().clipH = kH;
+        }
+    };
+    struct Frame {
+        float inside;    // a crowd member's height, under the panel's middle
+        float edge;      // a square's, under a clear corner
+        float alpha;     // the panel's
+        long long most;  // pixels the kept drawer may draw again (-1: any)
+    };
+    const Frame frames[] = {
+        {95, 152, 1, -1},    {95, 152, 1, -1},    {95, 152, 1, 0},  {96, 152, 1, 0},
+        {97, 152, 1, 0},     {97, 157, 1, -1},    {70, 157, 1, -1}, {96, 157, 1, -1},
+        {97, 157, 0.9f, -1}, {98, 157, 0.9f, -1},
+    };
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+        for (bool reach : {false, true}) {
+            // The reference draws everything in full.
+            Canvas kept(format), whole(format), full(format);
+            SdlDrawer keeping(kept.renderer.get(), reach ? kept.surface.get() : nullptr),
+                drawing(whole.renderer.get()), reference(full.renderer.get());
+            drawing.setKeepFrame(false);
+            reference.setKeepFrame(false);
+            for (std::size_t f = 0; f < std::size(frames); ++f) {
+                const Frame& fr = frames[f];
+                const auto scene = [&](bool clipped) {
+                    DrawList list;
+                    list.clearColor = {0.1f, 0.12f, 0.2f, 1};
+                    quad(list, "Sprite/Arena/backdrop", 0, 0, kW, kH);
+                    quad(list, "Sprite/Arena/crowd_0", 150, fr.inside, 40, 52);
+                    quad(list, "Sprite/Shape/square", 4, fr.edge, 24, 24, {0.9f, 0.3f, 0.2f, 1});
+                    panel(list, 80, 30, 220, 190, fr.alpha, clipped);
+                    // A quarter of a circle stretched over the square: its clear corner
+                    // hides nothing.
+                    quad(list, "Sprite/Shape/circle", 0, 150, 90, 80, {1, 1, 1, 1}, 0, 0, 0.5f,
+                         0.5f);
+                    if (clipped) {
+                        list.commands().back().clipW = kW;
+                        list.commands().back().clipH = kH;
+                    }
+                    return list;
+                };
+                const DrawList list = scene(false);
+                keeping.draw(list);
+                drawing.draw(list);
+                reference.draw(scene(true));
+                ASSERT_EQ(kept.differences(whole), 0)
+                    << "frame " << f << ", format " << SDL_GetPixelFormatName(format)
+                    << (reach ? ", pixels written straight" : "");
+                ASSERT_EQ(whole.differences(full), 0)
+                    << "frame " << f << ", format " << SDL_GetPixelFormatName(format);
+                if (fr.most >= 0) {
+                    EXPECT_LE(keeping.lastRedrawnPixels(), fr.most) << "frame " << f;
+                }
+            }
+        }
 }
 
 // Where an opaque copy's picture narrows (the mat's trapezoid), what lies under its opaque
