@@ -13,12 +13,15 @@
 // picture quad is copied as a rectangle instead, which that renderer does several times
 // faster than it fills triangles; textured triangles (turned limbs, stretched panels) and
 // mirrored pictures are filled by the drawer itself (TriangleFill.h) into the part of the
-// output they cover, read out and copied back: SDL's own paths for them build temporary
-// pictures, with allocations, for every triangle or copy. Upright copies in a colour or alpha
-// of their own (the stick, the finish screen's shade) are blended the same way, with the
-// renderer's own sums to the bit: its path for them works a pixel at a time. The opaque
-// rectangles of upright copies (the mat, the barrier; found from their pictures' opaque rows)
-// hide what is drawn before them: a copy under one is clipped to the part it leaves. Above
+// output they cover: straight into the window's pixels (or the surface a software renderer
+// draws into, when given), else read out and copied back. SDL's own paths for them build
+// temporary pictures, with allocations, for every triangle or copy. Upright copies and texts
+// in a colour or alpha of their own (the stick, the finish screen's shade, a fighter's skin,
+// a title) are blended the same way, with the renderer's own sums to the bit: its path for
+// them works a pixel at a time. The opaque rectangles of upright copies (the mat, the
+// barrier; found from their pictures' opaque rows) and of the opaque upright pieces of
+// textured triangles (a stretched panel's middle) hide what is drawn before them: a copy
+// under one is clipped to the part it leaves. Above
 // such a rectangle, where the picture's opaque rows narrow (the mat's trapezoid), an upright
 // copy under it (the spotlights, the backdrop) is drawn in bands of rows, each cut round the
 // columns every row of the band hides.
@@ -27,10 +30,15 @@
 // each command is compared with the one drawn in its place the frame before, and only the
 // rectangles where something changed are drawn again (every command, in order, clipped to
 // the rectangle), then the kept frame is copied out whole. A still arena under two moving
-// fighters costs the fighters' rectangles instead of the whole screen. A copy counts as the
-// same when it lands on the same whole pixels (the renderer places copies so), and a change
-// under an opaque rectangle that stays is drawn again only where it shows around it (the
-// crowd behind the barrier). When the camera moves every picture lands elsewhere and the
+// fighters costs the fighters' rectangles instead of the whole screen. While nothing is drawn
+// out over the kept frame (a screen over the match, the league), it stays in the output
+// itself: what changed is drawn again there, with no copy, and the rectangles are told
+// (lastChangedOnly) so only they need reach the screen; the kept picture catches up when
+// something is drawn out again. A copy counts as the same when it lands on the same whole
+// pixels (the renderer places copies so), triangles filled from corners that round to the
+// same whole pixels count as the same in the kept part (where the kept part ends is found
+// from commands the same to the bit), and a change under an opaque rectangle that stays is
+// drawn again only where it shows around it (the crowd behind the barrier). When the camera moves every picture lands elsewhere and the
 // frame is drawn whole: its moves are not whole pixels, so a scrolled kept frame would not
 // match a frame drawn afresh.
 #include <array>
