@@ -38,9 +38,9 @@
 // pixels (the renderer places copies so), triangles filled from corners that round to the
 // same whole pixels count as the same in the kept part (where the kept part ends is found
 // from commands the same to the bit), and a change under an opaque rectangle that stays is
-// drawn again only where it shows around it (the crowd behind the barrier). When the camera moves every picture lands elsewhere and the
-// frame is drawn whole: its moves are not whole pixels, so a scrolled kept frame would not
-// match a frame drawn afresh.
+// drawn again only where it shows around it (the crowd behind the barrier). When the camera
+// moves every picture lands elsewhere and the frame is drawn whole: its moves are not whole
+// pixels, so a scrolled kept frame would not match a frame drawn afresh.
 #include <array>
 #include <cstdint>
 #include <map>
