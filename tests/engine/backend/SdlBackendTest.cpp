@@ -159,6 +159,50 @@ TEST(SdlBackendTest, TheWindowDrawsASpriteAndTakesAScreenshot) {
     EXPECT_NEAR(corner.b, 77, 3) << "the camera's background";
 }
 
+// On SDL's software renderer the drawer fills turned pictures itself, writing straight into
+// the window's own pixels: after each frame, a turning square filled so is in the pixels the
+// window sends to the screen.
+TEST(SdlBackendTest, WhatTheDrawerFillsLandsInTheWindowsOwnPixels) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY (the test scripts run this under xvfb-run)";
+    TestDriver driver;
+    auto backend = makeSdlBackend(
+        {.width = 640, .height = 360, .vsync = false, .renderer = RendererMode::Software});
+    ASSERT_NE(backend, nullptr);
+    Engine engine(std::move(backend));
+    engine.addSystem(std::make_unique<RenderSystem>());
+    Node* cam = engine.scene().createNode("camera");
+    cam->setLocalPosition({0, 0, -10});
+    cam->add<Camera>()->background = {0.1f, 0.2f, 0.3f, 1};
+    Node* box = engine.scene().createNode("box");
+    auto* sprite = box->add<SpriteRenderer>();
+    sprite->sprite = "Sprite/Shape/square";
+    sprite->size = {3, 3};
+    sprite->color = {0.2f, 0.9f, 0.3f, 1};
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 64 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    // Turning, so it is filled as triangles every frame rather than copied.
+    for (int i = 0; i < 4; ++i) {
+        box->setLocalRotation(20.0f + 7.0f * static_cast<float>(i));
+        engine.runFrame();
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        ASSERT_NE(shown, nullptr);
+        Uint8 r = 0, g = 0, b = 0;
+        const auto at = [&](int x, int y) {
+            SDL_GetRGB(*reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shown->pixels) +
+                                                        y * shown->pitch + x * 4),
+                       shown->format, &r, &g, &b);
+        };
+        at(shown->w / 2, shown->h / 2);
+        EXPECT_NEAR(r, 51, 3) << "frame " << i;
+        EXPECT_NEAR(g, 230, 3) << "frame " << i;
+        EXPECT_NEAR(b, 77, 3) << "frame " << i;
+        at(5, 5);
+        EXPECT_NEAR(b, 77, 3) << "the camera's background, frame " << i;
+    }
+}
+
 TEST(SdlBackendTest, EventsBecomeInputAndTouchesArriveOnce) {
     if (!std::getenv("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY (the test scripts run this under xvfb-run)";
