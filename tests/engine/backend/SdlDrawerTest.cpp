@@ -69,6 +69,13 @@ void quad(DrawList& list, const char* sprite, float x, float y, float w, float h
     list.addQuad(sprite ? findSprite(sprite) : nullptr, corners, c, u0, v0, u1, v1);
 }
 
+// The last command clipped to the whole output: the same pixels, but a clipped picture hides
+// nothing under it, so a reference drawn so draws everything in full.
+void clipToOutput(DrawList& list) {
+    list.commands().back().clipW = kW;
+    list.commands().back().clipH = kH;
+}
+
 void turned(DrawList& list, const char* sprite, float cx, float cy, float r, float angle) {
     Vec2 corners[4];
     for (int i = 0; i < 4; ++i) {
@@ -367,11 +374,7 @@ TEST(SdlDrawerTest, WhatAnOpaqueCopyHidesIsNotDrawnAgain) {
                 quad(list, "Sprite/Arena/crowd_3", 150, 150, 40, 50, {0.8f, 0.9f, 1, 0.9f});
                 if (fr.band) {
                     quad(list, "Sprite/Arena/backdrop", 0, 100, kW, 80);
-                    if (clipBand) {
-                        DrawCommand& band = list.commands().back();
-                        band.clipW = kW;
-                        band.clipH = kH;
-                    }
+                    if (clipBand) clipToOutput(list);
                 }
                 quad(list, "Sprite/Shape/circle", 200, 190, 30, 30, {1, 1, 1, 0.5f});
                 return list;
@@ -406,11 +409,7 @@ TEST(SdlDrawerTest, WhatAStretchedPanelHidesIsNotDrawnAgain) {
             for (int k = 0; k < 3; ++k)
                 quad(list, "Sprite/UI/panel", xs[k], ys[r], xs[k + 1] - xs[k], ys[r + 1] - ys[r],
                      {1, 1, 1, alpha}, us[k], us[r], us[k + 1], us[r + 1]);
-        if (clipped) {
-            // A clip of the whole output: the same pixels, and it hides nothing.
-            list.commands().back().clipW = kW;
-            list.commands().back().clipH = kH;
-        }
+        if (clipped) clipToOutput(list);
     };
     struct Frame {
         float inside;    // a crowd member's height, under the panel's middle
@@ -444,10 +443,7 @@ TEST(SdlDrawerTest, WhatAStretchedPanelHidesIsNotDrawnAgain) {
                     // hides nothing.
                     quad(list, "Sprite/Shape/circle", 0, 150, 90, 80, {1, 1, 1, 1}, 0, 0, 0.5f,
                          0.5f);
-                    if (clipped) {
-                        list.commands().back().clipW = kW;
-                        list.commands().back().clipH = kH;
-                    }
+                    if (clipped) clipToOutput(list);
                     return list;
                 };
                 const DrawList list = scene(false);
@@ -489,11 +485,7 @@ TEST(SdlDrawerTest, WhatANarrowingOpaqueCopyHidesIsCutRoundItsRows) {
                 quad(list, "Sprite/Arena/crowd_3", 180 + cam, 90, 120, 150, {0.8f, 0.9f, 1, 0.9f});
                 quad(list, "Sprite/Shape/circle", 40 + static_cast<float>(t) * 7, 150, 40, 40);
                 quad(list, "Sprite/Arena/mat", -10 + cam, 100.25f, 340.6f, 140.4f);
-                if (clipMat) {
-                    DrawCommand& mat = list.commands().back();
-                    mat.clipW = kW;
-                    mat.clipH = kH;
-                }
+                if (clipMat) clipToOutput(list);
                 quad(list, "Sprite/Shape/circle", 200, 20, 30, 30, {1, 1, 1, 0.5f});
                 return list;
             };
