@@ -43,6 +43,7 @@
 #include "game/core/Singleton.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/GameManager.h"
+#include "game/fight/PlayGate.h"
 #include "game/fight/Player.h"
 #include "support/AllocationCounter.h"
 
@@ -280,15 +281,22 @@ struct FrameTimes {
     }
 };
 
+// The two frames where the match changes load, timed apart from the others.
+struct MatchEdges {
+    FrameTimes bell;      // the intro closes and lets play go (a new player's first hint opens)
+    FrameTimes knockOut;  // a fighter falls: the result opens and the match is booked
+};
+
 // Plays the bot's match for kMatchFrames frames, timing each frame and the Box2D step inside
-// it. The frames in play are those after the first second while both fighters stand: from
-// the knock-out on, the finish screen runs over an emptying world, a different load.
+// it. The frames in play are those from the bell on (before it, in the intro, the fighters
+// sleep and the world barely steps) at whose end both fighters still stand. The knock-out's
+// frame and those after it are the finish screen's, over an emptying world: a different load.
 // inPlay, when given, receives whether each frame was in play; beforeFrame runs before each
 // frame and afterMatch after the last, while the match's world still exists.
 void PlayTimedMatch(bool listWanted, FrameTimes& all, FrameTimes& play,
                     FrameTimes* finish = nullptr, std::vector<char>* inPlay = nullptr,
                     const std::function<void(b2World&, int)>& beforeFrame = {},
-                    const std::function<void()>& afterMatch = {}) {
+                    const std::function<void()>& afterMatch = {}, MatchEdges* edges = nullptr) {
     auto driver = FightScene();
     driver->engine().system<eng::RenderSystem>()->setListWanted(listWanted);
     eng::PhysicsWorld* physics = eng::PhysicsWorld::current();
@@ -297,19 +305,24 @@ void PlayTimedMatch(bool listWanted, FrameTimes& all, FrameTimes& play,
     bool standing = true;
     for (int i = 0; i < kMatchFrames; ++i) {
         if (beforeFrame) beforeFrame(world, i);
-        standing = standing && BothStanding();
+        const bool standingBefore = standing && BothStanding();
+        const bool intro = ringside::PlayGate::IsHeld(ringside::PlayHold::Intro);
         bot.Step();
         const double step0 = physics->box2dStepSeconds();
         const auto t0 = Clock::now();
         driver->frames(1);
         const double frame = since(t0);
         const double step = physics->box2dStepSeconds() - step0;
+        standing = standingBefore && BothStanding();
         const int touching = TouchingContacts(world);
         all.add(frame, step, touching);
-        const bool counted = standing && i >= kSettleFrames;
+        const bool counted = standing && !intro && i >= kSettleFrames;
         if (counted) play.add(frame, step, touching);
         if (!standing && finish) finish->add(frame, step, touching);
         if (inPlay) inPlay->push_back(counted);
+        if (edges && intro && !ringside::PlayGate::IsHeld(ringside::PlayHold::Intro))
+            edges->bell.add(frame, step, touching);
+        if (edges && standingBefore && !standing) edges->knockOut.add(frame, step, touching);
     }
     // The copies ask the match's contact filter about its own fixtures: replayed before the
     // match's world goes.
@@ -362,8 +375,9 @@ void BM_FullMatchVersusBox2D(benchmark::State& state) {
     // the frames' draw list and it is not built. The finish screen after the knock-out, and
     // the league (the hub) afterwards, are timed in the same run.
     FrameTimes bareAll, barePlay, finish, hub;
+    MatchEdges edges;
     for (long long n = 0; n < state.iterations(); ++n) {
-        PlayTimedMatch(false, bareAll, barePlay, &finish);
+        PlayTimedMatch(false, bareAll, barePlay, &finish, nullptr, {}, {}, &edges);
         TimeHub(hub);
     }
 
@@ -384,13 +398,16 @@ void BM_FullMatchVersusBox2D(benchmark::State& state) {
     state.counters["touching_replay_in_play"] = replayPlay.touching();
     state.counters["touching_whole_run"] = bareAll.touching();
     if (skippedJoints > 0) state.counters["joints_not_copied"] = skippedJoints;
-    char note[200];
+    state.counters["bell_frame_us"] = edges.bell.frameUs();
+    state.counters["knock_out_frame_us"] = edges.knockOut.frameUs();
+    char note[260];
     std::snprintf(note, sizeof note,
                   "in play: frame %.1f us, Step %.1f us, %.1f touching, %lld frames; whole run "
-                  "%.2f (%.1f / %.1f us)",
+                  "%.2f (%.1f / %.1f us); the bell's frame %.0f us, the knock-out's %.0f us",
                   barePlay.frameUs(), barePlay.stepUs(), barePlay.touching(),
                   barePlay.frames / std::max<long long>(1, state.iterations()), bareAll.ratio(),
-                  bareAll.frameUs(), bareAll.stepUs());
+                  bareAll.frameUs(), bareAll.stepUs(), edges.bell.frameUs(),
+                  edges.knockOut.frameUs());
     bench::Summary::record("2 headless frame / Box2D step in play, no reader of the list",
                            barePlay.ratio(), "<= 1.5 (aim 1.2)", note);
     std::snprintf(note, sizeof note,
