@@ -266,6 +266,7 @@ void Node::refreshWorld() const {
 std::uint64_t Node::hierarchyEpoch_ = 0;
 std::uint64_t Node::shapeEpoch_ = 0;
 std::uint64_t Node::depthEpoch_ = 0;
+std::uint64_t Node::layerEpoch_ = 0;
 
 const Affine2& Node::checkWorld() const {
     // The newest stamp above this node, then with its own (worldTransformStamp()).

@@ -52,7 +52,13 @@ class Node final : public Object {
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        ++layerEpoch_;
+    }
+    // Changes whenever any node anywhere is put on another layer.
+    static std::uint64_t layerVersion() { return layerEpoch_; }
 
     // --- activation -------------------------------------------------------------
     bool activeSelf() const { return activeSelf_; }
@@ -260,6 +266,7 @@ class Node final : public Object {
     static std::uint64_t hierarchyEpoch_;  // counts parent changes anywhere
     static std::uint64_t shapeEpoch_;      // counts the other changes structureVersion() sees
     static std::uint64_t depthEpoch_;      // counts changes of any node's local z
+    static std::uint64_t layerEpoch_;      // counts layer changes anywhere
     mutable Affine2 world_;
     mutable float worldZ_ = 0;
     mutable std::uint64_t cacheStamp_ = 0;

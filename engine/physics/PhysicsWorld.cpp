@@ -609,12 +609,19 @@ void PhysicsWorld::runQueued() {
 void PhysicsWorld::pullMovedNodes() {
     const std::uint64_t moved = Node::lastTransformStamp();
     const std::uint64_t tree = Node::hierarchyVersion();
+    // A collider's filter follows its node's layer; while no layer changed anywhere, each
+    // still is what it was made for (a collider coming in is made for its layer then).
+    const bool layersHeld = Node::layerVersion() == pulledLayers_;
+    pulledLayers_ = Node::layerVersion();
+    const auto refilterIfRelayered = [this, layersHeld](Collider& c) {
+        if (!layersHeld && c.layer_ != c.collisionLayer()) refilter(c);
+    };
     // No node anywhere has moved, turned, been rescaled or changed parent since the last pull:
     // every body still is where its node is and every shape frame holds. A layer may have
     // changed all the same (that leaves no stamp).
     if (moved == pulledStamp_ && tree == pulledTree_) {
-        for (Collider* c : colliders_)
-            if (c->layer_ != c->collisionLayer()) refilter(*c);
+        if (!layersHeld)
+            for (Collider* c : colliders_) refilterIfRelayered(*c);
         return;
     }
     // Everything was in step as of pulledStamp_. With the tree's shape the same, a whole tree
@@ -653,7 +660,7 @@ void PhysicsWorld::pullMovedNodes() {
         if (!c->body_) continue;
         const Node* n = c->node();
         if (sameShape && n->treeStamp() <= since) {
-            if (c->layer_ != c->collisionLayer()) refilter(*c);
+            refilterIfRelayered(*c);
             continue;
         }
         if (c->ownsBody_) {
@@ -692,7 +699,7 @@ void PhysicsWorld::pullMovedNodes() {
                 continue;
             }
         }
-        if (c->layer_ != c->collisionLayer()) refilter(*c);
+        refilterIfRelayered(*c);
     }
     for (Collider* c : rebuild) rebuildCollider(*c);
     for (Collider* c : rehome) {

@@ -168,6 +168,9 @@ class PhysicsWorld final : public System {
     // both stay, no node moved or changed parent and the pull has nothing to compare.
     std::uint64_t pulledStamp_ = 0;
     std::uint64_t pulledTree_ = 0;
+    // Node::layerVersion() as of the last pull: a layer change leaves no transform stamp, and
+    // until one is made no collider's layer can differ from the one its filter was made for.
+    std::uint64_t pulledLayers_ = ~std::uint64_t{0};
     bool pulledOnce_ = false;
     // The tree's shape when the bodies' depths were last worked out; ~0 after a body was
     // added, whose place in the parents-first order is not known yet.
