@@ -2,7 +2,7 @@
 //
 //   BM_MatchFrameAllocations   heap allocations per frame over a whole bot-played match
 //   BM_FullMatchVersusBox2D    frame time against b2World::Step timed inside the same frames,
-//                              over the frames in play (both fighters standing) and over the
+//                              over the frames in play (from the bell, both standing) and the
 //                              whole run, and against a Box2D-only replay of the match's world
 //   BM_WindowedMatchFrame      the game in a window (1280x720 and 1920x1080, SDL's software
 //                              renderer, under Xvfb when there is no screen), uncapped: the
@@ -283,7 +283,7 @@ struct FrameTimes {
 
 // The two frames where the match changes load, timed apart from the others.
 struct MatchEdges {
-    FrameTimes bell;      // the intro closes and lets play go (a new player's first hint opens)
+    FrameTimes bell;      // the intro closes and lets play go
     FrameTimes knockOut;  // a fighter falls: the result opens and the match is booked
 };
 
