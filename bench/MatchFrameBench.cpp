@@ -283,7 +283,7 @@ struct FrameTimes {
 
 // The two frames where the match changes load, timed apart from the others.
 struct MatchEdges {
-    FrameTimes bell;      // the intro closes and lets play go
+    FrameTimes bell;      // the intro closes (a new player: the first hint opens and is saved)
     FrameTimes knockOut;  // a fighter falls: the result opens and the match is booked
 };
 
