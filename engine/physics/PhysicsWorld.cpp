@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 
@@ -117,6 +118,7 @@ void PhysicsWorld::detachEverything() {
         }
     bodies_.clear();
     colliders_.clear();
+    listsChanged_ = true;
     joints_.clear();
     deferred_ = {};
     drag_ = nullptr;
@@ -227,6 +229,7 @@ void PhysicsWorld::addBody(RigidBody& rb) {
     rb.scaleTree_ = Node::hierarchyVersion();
     rb.depth_ = depthOf(n);
     bodies_.push_back(&rb);
+    listsChanged_ = true;
     depthsTree_ = ~std::uint64_t{0};  // its place among the others is checked at the next push
 
     // Colliders below whose nearest body is this one, including any that stood alone or hung on
@@ -278,6 +281,7 @@ void PhysicsWorld::removeBody(RigidBody& rb) {
     rb.pendingVelocity_ = {};
     rb.pendingAngularVelocity_ = 0;
     std::erase(bodies_, &rb);
+    listsChanged_ = true;
     // A collider without a usable shape hangs on the body without a fixture to be found by: it
     // leaves with the others rather than keep a body that is gone.
     std::erase_if(colliders_, [body](Collider* c) {
@@ -408,6 +412,7 @@ void PhysicsWorld::attach(Collider& c, b2Body* body, RigidBody* owner, const Nod
         logWarning("physics: the collider on '" + c.node()->path() +
                    "' has no usable shape (zero or tiny size); it touches nothing");
     colliders_.push_back(&c);
+    listsChanged_ = true;
 }
 
 void PhysicsWorld::destroyShapes(Collider& c) {
@@ -444,6 +449,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     RigidBody* owner = c.owner_;
     detach(c);
     std::erase(colliders_, &c);
+    listsChanged_ = true;
     if (owner && owner->body_) owner->applyMass();
 }
 
@@ -454,7 +460,7 @@ void PhysicsWorld::rebuildCollider(Collider& c) {
     b2Body* body = c.body_;
     destroyShapes(c);
     std::erase(colliders_, &c);
-    attach(c, body, owner, *frameNode);
+    attach(c, body, owner, *frameNode);  // back at the end of the list, which marks it changed
     if (owner) owner->applyMass();
 }
 
@@ -606,6 +612,24 @@ void PhysicsWorld::runQueued() {
         if (Collider* c = r.get(); c && c->isActiveAndEnabled()) addCollider(*c);
 }
 
+void PhysicsWorld::refreshRuns(std::uint64_t tree) {
+    if (!listsChanged_ && runsTree_ == tree) return;
+    listsChanged_ = false;
+    runsTree_ = tree;
+    const auto cut = [](const auto& list, std::vector<TreeRun>& runs) {
+        runs.clear();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Node* root = list[i]->node()->root();
+            if (runs.empty() || runs.back().root != root)
+                runs.push_back({root, i + 1});
+            else
+                runs.back().end = i + 1;
+        }
+    };
+    cut(bodies_, bodyRuns_);
+    cut(colliders_, colliderRuns_);
+}
+
 void PhysicsWorld::pullMovedNodes() {
     const std::uint64_t moved = Node::lastTransformStamp();
     const std::uint64_t tree = Node::hierarchyVersion();
@@ -632,12 +656,36 @@ void PhysicsWorld::pullMovedNodes() {
     pulledStamp_ = moved;
     pulledTree_ = tree;
 
-    // Only nodes stamped since physics last saw them are looked at; of those, only the ones that
-    // really are somewhere else than their body move it.
-    for (RigidBody* rb : bodies_) {
-        if (!rb->body_) continue;
+    // Only the entries in a tree stamped since physics last saw it are looked at (all of them
+    // when the tree's shape changed), in the lists' order; `passed` gets the others when it is
+    // asked for.
+    if (sameShape) refreshRuns(tree);
+    const auto walk = [&](const auto& list, const std::vector<TreeRun>& runs, const auto& visit,
+                          bool wantPassed, const auto& passed) {
+        if (!sameShape) {
+            for (auto* entry : list) visit(*entry);
+            return;
+        }
+        std::size_t i = 0;
+        for (const TreeRun& run : runs) {
+            assert(run.end <= list.size());
+            for (std::size_t k = i; k < run.end; ++k) assert(list[k]->node()->root() == run.root);
+            if (run.root->treeStamp() > since) {
+                for (; i < run.end; ++i) visit(*list[i]);
+            } else if (wantPassed) {
+                for (; i < run.end; ++i) passed(*list[i]);
+            }
+            i = run.end;
+        }
+        assert(i == list.size());
+    };
+
+    // Of the nodes looked at, only the ones that really are somewhere else than their body move
+    // it.
+    const auto pullBody = [tree](RigidBody& body) {
+        RigidBody* rb = &body;
+        if (!rb->body_) return;
         const Node* n = rb->node();
-        if (sameShape && n->treeStamp() <= since) continue;
         const std::uint64_t stamp = n->worldTransformStamp();
         // Its scale can only have changed with its world stamp or the tree's shape.
         if (stamp != rb->scaleStamp_ || tree != rb->scaleTree_) {
@@ -645,24 +693,23 @@ void PhysicsWorld::pullMovedNodes() {
             rb->scaleStamp_ = stamp;
             rb->scaleTree_ = tree;
         }
-        if (stamp == rb->syncedStamp_) continue;
+        if (stamp == rb->syncedStamp_) return;
         rb->syncedStamp_ = stamp;
         const Vec2 p = n->position().xy();
         const float rot = n->rotation();
         if (samePlace(p, toUnits(rb->body_->GetPosition())) &&
             sameAngle(rot, toDegrees(rb->body_->GetAngle())))
-            continue;
+            return;
         rb->body_->SetTransform(toMetres(p), toRadians(rot));
         if (rb->type_ != BodyType::Static) rb->body_->SetAwake(true);
-    }
+    };
+    walk(bodies_, bodyRuns_, pullBody, false, [](RigidBody&) {});
+
     std::vector<Collider*> rebuild, rehome;
-    for (Collider* c : colliders_) {
-        if (!c->body_) continue;
+    const auto pullCollider = [&](Collider& collider) {
+        Collider* c = &collider;
+        if (!c->body_) return;
         const Node* n = c->node();
-        if (sameShape && n->treeStamp() <= since) {
-            refilterIfRelayered(*c);
-            continue;
-        }
         if (c->ownsBody_) {
             if (const std::uint64_t stamp = n->worldTransformStamp(); stamp != c->syncedStamp_) {
                 c->syncedStamp_ = stamp;
@@ -676,7 +723,7 @@ void PhysicsWorld::pullMovedNodes() {
         const std::uint64_t stamp = frameNode ? frameStamp(*frameNode, *n, &under) : 0;
         if (!under) {
             rehome.push_back(c);
-            continue;
+            return;
         }
         // A body's scale was brought up to date above; a static collider's own node's scale
         // can only have changed with its world stamp (synced just above) or the tree's shape.
@@ -696,11 +743,12 @@ void PhysicsWorld::pullMovedNodes() {
             c->frameScale_ = scale;
             if (!sameFrame(shapeFrame(*frameNode, *n), c->frame_)) {
                 rebuild.push_back(c);
-                continue;
+                return;
             }
         }
         refilterIfRelayered(*c);
-    }
+    };
+    walk(colliders_, colliderRuns_, pullCollider, !layersHeld, refilterIfRelayered);
     for (Collider* c : rebuild) rebuildCollider(*c);
     for (Collider* c : rehome) {
         removeCollider(*c);
@@ -729,10 +777,12 @@ void PhysicsWorld::pushBodiesToNodes() {
             sorted = sorted && rb->depth_ >= last;
             last = rb->depth_;
         }
-        if (!sorted)
+        if (!sorted) {
             std::stable_sort(
                 bodies_.begin(), bodies_.end(),
                 [](const RigidBody* a, const RigidBody* b) { return a->depth_ < b->depth_; });
+            listsChanged_ = true;
+        }
     }
     // Nothing moved since the last pull: every body's synced stamp is its node's world stamp now.
     const bool pulled =

@@ -161,9 +161,20 @@ class PhysicsWorld final : public System {
     long long steps_ = 0;
 
     // Plain pointers: a body or collider leaves these lists (removeBody, removeCollider, or
-    // with its body) before it is destroyed, so they never hold one that is gone.
+    // with its body) before it is destroyed, so they never hold one that is gone. Whatever
+    // changes either list sets listsChanged_.
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> colliders_;  // with shapes in the world
+    bool listsChanged_ = true;
+    // The lists cut where the tree changes: entries before `end` (and after the run before) are
+    // all in the tree of `root`. A pull passes over a run in a tree nothing touched at once.
+    struct TreeRun {
+        const Node* root;
+        std::size_t end;
+    };
+    std::vector<TreeRun> bodyRuns_, colliderRuns_;
+    std::uint64_t runsTree_ = ~std::uint64_t{0};  // the tree's shape the runs were cut for
+    void refreshRuns(std::uint64_t tree);
     // What the last pull saw: the last transform stamp handed out and the tree's shape. While
     // both stay, no node moved or changed parent and the pull has nothing to compare.
     std::uint64_t pulledStamp_ = 0;

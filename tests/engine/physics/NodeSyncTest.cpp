@@ -161,6 +161,56 @@ TEST_F(NodeSyncTest, ALayerChangedWhileNothingMovesStillDecidesWhatTouches) {
     EXPECT_LT(crate->position().y, -2) << "it falls through a floor it no longer touches";
 }
 
+// A body or collider that leaves the world or comes back without any node changing parent:
+// the pull, which passes over whole trees nothing touched, still finds every one that moved.
+struct ComebackCase {
+    const char* name;
+    bool body;      // the crate's body (alone: its collider is off) goes, not the post's collider
+    bool stayAway;  // the one switched off stays off; the other is the one moved
+};
+
+class ComebackTest : public PhysicsTest, public ::testing::WithParamInterface<ComebackCase> {};
+
+TEST_P(ComebackTest, WhatMovesAfterwardsIsPulledWhereItsNodeIs) {
+    const ComebackCase& k = GetParam();
+    Node* post = wall("post", {0, 0}, {1, 1});  // a collider of its own, without a body
+    Node* crate = box("crate", {0, 5}, {1, 1});
+    if (k.body) crate->get<BoxCollider>()->setEnabled(false);
+    // A node of no body moves in each frame, so the pull looks over the lists every time.
+    Node* bystander = scene().createNode("bystander");
+    const auto frame = [&] {
+        bystander->setLocalPosition(bystander->localPosition() + Vec3{1, 0, 0});
+        driver.frames(1);
+    };
+    driver.frames(1);
+    frame();  // looked over with both in the world
+    Behaviour* c = k.body ? static_cast<Behaviour*>(crate->get<RigidBody>())
+                          : static_cast<Behaviour*>(post->get<BoxCollider>());
+    c->setEnabled(false);
+    frame();
+    if (!k.stayAway) {
+        c->setEnabled(true);
+        frame();
+    }
+
+    Node* moved = k.stayAway == k.body ? post : crate;
+    moved->setPosition({20, -7, 0});
+    driver.frames(1);
+    if (moved == crate) {
+        EXPECT_EQ(crate->get<RigidBody>()->position(), (Vec2{20, -7}));
+    } else {
+        EXPECT_NE(world->overlapCircle({20, -7}, 0.01f), nullptr) << "found where its node went";
+        EXPECT_EQ(world->overlapCircle({0, 0}, 0.01f), nullptr) << "and no longer where it was";
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ComebackTest,
+                         ::testing::Values(ComebackCase{"AColliderBackOn", false, false},
+                                           ComebackCase{"ABodyBackOn", true, false},
+                                           ComebackCase{"TheOtherAfterAColliderWentOff", false,
+                                                        true},
+                                           ComebackCase{"TheOtherAfterABodyWentOff", true, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(NodeSyncTest, AColliderWithoutAShapeLeavesTheWorldWithItsBody) {
     Node* n = box("flat", {0, 0}, {0, 2});
     auto* rb = n->get<RigidBody>();
