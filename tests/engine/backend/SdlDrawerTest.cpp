@@ -76,6 +76,36 @@ void clipToOutput(DrawList& list) {
     list.commands().back().clipH = kH;
 }
 
+// One scene drawn three ways: by a drawer keeping its frame (writing into the canvas's own
+// pixels when `straight`), by one drawing each frame whole, and in full by a reference drawing
+// the scene with its pictures clipped to the output, so that none hides another. Each frame
+// the three must match, and the kept drawer draw again at most `most` pixels (-1: any).
+struct ThreeWays {
+    ThreeWays(Uint32 format, bool straight)
+        : kept(format),
+          whole(format),
+          full(format),
+          keeping(kept.renderer.get(), straight ? kept.surface.get() : nullptr),
+          drawing(whole.renderer.get()),
+          reference(full.renderer.get()) {
+        drawing.setKeepFrame(false);
+        reference.setKeepFrame(false);
+    }
+    void frame(const DrawList& list, const DrawList& inFull, const std::string& where,
+               long long most) {
+        keeping.draw(list);
+        drawing.draw(list);
+        reference.draw(inFull);
+        ASSERT_EQ(kept.differences(whole), 0) << where;
+        ASSERT_EQ(whole.differences(full), 0) << where;
+        if (most >= 0) {
+            EXPECT_LE(keeping.lastRedrawnPixels(), most) << where;
+        }
+    }
+    Canvas kept, whole, full;
+    SdlDrawer keeping, drawing, reference;
+};
+
 void turned(DrawList& list, const char* sprite, float cx, float cy, float r, float angle) {
     Vec2 corners[4];
     for (int i = 0; i < 4; ++i) {
@@ -344,13 +374,9 @@ TEST(SdlDrawerTest, OnlyWhatChangedIsDrawnAgain) {
 TEST(SdlDrawerTest, WhatAnOpaqueCopyHidesIsNotDrawnAgain) {
     TestDriver driver;
     for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
-        // The reference draws everything in full: its band carries a clip (of the whole
-        // output, which changes none of its pixels), and a clipped copy hides nothing.
-        Canvas kept(format), whole(format), full(format);
-        SdlDrawer keeping(kept.renderer.get()), drawing(whole.renderer.get()),
-            reference(full.renderer.get());
-        drawing.setKeepFrame(false);
-        reference.setKeepFrame(false);
+        // The reference's band carries a clip (of the whole output, which changes none of its
+        // pixels), and a clipped copy hides nothing.
+        ThreeWays three(format, false);
         struct Frame {
             float squareY;   // the square under the band (y 100..180) or half out of it
             float crowdY;    // a picture that bobs by fractions of a pixel
@@ -379,17 +405,10 @@ TEST(SdlDrawerTest, WhatAnOpaqueCopyHidesIsNotDrawnAgain) {
                 quad(list, "Sprite/Shape/circle", 200, 190, 30, 30, {1, 1, 1, 0.5f});
                 return list;
             };
-            const DrawList list = scene(false);
-            keeping.draw(list);
-            drawing.draw(list);
-            reference.draw(scene(true));
-            ASSERT_EQ(kept.differences(whole), 0)
-                << "frame " << f << ", format " << SDL_GetPixelFormatName(format);
-            ASSERT_EQ(whole.differences(full), 0)
-                << "frame " << f << ", format " << SDL_GetPixelFormatName(format);
-            if (fr.most >= 0) {
-                EXPECT_LE(keeping.lastRedrawnPixels(), fr.most) << "frame " << f;
-            }
+            ASSERT_NO_FATAL_FAILURE(three.frame(
+                scene(false), scene(true),
+                "frame " + std::to_string(f) + ", format " + SDL_GetPixelFormatName(format),
+                fr.most));
         }
     }
 }
@@ -424,12 +443,7 @@ TEST(SdlDrawerTest, WhatAStretchedPanelHidesIsNotDrawnAgain) {
     };
     for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
         for (bool reach : {false, true}) {
-            // The reference draws everything in full.
-            Canvas kept(format), whole(format), full(format);
-            SdlDrawer keeping(kept.renderer.get(), reach ? kept.surface.get() : nullptr),
-                drawing(whole.renderer.get()), reference(full.renderer.get());
-            drawing.setKeepFrame(false);
-            reference.setKeepFrame(false);
+            ThreeWays three(format, reach);
             for (std::size_t f = 0; f < std::size(frames); ++f) {
                 const Frame& fr = frames[f];
                 const auto scene = [&](bool clipped) {
@@ -446,18 +460,11 @@ TEST(SdlDrawerTest, WhatAStretchedPanelHidesIsNotDrawnAgain) {
                     if (clipped) clipToOutput(list);
                     return list;
                 };
-                const DrawList list = scene(false);
-                keeping.draw(list);
-                drawing.draw(list);
-                reference.draw(scene(true));
-                ASSERT_EQ(kept.differences(whole), 0)
-                    << "frame " << f << ", format " << SDL_GetPixelFormatName(format)
-                    << (reach ? ", pixels written straight" : "");
-                ASSERT_EQ(whole.differences(full), 0)
-                    << "frame " << f << ", format " << SDL_GetPixelFormatName(format);
-                if (fr.most >= 0) {
-                    EXPECT_LE(keeping.lastRedrawnPixels(), fr.most) << "frame " << f;
-                }
+                ASSERT_NO_FATAL_FAILURE(three.frame(scene(false), scene(true),
+                                                    "frame " + std::to_string(f) + ", format " +
+                                                        SDL_GetPixelFormatName(format) +
+                                                        (reach ? ", pixels written straight" : ""),
+                                                    fr.most));
             }
         }
 }
